@@ -1,0 +1,151 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/Array.h"
+#include "Templates/TypeHash.h"
+#include <string>
+#include <type_traits>
+
+// The engine's string: a sequence of TCHAR. Equality, ordering and hashing ignore letter
+// case (ASCII), as the engine's do; Equals and the search functions take an explicit mode.
+class FString
+{
+public:
+	FString() = default;
+	FString(const TCHAR* Text) : Data(Text ? Text : L"") {}
+	FString(const ANSICHAR* Text);
+	FString(int32 Count, const TCHAR* Text) : Data(Text, static_cast<std::size_t>(Count)) {}
+	explicit FString(const std::wstring& Text) : Data(Text) {}
+	explicit FString(std::wstring&& Text) : Data(std::move(Text)) {}
+
+	const TCHAR* operator*() const { return Data.c_str(); }
+	int32 Len() const { return static_cast<int32>(Data.size()); }
+	bool IsEmpty() const { return Data.empty(); }
+	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Len(); }
+	TCHAR& operator[](int32 Index) { return Data[static_cast<std::size_t>(Index)]; }
+	const TCHAR& operator[](int32 Index) const { return Data[static_cast<std::size_t>(Index)]; }
+
+	FString& operator+=(const FString& Other) { Data += Other.Data; return *this; }
+	FString& operator+=(const TCHAR* Other) { Data += Other; return *this; }
+	FString& operator+=(TCHAR Character) { Data += Character; return *this; }
+	FString& Append(const FString& Other) { Data += Other.Data; return *this; }
+	FString& Append(const TCHAR* Other, int32 Count) { Data.append(Other, static_cast<std::size_t>(Count)); return *this; }
+	FString& AppendChar(TCHAR Character) { Data += Character; return *this; }
+	FString& operator/=(const FString& Other);
+	void InsertAt(int32 Index, TCHAR Character) { Data.insert(Data.begin() + Index, Character); }
+	void RemoveAt(int32 Index, int32 Count = 1) { Data.erase(static_cast<std::size_t>(Index), static_cast<std::size_t>(Count)); }
+	void Empty() { Data.clear(); }
+	void Reset() { Data.clear(); }
+	void Reserve(int32 Count) { Data.reserve(static_cast<std::size_t>(Count)); }
+
+	bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
+	int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
+	int32 Find(const FString& SubString, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
+		ESearchDir::Type SearchDir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
+	bool Contains(const FString& SubString, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
+		ESearchDir::Type SearchDir = ESearchDir::FromStart) const
+	{
+		return Find(SubString, SearchCase, SearchDir) != INDEX_NONE;
+	}
+	bool FindChar(TCHAR Character, int32& OutIndex) const;
+	bool FindLastChar(TCHAR Character, int32& OutIndex) const;
+	bool StartsWith(const FString& Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+	bool EndsWith(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+
+	FString Left(int32 Count) const;
+	FString LeftChop(int32 Count) const;
+	FString Right(int32 Count) const;
+	FString RightChop(int32 Count) const;
+	FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
+
+	FString TrimStart() const;
+	FString TrimEnd() const;
+	FString TrimStartAndEnd() const;
+	void TrimStartInline() { *this = TrimStart(); }
+	void TrimEndInline() { *this = TrimEnd(); }
+	void TrimStartAndEndInline() { *this = TrimStartAndEnd(); }
+
+	// ASCII-only case change, as the engine's string does; FText::ToUpper is the culture-aware one.
+	FString ToUpper() const;
+	FString ToLower() const;
+	void ToUpperInline() { *this = ToUpper(); }
+	void ToLowerInline() { *this = ToLower(); }
+
+	FString Replace(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+	int32 ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
+	// Escapes \\ \n \r \t \' \" (or only the listed characters) with a backslash sequence.
+	void ReplaceCharWithEscapedCharInline(const TArray<TCHAR>* Characters = nullptr);
+	FString ReplaceCharWithEscapedChar(const TArray<TCHAR>* Characters = nullptr) const
+	{
+		FString Copy = *this;
+		Copy.ReplaceCharWithEscapedCharInline(Characters);
+		return Copy;
+	}
+	int32 ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, bool bCullEmpty = true) const;
+	bool IsNumeric() const;
+
+	static FString Chr(TCHAR Character) { return FString(std::wstring(1, Character)); }
+	static FString ChrN(int32 Count, TCHAR Character) { return FString(std::wstring(static_cast<std::size_t>(Count), Character)); }
+	static FString FromInt(int32 Number);
+	// Fixed notation without trailing zeros, keeping at least the given number of fractional digits.
+	static FString SanitizeFloat(double Number, int32 MinFractionalDigits = 1);
+	static FString Join(const TArray<FString>& Parts, const TCHAR* Separator);
+
+	// printf formatting where %s and %c take TCHAR strings and characters.
+	template <typename... ArgTypes>
+	static FString Printf(const TCHAR* Format, ArgTypes... Args)
+	{
+		static_assert(((std::is_arithmetic_v<ArgTypes> || std::is_pointer_v<ArgTypes> || std::is_enum_v<ArgTypes>) && ...),
+			"Printf takes numbers and TCHAR pointers (use *String)");
+		return PrintfImpl(Format, Args...);
+	}
+
+	const std::wstring& GetStdString() const { return Data; }
+
+	auto begin() { return Data.begin(); }
+	auto end() { return Data.end(); }
+	auto begin() const { return Data.begin(); }
+	auto end() const { return Data.end(); }
+
+	friend bool operator==(const FString& A, const FString& B) { return A.Equals(B, ESearchCase::IgnoreCase); }
+	friend bool operator!=(const FString& A, const FString& B) { return !(A == B); }
+	friend bool operator<(const FString& A, const FString& B) { return A.Compare(B, ESearchCase::IgnoreCase) < 0; }
+	friend bool operator==(const FString& A, const TCHAR* B) { return A == FString(B); }
+	friend bool operator!=(const FString& A, const TCHAR* B) { return !(A == FString(B)); }
+	friend bool operator==(const TCHAR* A, const FString& B) { return FString(A) == B; }
+	friend bool operator!=(const TCHAR* A, const FString& B) { return !(FString(A) == B); }
+
+	friend FString operator+(const FString& A, const FString& B) { return FString(A.Data + B.Data); }
+	friend FString operator+(const FString& A, const TCHAR* B) { return FString(A.Data + B); }
+	friend FString operator+(const TCHAR* A, const FString& B) { return FString(A + B.Data); }
+	friend FString operator+(const FString& A, TCHAR B) { return FString(A.Data + B); }
+	// Joins two path parts with exactly one slash between them.
+	friend FString operator/(const FString& A, const FString& B) { FString Result = A; Result /= B; return Result; }
+	friend FString operator/(const FString& A, const TCHAR* B) { return A / FString(B); }
+
+private:
+	static FString PrintfImpl(const TCHAR* Format, ...);
+
+	std::wstring Data;
+};
+
+uint32 GetTypeHash(const FString& Text);
+
+// Character helpers used by the engine's string code.
+struct FChar
+{
+	static bool IsDigit(TCHAR Character);
+	static bool IsAlpha(TCHAR Character);
+	static bool IsWhitespace(TCHAR Character);
+	static TCHAR ToUpper(TCHAR Character) { return (Character >= L'a' && Character <= L'z') ? static_cast<TCHAR>(Character - 32) : Character; }
+	static TCHAR ToLower(TCHAR Character) { return (Character >= L'A' && Character <= L'Z') ? static_cast<TCHAR>(Character + 32) : Character; }
+};
+
+struct FCString
+{
+	static int32 Strlen(const TCHAR* Text);
+	static int32 Atoi(const TCHAR* Text);
+	static double Atod(const TCHAR* Text);
+	static int32 Stricmp(const TCHAR* A, const TCHAR* B);
+	static int32 Strcmp(const TCHAR* A, const TCHAR* B);
+};

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Templates/SharedPointer.h"
+#include <cassert>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+// Single-cast delegates. A delegate made with CreateSP holds its object weakly: once the
+// object is gone the delegate is no longer bound and ExecuteIfBound does nothing.
+template <typename FuncType>
+class TDelegate;
+
+template <typename RetValType, typename... ParamTypes>
+class TDelegate<RetValType(ParamTypes...)>
+{
+public:
+	typedef RetValType RetValType_t;
+
+	TDelegate() = default;
+	TDelegate(std::nullptr_t) {}
+
+	template <typename FunctorType, typename... VarTypes>
+	static TDelegate CreateLambda(FunctorType&& Functor, VarTypes... Vars)
+	{
+		TDelegate Result;
+		Result.Function = [Functor = std::forward<FunctorType>(Functor), Payload = std::make_tuple(Vars...)](ParamTypes... Params) mutable -> RetValType
+		{
+			return std::apply([&](auto&... Bound) -> RetValType { return Functor(std::forward<ParamTypes>(Params)..., Bound...); }, Payload);
+		};
+		return Result;
+	}
+
+	template <typename... VarTypes>
+	static TDelegate CreateStatic(RetValType (*Function)(ParamTypes..., VarTypes...), VarTypes... Vars)
+	{
+		return CreateLambda([Function](ParamTypes... Params, VarTypes... Bound) -> RetValType { return Function(std::forward<ParamTypes>(Params)..., Bound...); }, Vars...);
+	}
+
+	template <typename UserClass, typename MethodType, typename... VarTypes>
+	static TDelegate CreateRaw(UserClass* Object, MethodType Method, VarTypes... Vars)
+	{
+		TDelegate Result;
+		Result.Function = MakeMethodCall(Object, Method, Vars...);
+		return Result;
+	}
+
+	template <typename UserClass, typename MethodType, typename... VarTypes>
+	static TDelegate CreateSP(const TSharedRef<UserClass>& Object, MethodType Method, VarTypes... Vars)
+	{
+		TDelegate Result;
+		Result.Function = MakeMethodCall(&Object.Get(), Method, Vars...);
+		Result.Owner = std::weak_ptr<const void>(Object.GetStd());
+		Result.bHasOwner = true;
+		return Result;
+	}
+
+	template <typename UserClass, typename MethodType, typename... VarTypes>
+	static TDelegate CreateSP(const TSharedPtr<UserClass>& Object, MethodType Method, VarTypes... Vars)
+	{
+		return CreateSP(Object.ToSharedRef(), Method, Vars...);
+	}
+
+	template <typename UserClass, typename MethodType, typename... VarTypes>
+	static TDelegate CreateSP(UserClass* Object, MethodType Method, VarTypes... Vars)
+	{
+		return CreateSP(StaticCastSharedRef<UserClass>(Object->AsShared()), Method, Vars...);
+	}
+
+	template <typename UserClass, typename MethodType, typename... VarTypes>
+	static TDelegate CreateSP(const UserClass* Object, MethodType Method, VarTypes... Vars)
+	{
+		return CreateSP(const_cast<UserClass*>(Object), Method, Vars...);
+	}
+
+	template <typename... ArgTypes> void BindLambda(ArgTypes&&... Args) { *this = CreateLambda(std::forward<ArgTypes>(Args)...); }
+	template <typename... ArgTypes> void BindRaw(ArgTypes&&... Args) { *this = CreateRaw(std::forward<ArgTypes>(Args)...); }
+	template <typename... ArgTypes> void BindSP(ArgTypes&&... Args) { *this = CreateSP(std::forward<ArgTypes>(Args)...); }
+	template <typename... ArgTypes> void BindStatic(ArgTypes&&... Args) { *this = CreateStatic(std::forward<ArgTypes>(Args)...); }
+
+	bool IsBound() const { return static_cast<bool>(Function) && (!bHasOwner || !Owner.expired()); }
+	void Unbind() { Function = nullptr; Owner.reset(); bHasOwner = false; }
+
+	RetValType Execute(ParamTypes... Params) const
+	{
+		assert(IsBound());
+		// Keep the object alive while its method runs.
+		std::shared_ptr<const void> Alive = Owner.lock();
+		return Function(std::forward<ParamTypes>(Params)...);
+	}
+
+	bool ExecuteIfBound(ParamTypes... Params) const
+	{
+		if (!IsBound())
+		{
+			return false;
+		}
+		Execute(std::forward<ParamTypes>(Params)...);
+		return true;
+	}
+
+private:
+	template <typename UserClass, typename MethodType, typename... VarTypes>
+	static std::function<RetValType(ParamTypes...)> MakeMethodCall(UserClass* Object, MethodType Method, VarTypes... Vars)
+	{
+		return [Object, Method, Payload = std::make_tuple(Vars...)](ParamTypes... Params) mutable -> RetValType
+		{
+			return std::apply([&](auto&... Bound) -> RetValType { return (Object->*Method)(std::forward<ParamTypes>(Params)..., Bound...); }, Payload);
+		};
+	}
+
+	std::function<RetValType(ParamTypes...)> Function;
+	std::weak_ptr<const void> Owner;
+	bool bHasOwner = false;
+};
+
+typedef TDelegate<void()> FSimpleDelegate;
+
+#define DECLARE_DELEGATE(DelegateName) typedef TDelegate<void()> DelegateName;
+#define DECLARE_DELEGATE_OneParam(DelegateName, P1) typedef TDelegate<void(P1)> DelegateName;
+#define DECLARE_DELEGATE_TwoParams(DelegateName, P1, P2) typedef TDelegate<void(P1, P2)> DelegateName;
+#define DECLARE_DELEGATE_ThreeParams(DelegateName, P1, P2, P3) typedef TDelegate<void(P1, P2, P3)> DelegateName;
+#define DECLARE_DELEGATE_RetVal(R, DelegateName) typedef TDelegate<R()> DelegateName;
+#define DECLARE_DELEGATE_RetVal_OneParam(R, DelegateName, P1) typedef TDelegate<R(P1)> DelegateName;
+#define DECLARE_DELEGATE_RetVal_TwoParams(R, DelegateName, P1, P2) typedef TDelegate<R(P1, P2)> DelegateName;
+#define DECLARE_DELEGATE_RetVal_ThreeParams(R, DelegateName, P1, P2, P3) typedef TDelegate<R(P1, P2, P3)> DelegateName;
+
+// Handle of a registration in a multicast list or ticker.
+class FDelegateHandle
+{
+public:
+	FDelegateHandle() = default;
+	static FDelegateHandle Generate();
+	bool IsValid() const { return Id != 0; }
+	void Reset() { Id = 0; }
+	bool operator==(const FDelegateHandle& Other) const { return Id == Other.Id; }
+	bool operator!=(const FDelegateHandle& Other) const { return Id != Other.Id; }
+
+private:
+	uint64 Id = 0;
+};

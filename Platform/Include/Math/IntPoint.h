@@ -1,0 +1,2 @@
+#pragma once
+#include "Math/Vector2D.h"

@@ -1,0 +1,114 @@
+#include "Containers/StringConv.h"
+
+#include <cstring>
+#include <cwchar>
+
+namespace StringConvPrivate
+{
+	std::string ToUtf8(const TCHAR* Text, int32 Length)
+	{
+		std::string Result;
+		if (!Text)
+		{
+			return Result;
+		}
+		const std::size_t Count = Length < 0 ? std::wcslen(Text) : static_cast<std::size_t>(Length);
+		Result.reserve(Count);
+		for (std::size_t Index = 0; Index < Count; ++Index)
+		{
+			uint32 CodePoint = static_cast<uint32>(Text[Index]);
+			if (CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
+			{
+				CodePoint = '?';
+			}
+			if (CodePoint < 0x80)
+			{
+				Result += static_cast<char>(CodePoint);
+			}
+			else if (CodePoint < 0x800)
+			{
+				Result += static_cast<char>(0xC0 | (CodePoint >> 6));
+				Result += static_cast<char>(0x80 | (CodePoint & 0x3F));
+			}
+			else if (CodePoint < 0x10000)
+			{
+				Result += static_cast<char>(0xE0 | (CodePoint >> 12));
+				Result += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
+				Result += static_cast<char>(0x80 | (CodePoint & 0x3F));
+			}
+			else
+			{
+				Result += static_cast<char>(0xF0 | (CodePoint >> 18));
+				Result += static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F));
+				Result += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
+				Result += static_cast<char>(0x80 | (CodePoint & 0x3F));
+			}
+		}
+		return Result;
+	}
+
+	std::wstring FromUtf8(const char* Bytes, int32 Length)
+	{
+		std::wstring Result;
+		if (!Bytes)
+		{
+			return Result;
+		}
+		const std::size_t Count = Length < 0 ? std::strlen(Bytes) : static_cast<std::size_t>(Length);
+		const unsigned char* Data = reinterpret_cast<const unsigned char*>(Bytes);
+		std::size_t Index = 0;
+		while (Index < Count)
+		{
+			const unsigned char Lead = Data[Index];
+			int Extra = 0;
+			uint32 CodePoint = 0;
+			uint32 Minimum = 0;
+			if (Lead < 0x80)
+			{
+				Result += static_cast<wchar_t>(Lead);
+				++Index;
+				continue;
+			}
+			else if ((Lead & 0xE0) == 0xC0)
+			{
+				Extra = 1; CodePoint = Lead & 0x1F; Minimum = 0x80;
+			}
+			else if ((Lead & 0xF0) == 0xE0)
+			{
+				Extra = 2; CodePoint = Lead & 0x0F; Minimum = 0x800;
+			}
+			else if ((Lead & 0xF8) == 0xF0)
+			{
+				Extra = 3; CodePoint = Lead & 0x07; Minimum = 0x10000;
+			}
+			else
+			{
+				Result += L'?';
+				++Index;
+				continue;
+			}
+			bool bValid = Index + static_cast<std::size_t>(Extra) < Count;
+			for (int Continuation = 1; bValid && Continuation <= Extra; ++Continuation)
+			{
+				const unsigned char Next = Data[Index + static_cast<std::size_t>(Continuation)];
+				if ((Next & 0xC0) != 0x80)
+				{
+					bValid = false;
+				}
+				else
+				{
+					CodePoint = (CodePoint << 6) | (Next & 0x3F);
+				}
+			}
+			if (!bValid || CodePoint < Minimum || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
+			{
+				Result += L'?';
+				++Index;
+				continue;
+			}
+			Result += static_cast<wchar_t>(CodePoint);
+			Index += static_cast<std::size_t>(Extra) + 1;
+		}
+		return Result;
+	}
+}

@@ -1,0 +1,127 @@
+#include "CoreMinimal.h"
+
+#include <gtest/gtest.h>
+
+TEST(FString, EqualityAndHashingIgnoreCaseAsTheEngineDoes)
+{
+	EXPECT_TRUE(FString(TEXT("Jobs")) == FString(TEXT("JOBS")));
+	EXPECT_FALSE(FString(TEXT("Jobs")).Equals(TEXT("JOBS")));
+	EXPECT_TRUE(FString(TEXT("Jobs")).Equals(TEXT("JOBS"), ESearchCase::IgnoreCase));
+	EXPECT_EQ(GetTypeHash(FString(TEXT("Plan_A"))), GetTypeHash(FString(TEXT("plan_a"))));
+
+	TSet<FString> Names;
+	Names.Add(TEXT("Shot_01"));
+	Names.Add(TEXT("SHOT_01"));
+	EXPECT_EQ(Names.Num(), 1);
+	EXPECT_TRUE(Names.Contains(TEXT("shot_01")));
+
+	TMap<FString, int32> Counts;
+	Counts.Add(TEXT("Key"), 1);
+	Counts.Add(TEXT("KEY"), 2);
+	EXPECT_EQ(Counts.Num(), 1);
+	EXPECT_EQ(Counts.FindRef(TEXT("key")), 2);
+}
+
+TEST(FString, PrintfTakesWideStringsForPercentS)
+{
+	struct FCase
+	{
+		FString Got;
+		const TCHAR* Expected;
+	};
+	const FString Name = TEXT("carte é");
+	const FCase Cases[] = {
+		{FString::Printf(TEXT("%s!"), *Name), TEXT("carte é!")},
+		{FString::Printf(TEXT("%d|%lld|%02d"), 7, static_cast<long long>(-12345678901LL), 5), TEXT("7|-12345678901|05")},
+		{FString::Printf(TEXT("%.0f %.1f %.2f"), 2.5, 0.25, 12.345), TEXT("2 0.2 12.35")},
+		{FString::Printf(TEXT("%d %%"), 40), TEXT("40 %")},
+		{FString::Printf(TEXT("%c%s"), L'é', TEXT("t")), TEXT("ét")},
+		{FString::Printf(TEXT("%s"), TEXT("")), TEXT("")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Case.Got.GetStdString(), std::wstring(Case.Expected));
+	}
+	const FString Long = FString::ChrN(5000, L'x');
+	EXPECT_EQ(FString::Printf(TEXT("[%s]"), *Long).Len(), 5002);
+}
+
+TEST(FString, SanitizeFloatKeepsTheMinimumFractionalDigits)
+{
+	struct FCase
+	{
+		double Number;
+		int32 MinDigits;
+		const TCHAR* Expected;
+	};
+	const FCase Cases[] = {
+		{2.5, 1, TEXT("2.5")},
+		{0.125, 1, TEXT("0.125")},
+		{3.0, 1, TEXT("3.0")},
+		{3.0, 0, TEXT("3")},
+		{-0.0, 1, TEXT("0.0")},
+		{1e-9, 1, TEXT("0.0")},
+		{-7.25, 1, TEXT("-7.25")},
+		{1234567.5, 2, TEXT("1234567.50")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(FString::SanitizeFloat(Case.Number, Case.MinDigits).GetStdString(), std::wstring(Case.Expected)) << Case.Number;
+	}
+}
+
+TEST(FString, SearchSliceAndTrim)
+{
+	const FString Text = TEXT("  Hello World  ");
+	EXPECT_EQ(Text.TrimStartAndEnd(), FString(TEXT("Hello World")));
+	EXPECT_EQ(Text.Find(TEXT("world")), 8);
+	EXPECT_EQ(Text.Find(TEXT("world"), ESearchCase::CaseSensitive), INDEX_NONE);
+	EXPECT_EQ(FString(TEXT("a.b.c")).Find(TEXT("."), ESearchCase::CaseSensitive, ESearchDir::FromEnd), 3);
+	EXPECT_TRUE(Text.Contains(TEXT("HELLO")));
+	EXPECT_TRUE(FString(TEXT("Farlume.Ouvrir")).StartsWith(TEXT("farlume")));
+	EXPECT_FALSE(FString(TEXT("Farlume.Ouvrir")).StartsWith(TEXT("farlume"), ESearchCase::CaseSensitive));
+
+	const FString Word = TEXT("abcdef");
+	EXPECT_EQ(Word.Left(2), FString(TEXT("ab")));
+	EXPECT_EQ(Word.Left(99), Word);
+	EXPECT_EQ(Word.Right(2), FString(TEXT("ef")));
+	EXPECT_EQ(Word.Mid(2, 3), FString(TEXT("cde")));
+	EXPECT_EQ(Word.Mid(4), FString(TEXT("ef")));
+	EXPECT_EQ(Word.Mid(10, 2), FString());
+	EXPECT_EQ(Word.LeftChop(2), FString(TEXT("abcd")));
+	EXPECT_EQ(Word.RightChop(2), FString(TEXT("cdef")));
+	EXPECT_EQ(Word.Mid(-1, 2), FString(TEXT("a")));
+}
+
+TEST(FString, EscapingTurnsTheApostropheIntoBackslashQuote)
+{
+	FString Text = TEXT("L'étage \"A\"\\\n\t");
+	Text.ReplaceCharWithEscapedCharInline();
+	EXPECT_EQ(Text.GetStdString(), std::wstring(L"L\\'étage \\\"A\\\"\\\\\\n\\t"));
+}
+
+TEST(FString, CaseChangesOfStringsAreAsciiOnlyButTextsFollowUnicode)
+{
+	EXPECT_EQ(FString(TEXT("éte")).ToUpper().GetStdString(), std::wstring(L"éTE"));
+	EXPECT_EQ(FText::FromString(TEXT("Étape récente")).ToUpper().ToString().GetStdString(), std::wstring(L"ÉTAPE RÉCENTE"));
+	EXPECT_EQ(FText::FromString(TEXT("straße ñ")).ToUpper().ToString().GetStdString(), std::wstring(L"STRAßE Ñ"));
+}
+
+TEST(FString, Utf8RoundTripAndInvalidBytes)
+{
+	const FString Text = TEXT("é日本€😀");
+	const FTCHARToUTF8 Utf8(*Text);
+	EXPECT_EQ(Utf8.Length(), 2 + 3 + 3 + 3 + 4);
+	EXPECT_EQ(FString(FUTF8ToTCHAR(Utf8.Get(), Utf8.Length()).Get()), Text);
+
+	const char Invalid[] = {'a', static_cast<char>(0xC3), 'b', static_cast<char>(0xFF), static_cast<char>(0xE2), static_cast<char>(0x82)};
+	const FUTF8ToTCHAR Converted(Invalid, sizeof(Invalid));
+	EXPECT_EQ(std::wstring(Converted.Get()), std::wstring(L"a?b???"));
+}
+
+TEST(FString, PathJoining)
+{
+	EXPECT_EQ(FString(TEXT("Saved")) / TEXT("Farlume"), FString(TEXT("Saved/Farlume")));
+	EXPECT_EQ(FString(TEXT("Saved/")) / TEXT("/Farlume"), FString(TEXT("Saved/Farlume")));
+	EXPECT_EQ(FString(TEXT("Saved")) / TEXT(""), FString(TEXT("Saved")));
+}
