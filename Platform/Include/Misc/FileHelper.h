@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Containers/UnrealString.h"
+
+struct FFileHelper
+{
+	enum class EEncodingOptions
+	{
+		AutoDetect,
+		ForceAnsi,
+		ForceUnicode,
+		ForceUTF8,
+		ForceUTF8WithoutBOM,
+	};
+
+	enum class EHashOptions
+	{
+		None,
+	};
+
+	// Reads a text file: UTF-8 (with or without BOM) or UTF-16 with its BOM; false when unreadable.
+	static bool LoadFileToString(FString& Result, const TCHAR* Filename);
+	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);
+	// AutoDetect writes single bytes when every character fits in one byte, else UTF-16 LE with a BOM.
+	static bool SaveStringToFile(const FString& Text, const TCHAR* Filename, EEncodingOptions Encoding = EEncodingOptions::AutoDetect);
+	static bool SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename);
+	// Decodes file bytes as LoadFileToString does.
+	static FString BufferToString(const uint8* Bytes, int32 Count);
+};
