@@ -1,0 +1,60 @@
+"""Replies and arguments as they cross the plug-in's bridge.
+
+A reply is the standard Base64 of the UTF-8 bytes of one JSON object. Text
+arguments come as Base64 of UTF-8, as fixed words, or as strings the plug-in
+filtered; they are decoded or checked as data and never evaluated.
+"""
+
+import base64
+import binascii
+import json
+
+from .langues import texte
+
+
+class ArgumentInvalide(Exception):
+    """An argument the service cannot take; its message is the user's text."""
+
+
+def encoder_reponse(objet):
+    octets = json.dumps(objet, ensure_ascii=False).encode("utf-8")
+    return base64.b64encode(octets).decode("ascii")
+
+
+def _refus():
+    return ArgumentInvalide(texte(
+        "The request was not understood. Try again; if it keeps happening, update the plugin.",
+        "La demande n'a pas été comprise. Réessayez ; si cela continue, mettez le plugin à jour."))
+
+
+def texte_base64(valeur):
+    """Decodes a Base64 text argument into text; an empty argument is empty text."""
+    if not isinstance(valeur, str):
+        raise _refus()
+    try:
+        octets = base64.b64decode(valeur.encode("ascii"), validate=True)
+        return octets.decode("utf-8")
+    except (UnicodeError, binascii.Error, ValueError):
+        raise _refus() from None
+
+
+def entier(valeur, minimum=None, maximum=None):
+    if isinstance(valeur, bool) or not isinstance(valeur, int):
+        raise _refus()
+    if (minimum is not None and valeur < minimum) or (maximum is not None and valeur > maximum):
+        raise _refus()
+    return valeur
+
+
+def mot(valeur, permis):
+    """A fixed word of the protocol (level key, role word, language code...)."""
+    if not isinstance(valeur, str) or valeur not in permis:
+        raise _refus()
+    return valeur
+
+
+def chiffres(valeur, longueur_max):
+    """A string the plug-in filtered to decimal digits."""
+    if not isinstance(valeur, str) or len(valeur) > longueur_max or not (valeur == "" or valeur.isascii() and valeur.isdigit()):
+        raise _refus()
+    return valeur

@@ -1,0 +1,44 @@
+"""The notification e-mail address, confirmed by a six-digit code."""
+
+from . import confirmation
+from .langues import texte
+from .rendu import erreur_connexion
+
+
+def courriel(etat):
+    if not etat.connecte():
+        return erreur_connexion()
+    donnees = etat.d["courriel"]
+    return {"verifiee": donnees["verifiee"], "envoi_possible": True, "adresse": donnees["adresse"]}
+
+
+def demander_code(etat, adresse):
+    if not etat.connecte():
+        return erreur_connexion()
+    adresse = adresse.strip()
+    if not confirmation.adresse_valide(adresse):
+        return {"erreur": texte("This e-mail address does not look right.", "Cette adresse électronique ne semble pas correcte.")}
+    donnees = etat.d["courriel"]
+    donnees.update(adresse=adresse, verifiee=False)
+    return {"message": confirmation.phrase_envoi(adresse, confirmation.envoyer(donnees))}
+
+
+def confirmer_code(etat, code):
+    if not etat.connecte():
+        return erreur_connexion()
+    donnees = etat.d["courriel"]
+    if not donnees["adresse"]:
+        return {"erreur": texte("Give an address first.", "Donnez d'abord une adresse.")}
+    erreur = confirmation.verifier(donnees, code)
+    if erreur:
+        return {"erreur": erreur}
+    donnees["verifiee"] = True
+    return {"message": texte("Address confirmed: notices now go to %s.", "Adresse confirmée : les avis partent maintenant à %s.") % donnees["adresse"]}
+
+
+def oublier_courriel(etat):
+    if not etat.connecte():
+        return erreur_connexion()
+    etat.d["courriel"].update(adresse="", verifiee=False, code_sha256="", essais=0)
+    return {"message": texte("Address removed: you are notified in Unreal and Windows only.",
+                             "Adresse retirée : vous êtes prévenu dans Unreal et Windows seulement.")}

@@ -1,0 +1,354 @@
+"""The calls of the editor plug-in, one function per call name.
+
+Each function takes the arguments of its call text (ints; Base64 text,
+fixed words or filtered strings between quotes), brings the service's state
+up to the present, answers, saves the state, and returns the standard Base64
+of the UTF-8 bytes of one JSON object. A failure is an object with "erreur".
+Arguments are decoded and checked as data; nothing here evaluates them.
+"""
+
+import functools
+
+from . import etat as etat_service
+from . import compte as _compte
+from . import courriel as _courriel
+from . import horloge, notifications, projet, rapport, rendu, sessions
+from . import scolaire as _scolaire
+from .codage import ArgumentInvalide, chiffres, encoder_reponse, entier, mot, texte_base64
+from .langues import texte
+
+NIVEAUX = ("normal", "rush", "extra")
+ROLES = ("etudiant", "enseignant")
+
+
+def _avancer(etat):
+    maintenant = horloge.maintenant()
+    rendu.avancer(etat, maintenant)
+    courante = rendu.commande_courante(etat)
+    sessions.avancer(etat, maintenant, courante is not None and courante["fin"] is None)
+    _compte.avancer(etat, maintenant)
+
+
+def _appel(fonction):
+    @functools.wraps(fonction)
+    def appel(*arguments):
+        try:
+            etat = etat_service.courant()
+            _avancer(etat)
+            reponse = fonction(etat, *arguments)
+        except ArgumentInvalide as refus:
+            reponse = {"erreur": str(refus)}
+        except Exception:
+            # Drop whatever a half-done change left in memory: the file holds the last good state.
+            etat_service.oublier()
+            reponse = {"code": "interne", "erreur": texte(
+                "The Farlume service ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord.",
+                "Le service Farlume a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord.")}
+        else:
+            try:
+                etat.enregistrer()
+            except OSError:
+                pass  # the state stays in memory; the next call tries to write it again
+        return encoder_reponse(reponse)
+    return appel
+
+
+# --- Window and header ----------------------------------------------------------
+
+@_appel
+def version_support(etat):
+    return _compte.version_support(etat)
+
+
+@_appel
+def entete(etat):
+    return _compte.entete(etat)
+
+
+@_appel
+def verifier_notifications(etat):
+    return notifications.verifier_notifications(etat)
+
+
+# --- Prepare and analyze --------------------------------------------------------
+
+@_appel
+def jobs(etat):
+    return rendu.jobs(etat)
+
+
+@_appel
+def analyser(etat):
+    return rendu.analyser(etat)
+
+
+@_appel
+def accelere(etat):
+    return rendu.accelere(etat)
+
+
+@_appel
+def choisir_accelere(etat, valeur):
+    return rendu.choisir_accelere(etat, entier(valeur, 0, 1))
+
+
+@_appel
+def ajouter_sequence_ouverte(etat):
+    return rendu.ajouter_sequence_ouverte(etat)
+
+
+@_appel
+def basculer_job(etat, index):
+    return rendu.basculer_job(etat, entier(index))
+
+
+@_appel
+def basculer_plan(etat, index, identifiant):
+    return rendu.basculer_plan(etat, entier(index), texte_base64(identifiant))
+
+
+@_appel
+def estimer(etat):
+    return rendu.estimer(etat)
+
+
+@_appel
+def niveau(etat):
+    return rendu.niveau(etat)
+
+
+@_appel
+def choisir_niveau(etat, cle):
+    return rendu.choisir_niveau(etat, mot(cle, NIVEAUX))
+
+
+# --- Estimate, accept, benchmark -------------------------------------------------
+
+@_appel
+def accepter(etat, confirme, nuit=0):
+    return rendu.accepter(etat, entier(confirme, 1, 1), entier(nuit, 0, 1))
+
+
+@_appel
+def lancer_benchmark(etat, payant=0):
+    return rendu.lancer_benchmark(etat, entier(payant, 0, 1))
+
+
+@_appel
+def etat_benchmark(etat):
+    return rendu.etat_benchmark(etat)
+
+
+# --- Track and retrieve ------------------------------------------------------------
+
+@_appel
+def suivi(etat):
+    return rendu.suivi(etat)
+
+
+@_appel
+def dernier_recup(etat):
+    return rendu.dernier_recup(etat)
+
+
+@_appel
+def options(etat):
+    return rendu.options(etat)
+
+
+@_appel
+def annuler(etat):
+    return rendu.annuler(etat)
+
+
+@_appel
+def recuperer(etat):
+    return rendu.recuperer(etat)
+
+
+@_appel
+def ouvrir_dossier(etat):
+    return rendu.ouvrir_dossier(etat)
+
+
+@_appel
+def basculer_auto_recup(etat):
+    return rendu.basculer_auto_recup(etat)
+
+
+# --- This project ------------------------------------------------------------------
+
+@_appel
+def projet_etat(etat):
+    return projet.projet_etat(etat)
+
+
+@_appel
+def partage_etat(etat):
+    return projet.partage_etat(etat)
+
+
+@_appel
+def projet_retirer(etat, confirme):
+    entier(confirme, 1, 1)
+    return projet.projet_retirer(etat)
+
+
+@_appel
+def projet_enregistrer(etat, document):
+    return projet.projet_enregistrer(etat, texte_base64(document))
+
+
+@_appel
+def choisir_partage(etat, choix):
+    return projet.choisir_partage(etat, mot(choix, ("garder", "prendre")))
+
+
+@_appel
+def basculer_agent(etat):
+    return projet.basculer_agent(etat)
+
+
+@_appel
+def synchro_etat(etat):
+    return projet.synchro_etat(etat)
+
+
+@_appel
+def basculer_synchro(etat):
+    return projet.basculer_synchro(etat)
+
+
+# --- Reserved cards --------------------------------------------------------------------
+
+@_appel
+def session(etat):
+    return sessions.session(etat)
+
+
+@_appel
+def reserver_session(etat, modele, cartes, minutes, prolongation_auto, confirme):
+    return sessions.reserver_session(etat, mot(modele, tuple(sessions.TARIFS_CENTS_H_CARTE)), entier(cartes, 1, 8),
+                                     entier(minutes, 60, 720), entier(prolongation_auto, 0, 1), entier(confirme, 1, 1))
+
+
+@_appel
+def prolonger_session(etat, confirme):
+    return sessions.prolonger_session(etat, entier(confirme, 1, 1))
+
+
+@_appel
+def fermer_session(etat):
+    return sessions.fermer_session(etat)
+
+
+# --- Account -------------------------------------------------------------------------
+
+@_appel
+def compte(etat):
+    return _compte.compte(etat)
+
+
+@_appel
+def se_connecter(etat, cle):
+    return _compte.se_connecter(etat, texte_base64(cle))
+
+
+@_appel
+def se_deconnecter(etat):
+    return _compte.se_deconnecter(etat)
+
+
+@_appel
+def achat(etat):
+    return _compte.achat(etat)
+
+
+@_appel
+def acheter_credits(etat, montant):
+    if not isinstance(montant, str):
+        raise ArgumentInvalide(texte("Amount not understood.", "Montant non compris."))
+    return _compte.acheter_credits(etat, montant)
+
+
+@_appel
+def code_promo(etat):
+    return _compte.code_promo(etat)
+
+
+@_appel
+def appliquer_code(etat, code):
+    return _compte.appliquer_code(etat, texte_base64(code))
+
+
+@_appel
+def createur(etat):
+    return _compte.createur(etat)
+
+
+@_appel
+def choisir_langue(etat, code):
+    return _compte.choisir_langue(etat, mot(code, _compte.CODES_LANGUE))
+
+
+@_appel
+def courriel(etat):
+    return _courriel.courriel(etat)
+
+
+@_appel
+def demander_code(etat, adresse):
+    return _courriel.demander_code(etat, texte_base64(adresse))
+
+
+@_appel
+def confirmer_code(etat, code):
+    return _courriel.confirmer_code(etat, chiffres(code, 6))
+
+
+@_appel
+def oublier_courriel(etat):
+    return _courriel.oublier_courriel(etat)
+
+
+@_appel
+def envoyer_rapport(etat, description, consentement, relance, chemin_image, numero_image, adresse):
+    if not isinstance(numero_image, str) or not all(c.isascii() and (c.isdigit() or c == "-") for c in numero_image) or len(numero_image) > 200:
+        raise ArgumentInvalide(texte("Frame number not understood.", "Numéro d'image non compris."))
+    return rapport.envoyer_rapport(etat, texte_base64(description), entier(consentement, 0, 1), entier(relance, 0, 1),
+                                   texte_base64(chemin_image), numero_image, texte_base64(adresse))
+
+
+@_appel
+def scolaire(etat):
+    return _scolaire.scolaire(etat)
+
+
+@_appel
+def demander_scolaire(etat, adresse, role, code_classe):
+    return _scolaire.demander_scolaire(etat, texte_base64(adresse), mot(role, ROLES), texte_base64(code_classe))
+
+
+@_appel
+def confirmer_scolaire(etat, code):
+    return _scolaire.confirmer_scolaire(etat, chiffres(code, 6))
+
+
+@_appel
+def renouveler_scolaire(etat):
+    return _scolaire.renouveler_scolaire(etat)
+
+
+@_appel
+def demander_ecole(etat, nom, site):
+    return _scolaire.demander_ecole(etat, texte_base64(nom), texte_base64(site))
+
+
+@_appel
+def creer_classe(etat, nom, semaines, eleves):
+    return _scolaire.creer_classe(etat, texte_base64(nom), entier(semaines, 1, 52), entier(eleves, 1, 200))
+
+
+@_appel
+def fermer_classe(etat, code):
+    return _scolaire.fermer_classe(etat, texte_base64(code))

@@ -1,0 +1,209 @@
+"""The open project as the service knows it: settings, cloud copy, the
+user's other computers and the background sync."""
+
+import json
+import os
+
+from . import etat as etat_service
+from . import formats, horloge
+from .langues import texte
+from .rendu import erreur_connexion
+
+STOCKAGE_INCLUS = 50_000_000_000
+COUT_GO_MOIS_CENTS = 2
+RYTHMES = ("essais", "ponctuel", "regulier")
+CYCLE_SYNCHRO = 300
+OCTETS_SYNCHRO = 350_000_000
+
+
+def nom_projet():
+    return os.path.basename(etat_service.dossier_projet()) or "Demo"
+
+
+def cout_stockage_mois_cents(octets):
+    au_dela = max(0, octets - STOCKAGE_INCLUS)
+    return round(au_dela / 1e9 * COUT_GO_MOIS_CENTS, 2)
+
+
+def projet_etat(etat):
+    if not etat.connecte():
+        reponse = erreur_connexion()
+        reponse.update(connecte=False, message=texte("The project's settings are kept with your account.", "Les réglages du projet sont gardés avec votre compte."))
+        return reponse
+    projet = etat.d["projet"]
+    commandes = etat.d["commandes"]
+    depense = sum(c.get("facture_cents", 0) for c in commandes)
+    stockes = projet["octets_stockes"] if projet["copie"] != "retiree" else 0
+    reponse = {
+        "connecte": True,
+        "nom": nom_projet(),
+        "compat_etat": "pret",
+        "compat_texte": texte("Ready: Unreal Engine 5.9 runs in the cloud for this project.", "Prêt : Unreal Engine 5.9 tourne dans le cloud pour ce projet."),
+        "intentions": list(projet["intentions"]),
+        "rythme": projet["rythme"],
+        "confidentiel": projet["confidentiel"],
+        "envoi_avance": projet["envoi_avance"],
+        "budget_cents": projet["budget_cents"],
+        "commandes": str(len(commandes)),
+        "en_cours": str(sum(1 for c in commandes if c["fin"] is None)),
+        "depense_cents": depense,
+        "octets_stockes": stockes,
+        "cout_stockage_mois_cents": cout_stockage_mois_cents(stockes),
+        "copie": projet["copie"],
+        "derniere_utilisation": horloge.date_heure(projet["derniere_utilisation"]) if projet["derniere_utilisation"] else "",
+    }
+    if projet["budget_cents"] >= 0:
+        reponse["budget_reste_cents"] = projet["budget_cents"] - depense
+    return reponse
+
+
+def projet_retirer(etat):
+    if not etat.connecte():
+        return erreur_connexion()
+    projet = etat.d["projet"]
+    if projet["copie"] == "retiree" or projet["octets_stockes"] <= 0:
+        return {"erreur": texte("This project has no copy in the cloud.", "Ce projet n'a pas de copie dans le cloud.")}
+    commande = etat.d["commandes"][-1] if etat.d["commandes"] else None
+    if commande is not None and commande["fin"] is None:
+        return {"erreur": texte("An order of this project is running: the copy is kept until it ends.",
+                                "Une commande de ce projet est en cours : la copie est gardée jusqu'à sa fin.")}
+    libere = projet["octets_stockes"]
+    projet.update(copie="retiree", octets_stockes=0)
+    return {"message": texte("Copy removed from the cloud (%s freed).", "Copie retirée du cloud (%s libérés).") % formats.taille(libere),
+            "consequences": [texte("No more storage is billed for this project.", "Plus aucun stockage n'est facturé pour ce projet."),
+                             texte("The next render uploads the whole project again.", "Le prochain rendu enverra de nouveau tout le projet.")]}
+
+
+def _refus_reglages():
+    return {"erreur": texte("The project settings could not be read. Try again; if it keeps happening, update the plugin.",
+                            "Les réglages du projet n'ont pas pu être lus. Réessayez ; si cela continue, mettez le plugin à jour.")}
+
+
+def projet_enregistrer(etat, document):
+    if not etat.connecte():
+        return erreur_connexion()
+    try:
+        reglages = json.loads(document)
+    except ValueError:
+        return _refus_reglages()
+    if not isinstance(reglages, dict):
+        return _refus_reglages()
+    intentions, rythme, budget = reglages.get("intentions"), reglages.get("rythme"), reglages.get("budget")
+    confidentiel, envoi_avance = reglages.get("confidentiel"), reglages.get("envoi_avance")
+    if (not isinstance(intentions, list) or not all(isinstance(i, str) and len(i) <= 40 for i in intentions) or len(intentions) > 10
+            or not isinstance(rythme, str) or len(rythme) > 40 or not isinstance(budget, str)
+            or not isinstance(confidentiel, bool) or not isinstance(envoi_avance, bool)):
+        return _refus_reglages()
+    budget_cents = -1
+    if budget.strip():
+        budget_cents = formats.montant_saisi(budget.replace("$", "").replace("US", "").replace(" ", "").replace("\u00a0", ""))
+        if budget_cents is None:
+            return {"erreur": texte("Budget not understood: write an amount in US dollars, for example 25 or 12.50.",
+                                    "Budget non compris : écrivez un montant en dollars US, par exemple 25 ou 12,50.")}
+    projet = etat.d["projet"]
+    intentions = list(dict.fromkeys(i.lower() for i in intentions))
+    autorise = not confidentiel and bool({"rendu", "campagne"} & set(intentions))
+    nouveau = {"intentions": intentions, "rythme": rythme, "budget_cents": budget_cents,
+               "confidentiel": confidentiel, "envoi_avance": envoi_avance and autorise}
+    consequences = []
+    if nouveau["confidentiel"] != projet["confidentiel"]:
+        consequences.append(texte("The project stays on this computer: cloud renders and background upload are off for it.",
+                                  "Le projet reste sur cet ordinateur : rendus dans le cloud et envoi en arrière-plan coupés.")
+                            if confidentiel else texte("Cloud renders are possible again for this project.", "Les rendus dans le cloud sont de nouveau possibles pour ce projet."))
+    if nouveau["envoi_avance"] != projet["envoi_avance"]:
+        consequences.append(texte("The project uploads ahead while your computer is idle.", "Le projet est envoyé à l'avance quand l'ordinateur est inactif.")
+                            if nouveau["envoi_avance"] else texte("No upload ahead: renders start after the upload.", "Pas d'envoi à l'avance : les rendus partent après l'envoi."))
+    if budget_cents != projet["budget_cents"]:
+        consequences.append(texte("Renders stop and ask you before going over %s.", "Les rendus s'arrêtent et vous demandent avant de dépasser %s.") % formats.montant(budget_cents)
+                            if budget_cents >= 0 else texte("No budget: every render still has its firm price before launch.",
+                                                             "Pas de budget : chaque rendu garde son prix ferme avant lancement."))
+    if nouveau["rythme"] != projet["rythme"] and rythme in RYTHMES:
+        consequences.append(texte("Storage of the cloud copy follows your rhythm: kept between renders.", "Le stockage de la copie suit votre rythme : gardée entre les rendus.")
+                            if rythme == "regulier" else texte("The cloud copy is removed after 30 days without a render.", "La copie dans le cloud est retirée après 30 jours sans rendu."))
+    changement = any(projet[cle] != valeur for cle, valeur in nouveau.items())
+    projet.update(nouveau)
+    if not changement:
+        return {"message": texte("Nothing changed.", "Rien n'a changé."), "consequences": []}
+    return {"message": texte("Settings saved.", "Réglages enregistrés."), "consequences": consequences}
+
+
+def partage_etat(etat):
+    if not etat.connecte():
+        return erreur_connexion()
+    partage = etat.d["partage"]
+    distant = etat_service.projet_demo()["ordinateur_distant"]
+    reponse = {
+        "moteur": texte("Unreal Engine 5.9 on both computers.", "Unreal Engine 5.9 sur les deux ordinateurs."),
+        "conflit": partage["conflit"],
+        "agent": partage["agent"],
+        "aide": texte("Your projects follow you: open one on another computer and its latest version is there.",
+                      "Vos projets vous suivent : ouvrez-en un sur un autre ordinateur et sa dernière version y est."),
+    }
+    if partage["conflit"]:
+        reponse.update(
+            texte=texte("Files differ between this computer and %s.", "Des fichiers diffèrent entre cet ordinateur et %s.") % distant,
+            couleur="av",
+            ailleurs=texte("%s changed these files while you were working here.", "%s a modifié ces fichiers pendant que vous travailliez ici.") % distant,
+            fichiers=list(etat_service.projet_demo()["fichiers_en_conflit"]),
+            garder=texte("Keep this computer's files", "Garder les fichiers de cet ordinateur"),
+            prendre=texte("Take the files of %s", "Prendre les fichiers de %s") % distant)
+    else:
+        reponse.update(texte=texte("The project is the same on your 2 computers.", "Le projet est le même sur vos 2 ordinateurs."), couleur="ok")
+    if partage["reglement"] == "garder":
+        reponse["detail"] = texte("Conflict settled: this computer's files were kept and sent to %s.", "Conflit réglé : les fichiers de cet ordinateur ont été gardés et envoyés à %s.") % distant
+    elif partage["reglement"] == "prendre":
+        reponse["recu"] = texte("Received from %s: %d file(s).", "Reçu de %s : %d fichier(s).") % (distant, len(etat_service.projet_demo()["fichiers_en_conflit"]))
+    if not partage["agent"]:
+        reponse["detail"] = texte("The sync agent is off: changes arrive only while Unreal is open.", "L'agent de synchronisation est coupé : les changements n'arrivent que quand Unreal est ouvert.")
+    return reponse
+
+
+def choisir_partage(etat, choix):
+    if not etat.connecte():
+        return erreur_connexion()
+    partage = etat.d["partage"]
+    if not partage["conflit"]:
+        return {"erreur": texte("No conflict to settle.", "Aucun conflit à régler.")}
+    partage.update(conflit=False, reglement=choix)
+    return {"message": texte("Conflict settled.", "Conflit réglé.")}
+
+
+def basculer_agent(etat):
+    if not etat.connecte():
+        return erreur_connexion()
+    partage = etat.d["partage"]
+    partage["agent"] = not partage["agent"]
+    return {"agent": partage["agent"]}
+
+
+def synchro_etat(etat):
+    if not etat.connecte():
+        return erreur_connexion()
+    synchro = etat.d["synchro"]
+    if etat.d["projet"]["confidentiel"]:
+        return {"active": synchro["active"], "etat": "arretee_confidentiel",
+                "erreur": texte("Confidential project: nothing leaves this computer.", "Projet confidentiel : rien ne quitte cet ordinateur.")}
+    if not synchro["active"]:
+        return {"active": False, "etat": "pause"}
+    # A sync round every few minutes: look for changes, upload them, then up to date.
+    ecoule = horloge.maintenant() - synchro["depuis"]
+    debut_tour = synchro["depuis"] + (ecoule // CYCLE_SYNCHRO) * CYCLE_SYNCHRO
+    dans_tour = ecoule % CYCLE_SYNCHRO
+    reponse = {"active": True}
+    if ecoule >= CYCLE_SYNCHRO:
+        reponse["derniere_heure"] = horloge.date_heure(debut_tour - CYCLE_SYNCHRO + 90)
+    if dans_tour < 30:
+        reponse["etat"] = "analyse"
+    elif dans_tour < 90:
+        reponse.update(etat="envoi", total=OCTETS_SYNCHRO, fait=round(OCTETS_SYNCHRO * (dans_tour - 30) / 60))
+    else:
+        reponse.update(etat="a_jour", derniere_heure=horloge.date_heure(debut_tour + 90))
+    return reponse
+
+
+def basculer_synchro(etat):
+    if not etat.connecte():
+        return erreur_connexion()
+    synchro = etat.d["synchro"]
+    synchro.update(active=not synchro["active"], depuis=horloge.maintenant())
+    return {"active": synchro["active"]}
