@@ -97,7 +97,8 @@ def test_jobs_toggle_in_the_back_end(service):
 
     assert service.appeler("basculer_job(99)")["erreur"]
     assert service.appeler("basculer_plan(0, '%s')" % b64("nope"))["erreur"]
-    assert service.appeler("basculer_plan(0, 'not base64!')")["erreur"]
+    for invalide in ("not base64!", "c2gw MTA=", "c2gwMTA"):
+        assert service.appeler("basculer_plan(0, '%s')" % invalide)["erreur"]
 
 
 def _mesurer(service):

@@ -9,7 +9,7 @@ from . import confirmation
 from . import etat as etat_service
 from . import formats, horloge
 from .langues import texte
-from .rendu import erreur_connexion
+from .reponses import erreur_connexion
 
 FORFAITS_CENTS = [1000, 2500, 5000, 10000]
 MIN_ACHAT_CENTS = 500
@@ -191,7 +191,11 @@ def choisir_langue(etat, code):
         return {"erreur": texte("The options file could not be read; the language is kept for this session only.",
                                 "Le fichier d'options est illisible ; la langue est gardée pour cette session seulement.")}
     options["langue"] = code
-    etat_service.ecrire_atomique(chemin, json.dumps(options, ensure_ascii=False, indent=2) + "\n")
+    try:
+        # json.dumps writes `"langue": "xx"` with one space, the form the plug-in looks for.
+        etat_service.ecrire_atomique(chemin, json.dumps(options, ensure_ascii=False, indent=2) + "\n")
+    except OSError:
+        return {"erreur": texte("The language could not be saved for the next start.", "La langue n'a pas pu être enregistrée pour le prochain démarrage.")}
     return {"message": texte("Language saved.", "Langue enregistrée.")}
 
 

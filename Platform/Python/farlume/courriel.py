@@ -2,7 +2,7 @@
 
 from . import confirmation
 from .langues import texte
-from .rendu import erreur_connexion
+from .reponses import erreur_connexion
 
 
 def courriel(etat):

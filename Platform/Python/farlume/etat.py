@@ -2,8 +2,8 @@
 
 The file is replaced atomically (a temporary file in the same folder, then
 os.replace), so a crash leaves either the old state or the new one. A file
-that cannot be read is set aside, never overwritten, and a fresh demo state
-starts.
+that cannot be read is set aside as service.json.illisible and a fresh demo
+state starts.
 """
 
 import copy
@@ -31,6 +31,11 @@ def chemin_etat():
 
 def dossier_projet():
     return os.path.dirname(dossier_saved())
+
+
+def dossier_sortie(nom):
+    """Where the frames of a render job land."""
+    return os.path.join(dossier_saved(), "MovieRenders", nom)
 
 
 def projet_demo():
@@ -134,7 +139,10 @@ class Etat:
                 raise ValueError("unknown state")
         except ValueError:
             # Keep the unreadable file for whoever wants to look at it.
-            os.replace(chemin, chemin + ".illisible")
+            try:
+                os.replace(chemin, chemin + ".illisible")
+            except OSError:
+                pass
             return cls(chemin, etat_initial(horloge.maintenant()), None)
         return cls(chemin, donnees, texte)
 

@@ -12,19 +12,20 @@ import functools
 from . import etat as etat_service
 from . import compte as _compte
 from . import courriel as _courriel
-from . import horloge, notifications, projet, rapport, rendu, sessions
+from . import analyse, benchmark, commandes, devis, horloge, notifications, projet, rapport, sessions, travaux
 from . import scolaire as _scolaire
 from .codage import ArgumentInvalide, chiffres, encoder_reponse, entier, mot, texte_base64
 from .langues import texte
 
-NIVEAUX = ("normal", "rush", "extra")
 ROLES = ("etudiant", "enseignant")
 
 
 def _avancer(etat):
     maintenant = horloge.maintenant()
-    rendu.avancer(etat, maintenant)
-    courante = rendu.commande_courante(etat)
+    benchmark.avancer(etat, maintenant)
+    devis.avancer(etat, maintenant)
+    commandes.avancer(etat, maintenant)
+    courante = commandes.commande_courante(etat)
     sessions.avancer(etat, maintenant, courante is not None and courante["fin"] is None)
     _compte.avancer(etat, maintenant)
 
@@ -74,106 +75,106 @@ def verifier_notifications(etat):
 
 @_appel
 def jobs(etat):
-    return rendu.jobs(etat)
+    return travaux.jobs(etat)
 
 
 @_appel
 def analyser(etat):
-    return rendu.analyser(etat)
+    return analyse.analyser(etat)
 
 
 @_appel
 def accelere(etat):
-    return rendu.accelere(etat)
+    return analyse.accelere(etat)
 
 
 @_appel
 def choisir_accelere(etat, valeur):
-    return rendu.choisir_accelere(etat, entier(valeur, 0, 1))
+    return analyse.choisir_accelere(etat, entier(valeur, 0, 1))
 
 
 @_appel
 def ajouter_sequence_ouverte(etat):
-    return rendu.ajouter_sequence_ouverte(etat)
+    return travaux.ajouter_sequence_ouverte(etat)
 
 
 @_appel
 def basculer_job(etat, index):
-    return rendu.basculer_job(etat, entier(index))
+    return travaux.basculer_job(etat, entier(index))
 
 
 @_appel
 def basculer_plan(etat, index, identifiant):
-    return rendu.basculer_plan(etat, entier(index), texte_base64(identifiant))
+    return travaux.basculer_plan(etat, entier(index), texte_base64(identifiant))
 
 
 @_appel
 def estimer(etat):
-    return rendu.estimer(etat)
+    return devis.estimer(etat)
 
 
 @_appel
 def niveau(etat):
-    return rendu.niveau(etat)
+    return devis.niveau(etat)
 
 
 @_appel
 def choisir_niveau(etat, cle):
-    return rendu.choisir_niveau(etat, mot(cle, NIVEAUX))
+    return devis.choisir_niveau(etat, mot(cle, devis.NIVEAUX))
 
 
 # --- Estimate, accept, benchmark -------------------------------------------------
 
 @_appel
 def accepter(etat, confirme, nuit=0):
-    return rendu.accepter(etat, entier(confirme, 1, 1), entier(nuit, 0, 1))
+    return commandes.accepter(etat, entier(confirme, 1, 1), entier(nuit, 0, 1))
 
 
 @_appel
 def lancer_benchmark(etat, payant=0):
-    return rendu.lancer_benchmark(etat, entier(payant, 0, 1))
+    return benchmark.lancer_benchmark(etat, entier(payant, 0, 1))
 
 
 @_appel
 def etat_benchmark(etat):
-    return rendu.etat_benchmark(etat)
+    return benchmark.etat_benchmark(etat)
 
 
 # --- Track and retrieve ------------------------------------------------------------
 
 @_appel
 def suivi(etat):
-    return rendu.suivi(etat)
+    return commandes.suivi(etat)
 
 
 @_appel
 def dernier_recup(etat):
-    return rendu.dernier_recup(etat)
+    return commandes.dernier_recup(etat)
 
 
 @_appel
 def options(etat):
-    return rendu.options(etat)
+    return commandes.options(etat)
 
 
 @_appel
 def annuler(etat):
-    return rendu.annuler(etat)
+    return commandes.annuler(etat)
 
 
 @_appel
 def recuperer(etat):
-    return rendu.recuperer(etat)
+    return commandes.recuperer(etat)
 
 
 @_appel
 def ouvrir_dossier(etat):
-    return rendu.ouvrir_dossier(etat)
+    return commandes.ouvrir_dossier(etat)
 
 
 @_appel
 def basculer_auto_recup(etat):
-    return rendu.basculer_auto_recup(etat)
+    return commandes.basculer_auto_recup(etat)
 
 
 # --- This project ------------------------------------------------------------------

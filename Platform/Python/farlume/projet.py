@@ -7,7 +7,7 @@ import os
 from . import etat as etat_service
 from . import formats, horloge
 from .langues import texte
-from .rendu import erreur_connexion
+from .reponses import erreur_connexion
 
 STOCKAGE_INCLUS = 50_000_000_000
 COUT_GO_MOIS_CENTS = 2

@@ -4,7 +4,7 @@ import os
 
 from . import confirmation, horloge
 from .langues import texte
-from .rendu import erreur_connexion
+from .reponses import erreur_connexion
 
 EXTENSIONS_IMAGE = (".png", ".jpg", ".jpeg", ".exr", ".tif", ".tiff")
 TAILLE_IMAGE_MAX = 200_000_000

@@ -5,7 +5,8 @@ import secrets
 
 from . import confirmation, formats, horloge
 from .langues import texte
-from .rendu import RABAIS_ETUDIANT_PCT, erreur_connexion
+from .devis import RABAIS_ETUDIANT_PCT
+from .reponses import erreur_connexion
 
 ECOLES_CONNUES = ("univ-demo.fr", "demo.edu")
 DUREE_STATUT_S = 365 * 86400

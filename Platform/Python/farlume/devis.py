@@ -1,0 +1,149 @@
+"""The render level and the firm quote of the ticked renders."""
+
+import math
+
+from . import analyse, formats, horloge, reponses, travaux
+from . import etat as etat_service
+from .langues import texte
+
+NIVEAUX = ("normal", "rush", "extra")
+VALIDITE_DEVIS = 7200
+RAPPEL_DEVIS = 900
+TARIF_GPU_HEURE_CENTS = 180
+MISE_EN_ROUTE_S = 240
+RABAIS_NUIT_PCT = 20
+RABAIS_ETUDIANT_PCT = 30
+
+
+def niveau(etat):
+    return {"niveau": etat.d["niveau"]}
+
+
+def choisir_niveau(etat, cle):
+    etat.d["niveau"] = cle
+    return {"niveau": cle}
+
+
+def _machines(niveau_cle, duree_1gpu):
+    if niveau_cle == "normal":
+        return max(1, min(8, math.ceil(duree_1gpu / 1800)))
+    return max(2, min(24, math.ceil(duree_1gpu / 600))) + (2 if niveau_cle == "extra" else 0)
+
+
+def _prix_base(duree_1gpu, machines):
+    heures_gpu = (duree_1gpu + MISE_EN_ROUTE_S * machines) / 3600
+    return max(50, math.ceil(heures_gpu * TARIF_GPU_HEURE_CENTS))
+
+
+def _prime(niveau_cle, prix):
+    if niveau_cle == "rush":
+        return math.ceil(prix * 0.35)
+    if niveau_cle == "extra":
+        return max(300, math.ceil(prix * 0.5))
+    return 0
+
+
+def _ligne(job, niveau_cle, accelere_actif, secondes_par_image):
+    images = sum(p["images"] for p in job["plans"])
+    par_image = secondes_par_image * (4 if job["resolution"].startswith("3840") else 1)
+    duree_1gpu = images * par_image * (0.6 if accelere_actif else 1.0)
+    machines = _machines(niveau_cle, duree_1gpu)
+    base = _prix_base(duree_1gpu, machines)
+    prime = _prime(niveau_cle, base)
+    return {"job": job["nom"], "images": images, "duree_1gpu_s": duree_1gpu, "machines": machines,
+            "duree_distante_s": round(duree_1gpu / machines + MISE_EN_ROUTE_S), "prix_cents": base + prime, "prime_cents": prime}
+
+
+def estimer(etat):
+    if not etat.connecte():
+        return reponses.erreur_connexion()
+    choisis = travaux.selection(etat)
+    if not choisis:
+        return {"erreur": texte("Tick at least one render, then analyze it.", "Cochez au moins un rendu, puis analysez-le.")}
+    projet = etat.d["projet"]
+    if projet["confidentiel"]:
+        return {"erreur": texte("This project is confidential: it must not leave your computer (This project tab).",
+                                "Ce projet est confidentiel : il ne doit pas quitter votre ordinateur (onglet Ce projet).")}
+    non_mesures = [job["nom"] for job in choisis if job["nom"] not in etat.d["mesures"]]
+    if non_mesures:
+        return {"code": "benchmark_requis",
+                "erreur": texte("This project has never been measured on our machines: %s.",
+                                "Ce projet n'a jamais été mesuré sur nos machines : %s.") % ", ".join(non_mesures)}
+    maintenant = horloge.maintenant()
+    niveau_cle = etat.d["niveau"]
+    description = etat_service.projet_demo()
+    accelere_actif = etat.d["accelere"]
+    lignes = [_ligne(job, niveau_cle, accelere_actif, description["secondes_par_image"]) for job in choisis]
+    duree_1gpu = sum(l["duree_1gpu_s"] for l in lignes)
+    distante = max(l["duree_distante_s"] for l in lignes)
+    machines = sum(l["machines"] for l in lignes)
+    sous_total = sum(l["prix_cents"] for l in lignes)
+
+    rabais, rabais_texte, rabais_promo = 0, "", False
+    scolaire = etat.d["scolaire"]
+    if niveau_cle == "normal" and scolaire["verifie"] and maintenant < scolaire["expire_a"]:
+        rabais = math.floor(sous_total * RABAIS_ETUDIANT_PCT / 100)
+        rabais_texte = texte("Education discount −%d%%: −%s", "Rabais scolaire −%d %% : −%s") % (RABAIS_ETUDIANT_PCT, formats.montant(rabais))
+    elif etat.d["rabais_pct"] and niveau_cle == "normal":
+        rabais, rabais_promo = math.floor(sous_total * etat.d["rabais_pct"] / 100), True
+        rabais_texte = texte("Promo code −%d%%: −%s", "Code promo −%d %% : −%s") % (etat.d["rabais_pct"], formats.montant(rabais))
+    a_envoyer = description["octets_projet"] - (projet["octets_stockes"] if projet["copie"] != "retiree" else 0)
+    transfert = math.ceil(max(a_envoyer, 0) / 1e9 * 3)
+    credit_banc = min(etat.d["credit_banc_cents"], sous_total - rabais)
+    prix = sous_total - rabais + transfert - credit_banc
+
+    libre, besoin = analyse.espace_libre(), analyse.octets_images(choisis)
+    insuffisant = 0 <= libre < besoin
+    reponse = {
+        "niveau": niveau_cle,
+        "machines": str(machines),
+        "duree_distante_s": distante,
+        "duree_1gpu_s": round(duree_1gpu),
+        "acceleration": round(duree_1gpu / distante, 2),
+        "temps_local_s": round(duree_1gpu / (0.6 if accelere_actif else 1.0) * description["facteur_local"]),
+        "prix_cents": prix,
+        "solde_cents": etat.disponible_cents(),
+        "rabais_texte": rabais_texte,
+        "espace_niveau": "insuffisant" if insuffisant else "ok",
+        "espace_texte": "" if libre < 0 else texte("Disk space: %s free for about %s of frames.", "Espace disque : %s libres pour environ %s d'images.")
+        % (formats.taille(libre), formats.taille(besoin)),
+        "credit_banc_cents": credit_banc,
+        "transfert_cents": transfert,
+        "expire_texte": horloge.heure(maintenant + VALIDITE_DEVIS),
+        "disponibilite": "moyenne" if niveau_cle == "rush" else "bonne",
+        "annulation": texte("cancel at any time: only delivered shots are charged, the rest of the reservation is released.",
+                            "annulable à tout moment : seuls les plans livrés sont facturés, le reste de la réservation est libéré."),
+        "lignes": [{"job": l["job"], "duree_distante_s": l["duree_distante_s"], "machines": str(l["machines"]), "prix_cents": l["prix_cents"]}
+                   for l in lignes],
+    }
+    if niveau_cle == "normal":
+        reponse["intervalle_s"] = [round(distante * 0.85), round(distante * 1.3)]
+    nuit_prix = -1
+    if niveau_cle != "extra":
+        nuit_prix = math.ceil(prix * (100 - RABAIS_NUIT_PCT) / 100)
+        depart = horloge.prochaine_heure_creuse(maintenant)
+        reponse.update(nuit_prix_cents=nuit_prix, nuit_rabais_pct=RABAIS_NUIT_PCT,
+                       nuit_depart_texte="" if depart == maintenant else texte("at %s", "à %s") % horloge.heure(depart))
+    if niveau_cle == "extra":
+        garantie = math.ceil(distante * 1.5 / 300) * 300
+        rapide = round(distante * 0.7)
+        reponse.update(garantie_s=garantie, garantie_texte=horloge.heure(maintenant + garantie), prime_cents=sum(l["prime_cents"] for l in lignes),
+                       duree_5090_s=rapide, fin_5090_texte=horloge.heure(maintenant + rapide))
+    if accelere_actif:
+        plans = ["%s %s" % (job["nom"], p["id"]) for job in choisis for p in job["plans"]]
+        courts = ["%s %s" % (job["nom"], p["id"]) for job in choisis for p in job["plans"] if p["images"] < 60]
+        reponse.update(acc_psnr_db=47.3, acc_pixels_pct=0.02,
+                       acc_plans_texte=", ".join(p for p in plans if p not in courts), acc_sans_gain_texte=", ".join(courts))
+    etat.d["devis"] = {"a": maintenant, "expire_a": maintenant + VALIDITE_DEVIS, "niveau": niveau_cle, "prix_cents": prix,
+                       "nuit_prix_cents": nuit_prix, "credit_banc_cents": credit_banc, "machines": machines,
+                       "jobs": [{"nom": job["nom"], "plans": job["plans"]} for job in choisis],
+                       "rabais_promo": rabais_promo,
+                       "accepte": False, "rappel_fait": False}
+    return reponse
+
+
+def avancer(etat, maintenant):
+    devis = etat.d["devis"]
+    if devis and not devis["accepte"] and not devis["rappel_fait"] and devis["expire_a"] - RAPPEL_DEVIS <= maintenant < devis["expire_a"]:
+        devis["rappel_fait"] = True
+        etat.notifier("echeance", "devis_expire", heure=horloge.heure(devis["expire_a"]))
