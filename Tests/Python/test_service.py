@@ -8,7 +8,7 @@ import types
 
 import pytest
 
-from conftest import b64, decoder
+from conftest import b64
 
 DOCUMENT_PROJET = '{"intentions": ["rendu"], "rythme": "regulier", "budget": "12,50", "confidentiel": false, "envoi_avance": true}'
 

@@ -76,7 +76,7 @@ def reserver_session(etat, modele, cartes, minutes, prolongation_auto, _confirme
         "debut": maintenant, "fin_a": maintenant + PREPARATION_S + minutes * 60, "reserve_cents": cout,
         "prolongation_auto": prolongation_auto == 1, "du_cents": 0, "rappel_fait": False,
     }
-    return {"message": texte("%s reserved: your cards are being prepared.", "%s réservées : vos cartes sont en préparation.") % _cartes_texte(etat.d["session"])}
+    return {"message": texte("Session reserved (%s): your cards are being prepared.", "Session réservée (%s) : vos cartes sont en préparation.") % _cartes_texte(etat.d["session"])}
 
 
 def _prolonger(etat, courante):
