@@ -2,6 +2,18 @@
 
 #include "Containers/UnrealString.h"
 
+// Flags of a file write, as the engine's file writers take them.
+enum EFileWrite
+{
+	FILEWRITE_None = 0x00,
+	FILEWRITE_NoFail = 0x01,
+	FILEWRITE_NoReplaceExisting = 0x02,
+	FILEWRITE_EvenIfReadOnly = 0x04,
+	FILEWRITE_Append = 0x08,
+	FILEWRITE_AllowRead = 0x10,
+	FILEWRITE_Silent = 0x20,
+};
+
 class IFileManager
 {
 public:

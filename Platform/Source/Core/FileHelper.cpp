@@ -20,7 +20,7 @@ namespace
 		return !File.bad();
 	}
 
-	bool WriteAll(const TCHAR* Filename, const char* Bytes, std::size_t Count)
+	bool WriteAll(const TCHAR* Filename, const char* Bytes, std::size_t Count, bool bAppend = false)
 	{
 		const std::filesystem::path Path = ToFileSystemPath(Filename);
 		std::error_code Error;
@@ -28,7 +28,7 @@ namespace
 		{
 			std::filesystem::create_directories(Path.parent_path(), Error);
 		}
-		std::ofstream File(Path, std::ios::binary | std::ios::trunc);
+		std::ofstream File(Path, std::ios::binary | (bAppend ? std::ios::app : std::ios::trunc));
 		if (!File)
 		{
 			return false;
@@ -90,7 +90,7 @@ bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)
 	return true;
 }
 
-bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename, EEncodingOptions Encoding)
+bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename, EEncodingOptions Encoding, IFileManager* FileManager, uint32 WriteFlags)
 {
 	bool bAllSingleBytes = true;
 	for (TCHAR Character : Text)
@@ -144,7 +144,7 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename, E
 		}
 		break;
 	}
-	return WriteAll(Filename, Bytes.data(), Bytes.size());
+	return WriteAll(Filename, Bytes.data(), Bytes.size(), (WriteFlags & FILEWRITE_Append) != 0);
 }
 
 bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename)

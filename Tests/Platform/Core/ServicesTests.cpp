@@ -182,6 +182,18 @@ TEST_F(FileServices, LoadDetectsUtf8AndUtf16ByTheirMarks)
 	EXPECT_FALSE(FFileHelper::LoadFileToString(Missing, *(FPaths::ProjectDir() / TEXT("none.txt"))));
 }
 
+TEST_F(FileServices, AppendingWriteAddsToTheEndAndCreatesTheFileAndItsFolder)
+{
+	const FString File = FPaths::ProjectSavedDir() / TEXT("Farlume/new/journal.txt");
+	for (const TCHAR* Line : {TEXT("bas é\n"), TEXT("haut\n")})
+	{
+		ASSERT_TRUE(FFileHelper::SaveStringToFile(Line, *File, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM, &IFileManager::Get(), FILEWRITE_Append));
+	}
+	TArray<uint8> Bytes;
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, *File));
+	EXPECT_EQ(std::string(reinterpret_cast<const char*>(Bytes.GetData()), Bytes.Num()), std::string("bas \xC3\xA9\nhaut\n"));
+}
+
 TEST(DateTime, UnixConversionsAndFields)
 {
 	const FDateTime Instant = FDateTime::FromUnixTimestamp(1781611200); // 2026-06-16 12:00:00 UTC
