@@ -1,0 +1,3 @@
+"""A module only the second test folder holds."""
+
+NOM = "autre"

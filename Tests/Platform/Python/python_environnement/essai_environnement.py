@@ -1,0 +1,1 @@
+"""Reachable only through PYTHONPATH, which the editor's Python must ignore."""
