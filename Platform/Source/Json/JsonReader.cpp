@@ -1,0 +1,173 @@
+#include "Serialization/JsonSerializer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace JsonSerializerPrivate
+{
+	namespace
+	{
+		using FJson = nlohmann::json;
+
+		FString FromUtf8(const std::string& Bytes)
+		{
+			const FUTF8ToTCHAR Converted(Bytes.data(), static_cast<int32>(Bytes.size()));
+			return FString(Converted.Length(), Converted.Get());
+		}
+
+		// Builds the engine's values straight from nlohmann's parse events. nlohmann's event
+		// parser keeps its own nesting on the heap, and the depth limit here keeps the tree
+		// shallow enough to be destroyed without running out of stack.
+		class FTreeBuilder
+		{
+		public:
+			TSharedPtr<FJsonValue> Root;
+			FString Error;
+
+			bool null() { return Add(MakeShared<FJsonValueNull>()); }
+			bool boolean(bool bValue) { return Add(MakeShared<FJsonValueBoolean>(bValue)); }
+			bool number_integer(FJson::number_integer_t Number) { return Add(MakeShared<FJsonValueNumber>(static_cast<double>(Number))); }
+			bool number_unsigned(FJson::number_unsigned_t Number) { return Add(MakeShared<FJsonValueNumber>(static_cast<double>(Number))); }
+			bool number_float(FJson::number_float_t Number, const FJson::string_t& Text)
+			{
+				if (!std::isfinite(Number))
+				{
+					Error = FString(TEXT("number out of range: ")) + FromUtf8(Text);
+					return false;
+				}
+				return Add(MakeShared<FJsonValueNumber>(Number));
+			}
+			bool string(FJson::string_t& Text) { return Add(MakeShared<FJsonValueString>(FromUtf8(Text))); }
+			bool binary(FJson::binary_t&) { return false; }
+
+			bool start_object(std::size_t)
+			{
+				if (!Enter())
+				{
+					return false;
+				}
+				Frames.back().Object = MakeShared<FJsonObject>();
+				return true;
+			}
+			bool key(FJson::string_t& Text)
+			{
+				Frames.back().Key = FromUtf8(Text);
+				return true;
+			}
+			bool end_object()
+			{
+				TSharedPtr<FJsonObject> Object = std::move(Frames.back().Object);
+				Frames.pop_back();
+				return Add(MakeShared<FJsonValueObject>(std::move(Object)));
+			}
+
+			bool start_array(std::size_t)
+			{
+				return Enter();
+			}
+			bool end_array()
+			{
+				TArray<TSharedPtr<FJsonValue>> Items = std::move(Frames.back().Items);
+				Frames.pop_back();
+				return Add(MakeShared<FJsonValueArray>(std::move(Items)));
+			}
+
+			bool parse_error(std::size_t, const std::string&, const FJson::exception& Exception)
+			{
+				Error = FromUtf8(Exception.what());
+				return false;
+			}
+
+		private:
+			// An object (Object set) or an array being filled.
+			struct FFrame
+			{
+				TSharedPtr<FJsonObject> Object;
+				FString Key;
+				TArray<TSharedPtr<FJsonValue>> Items;
+			};
+
+			bool Enter()
+			{
+				if (Frames.size() >= static_cast<std::size_t>(MaxDepth))
+				{
+					Error = FString::Printf(TEXT("objects and arrays nested deeper than %d levels"), MaxDepth);
+					return false;
+				}
+				Frames.emplace_back();
+				return true;
+			}
+
+			bool Add(const TSharedPtr<FJsonValue>& Value)
+			{
+				if (Frames.empty())
+				{
+					Root = Value;
+				}
+				else if (Frames.back().Object.IsValid())
+				{
+					// A repeated key replaces the earlier value where it stood.
+					Frames.back().Object->Values.Add(Frames.back().Key, Value);
+				}
+				else
+				{
+					Frames.back().Items.Add(Value);
+				}
+				return true;
+			}
+
+			std::vector<FFrame> Frames;
+		};
+
+		bool IsRootAsked(const FJsonValue& Value, ERoot Root)
+		{
+			switch (Root)
+			{
+			case ERoot::Object: return Value.Type == EJson::Object;
+			case ERoot::Array: return Value.Type == EJson::Array;
+			case ERoot::AnyValue: return true;
+			}
+			return false;
+		}
+	}
+
+	bool Parse(const FString& Text, ERoot Root, TSharedPtr<FJsonValue>& OutValue, FString& OutError)
+	{
+		OutError.Empty();
+		if (Text.Len() > MaxTextLength)
+		{
+			OutError = FString::Printf(TEXT("text longer than %d characters"), MaxTextLength);
+			return false;
+		}
+		try
+		{
+			const FTCHARToUTF8 Bytes(*Text, Text.Len());
+			FTreeBuilder Builder;
+			const bool bParsed = FJson::sax_parse(Bytes.Get(), Bytes.Get() + Bytes.Length(), &Builder);
+			if (!bParsed || !Builder.Root.IsValid())
+			{
+				OutError = Builder.Error.IsEmpty() ? FString(TEXT("invalid JSON text")) : Builder.Error;
+				return false;
+			}
+			if (!IsRootAsked(*Builder.Root, Root))
+			{
+				OutError = FString(Root == ERoot::Object ? TEXT("the text is not a JSON object") : TEXT("the text is not a JSON array"));
+				return false;
+			}
+			OutValue = Builder.Root;
+			return true;
+		}
+		catch (const std::exception& Exception)
+		{
+			OutError = FromUtf8(Exception.what());
+		}
+		catch (...)
+		{
+			OutError = FString(TEXT("invalid JSON text"));
+		}
+		return false;
+	}
+}

@@ -1,0 +1,231 @@
+#include "JsonTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using JsonTest::ReadObject;
+
+namespace
+{
+	struct FReadings
+	{
+		bool bObject;
+		bool bArray;
+		bool bValue;
+	};
+
+	FReadings ReadAllWays(const FString& Text)
+	{
+		TSharedPtr<FJsonObject> Object;
+		TArray<TSharedPtr<FJsonValue>> Array;
+		TSharedPtr<FJsonValue> Value;
+		return {
+			FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(Text), Object),
+			FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Array),
+			FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Value),
+		};
+	}
+
+	FString Repeat(const TCHAR* Piece, int32 Count)
+	{
+		FString Text;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Text += Piece;
+		}
+		return Text;
+	}
+
+	FString NestedArrays(int32 Depth)
+	{
+		return Repeat(TEXT("["), Depth) + Repeat(TEXT("]"), Depth);
+	}
+}
+
+TEST(FJsonSerializer, ReadsAReplyWithEveryKindInItsKeyOrder)
+{
+	const TSharedPtr<FJsonObject> Reply = ReadObject(JsonTest::LoadFixture("jobs_reply.json"));
+	ASSERT_TRUE(Reply.IsValid());
+
+	TArray<FString> Keys;
+	Reply->Values.GetKeys(Keys);
+	const TArray<FString> Expected = {TEXT("gpu_local"), TEXT("jobs"), TEXT("octets"), TEXT("ratio"), TEXT("options"), TEXT("erreur")};
+	ASSERT_EQ(Keys.Num(), Expected.Num());
+	for (int32 Index = 0; Index < Keys.Num(); ++Index)
+	{
+		EXPECT_TRUE(Keys[Index].Equals(Expected[Index], ESearchCase::CaseSensitive)) << Index;
+	}
+
+	EXPECT_EQ(Reply->GetStringField(TEXT("gpu_local")).GetStdString(), L"NVIDIA GeForce RTX 4070 \u2014 12 Go");
+	EXPECT_EQ(Reply->GetNumberField(TEXT("octets")), 123456789012.0);
+	EXPECT_EQ(Reply->GetNumberField(TEXT("ratio")), 0.125);
+	EXPECT_TRUE(Reply->GetObjectField(TEXT("options"))->Values.IsEmpty());
+	EXPECT_TRUE(Reply->HasTypedField<EJson::Null>(TEXT("erreur")));
+
+	const TArray<TSharedPtr<FJsonValue>>& Jobs = Reply->GetArrayField(TEXT("jobs"));
+	ASSERT_EQ(Jobs.Num(), 2);
+	const TSharedPtr<FJsonObject>& First = Jobs[0]->AsObject();
+	EXPECT_EQ(First->GetStringField(TEXT("nom")).GetStdString(), L"S\u00e9quence_Principale");
+	EXPECT_EQ(First->GetStringField(TEXT("dossier_sortie")).GetStdString(), L"C:\\Projets\\D\u00e9mo\\Rendus");
+	EXPECT_EQ(First->GetArrayField(TEXT("plans"))[1]->AsObject()->GetStringField(TEXT("images")).GetStdString(), L"96");
+	const TSharedPtr<FJsonObject>& Second = Jobs[1]->AsObject();
+	EXPECT_EQ(Second->GetStringField(TEXT("nom")).GetStdString(), L"\u591c\u306e\u30b7\u30fc\u30f3");
+	EXPECT_EQ(Second->GetStringField(TEXT("detail")).GetStdString(), L"3840 \u00d7 2160 \"4K\"");
+	EXPECT_FALSE(Second->GetBoolField(TEXT("coche")));
+}
+
+TEST(FJsonSerializer, EachReadingAcceptsOnlyItsKindAtTheTop)
+{
+	struct FCase
+	{
+		const TCHAR* Text;
+		FReadings Expected;
+	};
+	const FCase Cases[] = {
+		{TEXT("{}"), {true, false, true}},
+		{TEXT(" \r\n\t{\"a\": 1}\n"), {true, false, true}},
+		{TEXT("[]"), {false, true, true}},
+		{TEXT("[{}]"), {false, true, true}},
+		{TEXT("null"), {false, false, true}},
+		{TEXT("3"), {false, false, true}},
+		{TEXT("\"texte\""), {false, false, true}},
+		{TEXT("true"), {false, false, true}},
+		{TEXT(""), {false, false, false}},
+		{TEXT("   "), {false, false, false}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FReadings Got = ReadAllWays(Case.Text);
+		EXPECT_EQ(Got.bObject, Case.Expected.bObject) << Case.Text;
+		EXPECT_EQ(Got.bArray, Case.Expected.bArray) << Case.Text;
+		EXPECT_EQ(Got.bValue, Case.Expected.bValue) << Case.Text;
+	}
+}
+
+// Strict JSON: anything else fails every reading, with a message, and leaves the output alone.
+TEST(FJsonSerializer, InvalidTextFailsWithAMessage)
+{
+	const TCHAR* const Cases[] = {
+		TEXT("{"),
+		TEXT("{\"a\": 1"),
+		TEXT("{\"a\":}"),
+		TEXT("{\"a\" 1}"),
+		TEXT("{'a': 1}"),
+		TEXT("{a: 1}"),
+		TEXT("{\"a\": 1,}"),
+		TEXT("[1, 2,]"),
+		TEXT("{} {}"),
+		TEXT("{}x"),
+		TEXT("{\"a\": 01}"),
+		TEXT("{\"a\": .5}"),
+		TEXT("{\"a\": +1}"),
+		TEXT("{\"a\": NaN}"),
+		TEXT("{\"a\": Infinity}"),
+		TEXT("{\"a\": 1e400}"),
+		TEXT("{\"a\": -1e999}"),
+		TEXT("{\"a\": tru}"),
+		TEXT("{\"a\": \"open}"),
+		TEXT("{\"a\": \"raw\nline\"}"),
+		TEXT("{\"a\": \"\\x41\"}"),
+		TEXT("{\"a\": \"\\uZZZZ\"}"),
+		TEXT("{\"a\": \"\\uD800\"}"),
+		TEXT("{\"a\": \"\\uDC00\"}"),
+		TEXT("{\"a\": \"\\uD83D\\u0041\"}"),
+		TEXT("/* note */ {}"),
+		TEXT("{\"a\": 1} // note"),
+	};
+	for (const TCHAR* Text : Cases)
+	{
+		EXPECT_EQ(ReadAllWays(Text).bValue, false) << Text;
+		const TSharedPtr<FJsonObject> Kept = MakeShared<FJsonObject>();
+		TSharedPtr<FJsonObject> Object = Kept;
+		const TSharedRef<TJsonReader<>> Reader = TJsonReaderFactory<>::Create(Text);
+		EXPECT_FALSE(FJsonSerializer::Deserialize(Reader, Object)) << Text;
+		EXPECT_EQ(Object, Kept);
+		EXPECT_FALSE(Reader->GetErrorMessage().IsEmpty()) << Text;
+	}
+}
+
+TEST(FJsonSerializer, EscapesAndCharactersBeyondAsciiAreDecoded)
+{
+	const TSharedPtr<FJsonObject> Object = ReadObject(TEXT(R"({"t": "\u00e9\u65e5\uD83D\uDE00 \"q\" \\ \/ \b\f\n\r\t \u0000end", "brut": "é日😀"})"));
+	ASSERT_TRUE(Object.IsValid());
+	const std::wstring Expected = std::wstring(L"\u00e9\u65e5\U0001F600 \"q\" \\ / \b\f\n\r\t ") + L'\0' + L"end";
+	EXPECT_EQ(Object->GetStringField(TEXT("t")).GetStdString(), Expected);
+	EXPECT_EQ(Object->GetStringField(TEXT("brut")).GetStdString(), L"\u00e9\u65e5\U0001F600");
+}
+
+TEST(FJsonSerializer, NumbersReadAsDoubles)
+{
+	struct FCase
+	{
+		const TCHAR* Text;
+		double Expected;
+	};
+	const FCase Cases[] = {
+		{TEXT("0"), 0.0},
+		{TEXT("-0"), 0.0},
+		{TEXT("-12"), -12.0},
+		{TEXT("0.1"), 0.1},
+		{TEXT("2.5e3"), 2500.0},
+		{TEXT("1E-2"), 0.01},
+		{TEXT("9007199254740993"), 9007199254740992.0},
+		{TEXT("18446744073709551615"), 18446744073709551615.0},
+		{TEXT("123456789012345678901234567890"), 1.2345678901234568e29},
+		{TEXT("1e308"), 1e308},
+	};
+	for (const FCase& Case : Cases)
+	{
+		TSharedPtr<FJsonValue> Value;
+		ASSERT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Case.Text), Value)) << Case.Text;
+		EXPECT_EQ(Value->Type, EJson::Number);
+		EXPECT_EQ(Value->AsNumber(), Case.Expected) << Case.Text;
+	}
+}
+
+// A repeated key (in any letter case) keeps the last value, at the place of the first.
+TEST(FJsonSerializer, RepeatedKeysKeepTheLastValue)
+{
+	const TSharedPtr<FJsonObject> Object = ReadObject(TEXT(R"({"a": 1, "b": 2, "A": 3, "a": {"x": true}})"));
+	ASSERT_TRUE(Object.IsValid());
+	EXPECT_EQ(Object->Values.Num(), 2);
+	EXPECT_TRUE(Object->HasTypedField<EJson::Object>(TEXT("a")));
+	EXPECT_EQ(JsonTest::Condensed(Object.ToSharedRef()).GetStdString(), L"{\"a\":{\"x\":true},\"b\":2}");
+}
+
+// Nesting is limited to 512 levels of objects and arrays together; deeper text fails
+// quickly, however deep it goes, without exhausting the stack.
+TEST(FJsonSerializer, NestingDeeperThanTheLimitFails)
+{
+	TArray<TSharedPtr<FJsonValue>> Array;
+	EXPECT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(NestedArrays(512)), Array));
+	EXPECT_FALSE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(NestedArrays(513)), Array));
+	EXPECT_FALSE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(NestedArrays(100000)), Array));
+	EXPECT_FALSE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Repeat(TEXT("["), 100000)), Array));
+
+	const FString DeepObjects = Repeat(TEXT("{\"a\":"), 100000) + TEXT("1") + Repeat(TEXT("}"), 100000);
+	EXPECT_FALSE(ReadObject(DeepObjects).IsValid());
+	const FString Mixed = TEXT("{\"a\":") + Repeat(TEXT("[{\"b\":"), 255) + TEXT("[]") + Repeat(TEXT("}]"), 255) + TEXT("}");
+	EXPECT_TRUE(ReadObject(Mixed).IsValid());
+	const FString MixedTooDeep = TEXT("{\"a\":") + Repeat(TEXT("[{\"b\":"), 256) + TEXT("0") + Repeat(TEXT("}]"), 256) + TEXT("}");
+	EXPECT_FALSE(ReadObject(MixedTooDeep).IsValid());
+}
+
+// Texts of more than 16 Mi characters fail before any work; large texts below it read.
+TEST(FJsonSerializer, HugeTextsFailAndLargeOnesRead)
+{
+	const int32 Limit = 16 * 1024 * 1024;
+	// Without the limit this would read as the number 0.
+	FString OverLimit = FString::ChrN(Limit + 1, L' ');
+	OverLimit[0] = L'0';
+	TSharedPtr<FJsonValue> Value;
+	EXPECT_FALSE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(std::move(OverLimit)), Value));
+	EXPECT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(FString::ChrN(4096, L' ') + TEXT("0")), Value));
+
+	const FString Large = TEXT("{\"s\": \"") + FString::ChrN(1024 * 1024, L'\u00e9') + TEXT("\", \"n\": [") + Repeat(TEXT("1,"), 100000) + TEXT("2]}");
+	const TSharedPtr<FJsonObject> Object = ReadObject(Large);
+	ASSERT_TRUE(Object.IsValid());
+	EXPECT_EQ(Object->GetStringField(TEXT("s")).Len(), 1024 * 1024);
+	EXPECT_EQ(Object->GetArrayField(TEXT("n")).Num(), 100001);
+}
