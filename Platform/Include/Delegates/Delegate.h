@@ -44,6 +44,7 @@ public:
 	{
 		TDelegate Result;
 		Result.Function = MakeMethodCall(Object, Method, Vars...);
+		Result.BoundObject = Object;
 		return Result;
 	}
 
@@ -52,6 +53,7 @@ public:
 	{
 		TDelegate Result;
 		Result.Function = MakeMethodCall(&Object.Get(), Method, Vars...);
+		Result.BoundObject = &Object.Get();
 		Result.Owner = std::weak_ptr<const void>(Object.GetStd());
 		Result.bHasOwner = true;
 		return Result;
@@ -81,7 +83,9 @@ public:
 	template <typename... ArgTypes> void BindStatic(ArgTypes&&... Args) { *this = CreateStatic(std::forward<ArgTypes>(Args)...); }
 
 	bool IsBound() const { return static_cast<bool>(Function) && (!bHasOwner || !Owner.expired()); }
-	void Unbind() { Function = nullptr; Owner.reset(); bHasOwner = false; }
+	void Unbind() { Function = nullptr; Owner.reset(); bHasOwner = false; BoundObject = nullptr; }
+	// True when the delegate calls a method of this object (raw or shared-pointer binding).
+	bool IsBoundToObject(const void* InUserObject) const { return InUserObject != nullptr && BoundObject == InUserObject; }
 
 	RetValType Execute(ParamTypes... Params) const
 	{
@@ -113,6 +117,7 @@ private:
 
 	std::function<RetValType(ParamTypes...)> Function;
 	std::weak_ptr<const void> Owner;
+	const void* BoundObject = nullptr;
 	bool bHasOwner = false;
 };
 
@@ -141,3 +146,5 @@ public:
 private:
 	uint64 Id = 0;
 };
+
+#include "Delegates/MulticastDelegate.h"

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Components/LightComponent.h"
+
+class UDirectionalLightComponent : public ULightComponent
+{
+};

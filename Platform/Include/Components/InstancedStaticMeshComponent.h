@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Components/StaticMeshComponent.h"
+
+class UInstancedStaticMeshComponent : public UStaticMeshComponent
+{
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Components/LocalLightComponent.h"
+
+class UPointLightComponent : public ULocalLightComponent
+{
+};

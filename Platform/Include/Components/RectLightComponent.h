@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Components/LocalLightComponent.h"
+
+class URectLightComponent : public ULocalLightComponent
+{
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Components/SkinnedMeshComponent.h"
+
+class USkeletalMeshComponent : public USkinnedMeshComponent
+{
+};

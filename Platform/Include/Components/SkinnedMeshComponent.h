@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Components/MeshComponent.h"
+
+class USkinnedMeshComponent : public UMeshComponent
+{
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Components/PointLightComponent.h"
+
+class USpotLightComponent : public UPointLightComponent
+{
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "IDesktopPlatform.h"
+#include "Modules/ModuleInterface.h"
+#include "Modules/ModuleManager.h"
+
+// The engine module "DesktopPlatform".
+class FDesktopPlatformModule : public IModuleInterface
+{
+public:
+	FDesktopPlatformModule();
+	~FDesktopPlatformModule() override;
+
+	// Loads the module when needed.
+	static IDesktopPlatform* Get()
+	{
+		return FModuleManager::LoadModuleChecked<FDesktopPlatformModule>(TEXT("DesktopPlatform")).GetSingleton();
+	}
+	// Only when the module is already loaded.
+	static IDesktopPlatform* TryGet()
+	{
+		FDesktopPlatformModule* Module = FModuleManager::GetModulePtr<FDesktopPlatformModule>(TEXT("DesktopPlatform"));
+		return Module ? Module->GetSingleton() : nullptr;
+	}
+
+	IDesktopPlatform* GetSingleton() const { return DesktopPlatform; }
+
+private:
+	IDesktopPlatform* DesktopPlatform = nullptr;
+};

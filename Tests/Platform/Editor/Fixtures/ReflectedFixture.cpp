@@ -1,0 +1,10 @@
+#include "ReflectedFixture.h"
+
+FString UOutilsEssai::EtatEssai()
+{
+	return TEXT("{\"essai\": 1}");
+}
+
+void UOutilsEssai::Interne(int32 Valeur)
+{
+}
