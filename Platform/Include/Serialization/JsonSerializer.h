@@ -98,11 +98,13 @@ public:
 		return !bCloseWriter || Writer->Close();
 	}
 
-	// An empty identifier writes the value alone; otherwise as a field of the object being written.
+	// Inside an object being written the value becomes a field named Identifier (even an empty
+	// one); elsewhere an empty identifier writes the value alone.
 	template <class CharType, class PrintPolicy>
 	static bool Serialize(const TSharedPtr<FJsonValue>& Value, const FString& Identifier, const TSharedRef<TJsonWriter<CharType, PrintPolicy>>& Writer, bool bCloseWriter = true)
 	{
-		JsonSerializerPrivate::WriteValue(Value, Identifier.IsEmpty() ? nullptr : &Identifier, *Writer);
+		const bool bAsField = !Identifier.IsEmpty() || Writer->GetCurrentElementType() == EJson::Object;
+		JsonSerializerPrivate::WriteValue(Value, bAsField ? &Identifier : nullptr, *Writer);
 		return !bCloseWriter || Writer->Close();
 	}
 };

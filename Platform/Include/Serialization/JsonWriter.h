@@ -31,6 +31,8 @@ namespace JsonWriterPrivate
 		virtual ~FTokenWriter() = default;
 
 		int32 GetIndentLevel() const { return IndentLevel; }
+		// The kind of the innermost open object or array; None at the top.
+		EJson GetCurrentElementType() const { return Stack.IsEmpty() ? EJson::None : Stack.Last(); }
 		bool CanWriteValueWithoutIdentifier() const;
 
 		void WriteObjectStart();

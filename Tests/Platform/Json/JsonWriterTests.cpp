@@ -105,6 +105,17 @@ TEST(FJsonSerializer, WritesAnArrayOfObjectsInPrettyForm)
 	FString Single;
 	EXPECT_TRUE(FJsonSerializer::Serialize(TSharedPtr<FJsonValue>(MakeShared<FJsonValueString>(TEXT("seul"))), FString(), TJsonWriterFactory<>::Create(&Single)));
 	EXPECT_EQ(Single.GetStdString(), L"\"seul\"");
+
+	// Inside an object a value is always a field, even under an empty name.
+	FString Fields;
+	const TSharedRef<TJsonWriter<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>> Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Fields);
+	Writer->WriteObjectStart();
+	FJsonSerializer::Serialize(TSharedPtr<FJsonValue>(MakeShared<FJsonValueNumber>(1)), TEXT("a"), Writer, false);
+	FJsonSerializer::Serialize(TSharedPtr<FJsonValue>(MakeShared<FJsonValueArray>(TArray<TSharedPtr<FJsonValue>>())), FString(), Writer, false);
+	FJsonSerializer::Serialize(TSharedPtr<FJsonValue>(), TEXT("b"), Writer, false);
+	Writer->WriteObjectEnd();
+	EXPECT_TRUE(Writer->Close());
+	EXPECT_EQ(Fields.GetStdString(), L"{\"a\":1,\"\":[],\"b\":null}");
 }
 
 // Numbers: integral values up to 2^53 as plain integers; others as the shortest text that
