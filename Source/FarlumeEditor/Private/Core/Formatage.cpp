@@ -1,0 +1,200 @@
+#include "Core/Formatage.h"
+
+#include "Core/Langue.h"
+
+namespace
+{
+	/** Beyond this many seconds (some 68 years) a duration is shown as this many. */
+	constexpr double DureeMaximale = 2147483647.0;
+
+	/** Whether the run of digits reads 0 or 1, whatever its length (leading zeros allowed). */
+	bool EstZeroOuUn(const FString& Texte, int32 Debut, int32 Fin)
+	{
+		while (Debut < Fin - 1 && Texte[Debut] == TEXT('0'))
+		{
+			++Debut;
+		}
+		return Fin - Debut == 1 && (Texte[Debut] == TEXT('0') || Texte[Debut] == TEXT('1'));
+	}
+}
+
+FString FormaterMontant(double Cents)
+{
+	if (!(Cents >= 0.0))
+	{
+		return TEXT("—");
+	}
+	// Adding zero turns -0 into 0, which would otherwise print as -0.00.
+	const double Dollars = Cents / 100.0 + 0.0;
+	FString Texte;
+	switch (IndexLangue())
+	{
+	case 1:
+	case 4:
+	case 5:
+	case 6:
+		Texte = FString::Printf(TEXT("US$%.2f"), Dollars);
+		break;
+	case 2:
+	case 3:
+		Texte = FString::Printf(TEXT("%.2f US$"), Dollars);
+		break;
+	default:
+		Texte = FString::Printf(TEXT("%.2f $ US"), Dollars);
+		break;
+	}
+	return VirguleDecimale(Texte);
+}
+
+FString FormaterDuree(double Secondes)
+{
+	if (!(Secondes >= 0.0))
+	{
+		return TEXT("—");
+	}
+	const int32 Entieres = static_cast<int32>(FMath::Min(FMath::FloorToDouble(Secondes + 0.5), DureeMaximale));
+	if (Entieres >= 3600)
+	{
+		return FormaterHeuresMinutes(Entieres);
+	}
+	if (Entieres >= 60)
+	{
+		return FormaterMinutes(Entieres);
+	}
+	switch (IndexLangue())
+	{
+	case 4:
+	case 5:
+		return FString::Printf(TEXT("%d 秒"), Entieres);
+	case 6:
+		return FString::Printf(TEXT("%d초"), Entieres);
+	default:
+		return FString::Printf(TEXT("%d s"), Entieres);
+	}
+}
+
+FString FormaterMinutes(int32 Secondes)
+{
+	const int32 Minutes = FMath::Max(1, Secondes / 60);
+	switch (IndexLangue())
+	{
+	case 3:
+		return FString::Printf(TEXT("%d Min."), Minutes);
+	case 4:
+		return FString::Printf(TEXT("%d 分"), Minutes);
+	case 5:
+		return FString::Printf(TEXT("%d 分钟"), Minutes);
+	case 6:
+		return FString::Printf(TEXT("%d분"), Minutes);
+	default:
+		return FString::Printf(TEXT("%d min"), Minutes);
+	}
+}
+
+FString FormaterHeuresMinutes(int32 Secondes)
+{
+	const int32 Heures = Secondes / 3600;
+	const int32 Minutes = (Secondes % 3600) / 60;
+	switch (IndexLangue())
+	{
+	case 3:
+		return FString::Printf(TEXT("%d Std. %02d Min."), Heures, Minutes);
+	case 4:
+		return FString::Printf(TEXT("%d 時間 %02d 分"), Heures, Minutes);
+	case 5:
+		return FString::Printf(TEXT("%d 小时 %02d 分"), Heures, Minutes);
+	case 6:
+		return FString::Printf(TEXT("%d시간 %02d분"), Heures, Minutes);
+	default:
+		return FString::Printf(TEXT("%d h %02d min"), Heures, Minutes);
+	}
+}
+
+FString FormaterTaille(double Octets)
+{
+	if (!(Octets >= 0.0))
+	{
+		return TexteLangue(
+			TEXT("inconnu"),
+			TEXT("unknown"),
+			TEXT("desconocido"),
+			TEXT("unbekannt"),
+			TEXT("不明"),
+			TEXT("未知"),
+			TEXT("알 수 없음"));
+	}
+	const bool bFrancais = IndexLangue() == 0;
+	FString Texte;
+	if (Octets >= 1e9)
+	{
+		Texte = bFrancais ? FString::Printf(TEXT("%.1f Go"), Octets / 1e9) : FString::Printf(TEXT("%.1f GB"), Octets / 1e9);
+	}
+	else
+	{
+		// Adding zero turns -0 into 0, which would otherwise print as -0.0.
+		const double Megaoctets = Octets / 1e6 + 0.0;
+		Texte = bFrancais ? FString::Printf(TEXT("%.1f Mo"), Megaoctets) : FString::Printf(TEXT("%.1f MB"), Megaoctets);
+	}
+	return VirguleDecimale(Texte);
+}
+
+FString VirguleDecimale(const FString& Texte)
+{
+	if (IndexLangue() != 0)
+	{
+		return Texte;
+	}
+	return Texte.Replace(TEXT("."), TEXT(","), ESearchCase::CaseSensitive);
+}
+
+FString AccorderPluriel(const FString& Texte)
+{
+	if (IndexLangue() != 0)
+	{
+		return Texte;
+	}
+	static const FString Marque = TEXT("(s)");
+	FString Resultat;
+	int32 Suite = 0;
+	int32 Position = Texte.Find(Marque, ESearchCase::CaseSensitive, ESearchDir::FromStart, Suite);
+	while (Position != INDEX_NONE)
+	{
+		// Back from the marker: the word it follows, the blanks before that word, then the number.
+		int32 Curseur = Position;
+		while (Curseur > 0 && FChar::IsAlpha(Texte[Curseur - 1]))
+		{
+			--Curseur;
+		}
+		while (Curseur > 0 && Texte[Curseur - 1] == TEXT(' '))
+		{
+			--Curseur;
+		}
+		const int32 FinNombre = Curseur;
+		while (Curseur > 0 && FChar::IsDigit(Texte[Curseur - 1]))
+		{
+			--Curseur;
+		}
+		const bool bSingulier = Curseur < FinNombre && EstZeroOuUn(Texte, Curseur, FinNombre);
+
+		Resultat += Texte.Mid(Suite, Position - Suite);
+		if (!bSingulier)
+		{
+			Resultat += TEXT("s");
+		}
+		Suite = Position + Marque.Len();
+		Position = Texte.Find(Marque, ESearchCase::CaseSensitive, ESearchDir::FromStart, Suite);
+	}
+	Resultat += Texte.Mid(Suite);
+	return Resultat;
+}
+
+FString MajusculeInitiale(const FString& Texte)
+{
+	if (Texte.IsEmpty() || Texte[0] < TEXT('a') || Texte[0] > TEXT('z'))
+	{
+		return Texte;
+	}
+	FString Resultat = Texte;
+	Resultat[0] = FChar::ToUpper(Resultat[0]);
+	return Resultat;
+}

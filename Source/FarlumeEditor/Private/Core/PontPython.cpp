@@ -1,0 +1,179 @@
+#include "Core/PontPython.h"
+
+#include "Core/Langue.h"
+#include "IPythonScriptPlugin.h"
+#include "Misc/Base64.h"
+#include "Modules/ModuleManager.h"
+#include "Serialization/JsonReader.h"
+#include "Serialization/JsonSerializer.h"
+#include "Serialization/JsonWriter.h"
+
+namespace
+{
+	/** The most of a Python error report shown to the user. */
+	constexpr int32 LongueurRapportPython = 400;
+
+	ReponsePont ReponseErreur(const FString& Texte)
+	{
+		ReponsePont Reponse = MakeShared<FJsonObject>();
+		Reponse->SetStringField(TEXT("erreur"), Texte);
+		return Reponse;
+	}
+
+	FString TextePythonIndisponible()
+	{
+		return TexteLangue(
+			TEXT("Python indisponible dans cet éditeur"),
+			TEXT("Python is not available in this editor"),
+			TEXT("Python no está disponible en este editor"),
+			TEXT("Python ist in diesem Editor nicht verfügbar"),
+			TEXT("このエディターでは Python を使用できません"),
+			TEXT("此编辑器中无法使用 Python"),
+			TEXT("이 에디터에서는 Python을 사용할 수 없습니다"));
+	}
+
+	FString TexteProblemeInattendu()
+	{
+		return TexteLangue(
+			TEXT("Le plugin a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord."),
+			TEXT("The plugin ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord."),
+			TEXT("El plugin encontró un problema inesperado. Inténtelo de nuevo; si continúa, escríbanos en Discord."),
+			TEXT("Im Plugin ist ein unerwartetes Problem aufgetreten. Versuchen Sie es erneut; wenn es weiter auftritt, schreiben Sie uns auf Discord."),
+			TEXT("プラグインで予期しない問題が発生しました。もう一度お試しください。続く場合は Discord でご連絡ください。"),
+			TEXT("插件遇到了意外问题。请重试；如果仍然出现，请在 Discord 上联系我们。"),
+			TEXT("플러그인에 예기치 않은 문제가 발생했습니다. 다시 시도해 주세요. 계속되면 Discord로 문의해 주세요."));
+	}
+
+	/** A whole number prints without decimals (no grouping); any other number in the engine's float text. */
+	FString TexteNombre(double Nombre)
+	{
+		const double Arrondi = FMath::FloorToDouble(Nombre + 0.5);
+		if (FMath::Abs(Nombre - Arrondi) <= 1e-8)
+		{
+			// Beyond the 64-bit range the conversion to an integer would be undefined.
+			if (FMath::Abs(Arrondi) < 9.2e18)
+			{
+				return FString::Printf(TEXT("%lld"), static_cast<long long>(Arrondi));
+			}
+			return FString::Printf(TEXT("%.0f"), Arrondi);
+		}
+		return FString::SanitizeFloat(Nombre, 1);
+	}
+}
+
+ReponsePont AppelPython(const FString& Appel)
+{
+	static const FName NomModulePython(TEXT("PythonScriptPlugin"));
+
+	// Looked up on every call, and never loaded from here: the editor decides whether Python runs.
+	IPythonScriptPlugin* Python = FModuleManager::GetModulePtr<IPythonScriptPlugin>(NomModulePython);
+	if (Python == nullptr || !Python->IsPythonAvailable())
+	{
+		return ReponseErreur(TextePythonIndisponible());
+	}
+
+	// The back end's fixer returns a false value, so the expression goes on to the call itself.
+	FPythonCommandEx Commande;
+	Commande.Flags = EPythonCommandFlags::None;
+	Commande.ExecutionMode = EPythonCommandExecutionMode::EvaluateStatement;
+	Commande.FileExecutionScope = EPythonFileExecutionScope::Private;
+	Commande.Command = FString::Printf(
+		TEXT("__import__('farlume.langues', fromlist=['langues']).fixer('%s') or __import__('farlume.pont', fromlist=['pont']).%s"),
+		CodesLangue[IndexLangue()], *Appel);
+
+	if (!Python->ExecPythonCommandEx(Commande))
+	{
+		return ReponseErreur(Commande.CommandResult.Left(LongueurRapportPython));
+	}
+	return DecoderResultatPython(Commande.CommandResult);
+}
+
+ReponsePont DecoderResultatPython(const FString& Resultat)
+{
+	// The printed form of a Python string stands between single quotes.
+	FString Texte = Resultat.TrimStartAndEnd();
+	if (Texte.StartsWith(TEXT("'"), ESearchCase::CaseSensitive))
+	{
+		Texte = Texte.RightChop(1);
+	}
+	if (Texte.EndsWith(TEXT("'"), ESearchCase::CaseSensitive))
+	{
+		Texte = Texte.LeftChop(1);
+	}
+
+	TArray<uint8> Octets;
+	if (!FBase64::Decode(Texte, Octets))
+	{
+		return ReponseErreur(TexteProblemeInattendu());
+	}
+	if (Octets.Num() > 0 && Octets.Last() == 0)
+	{
+		Octets.Pop();
+	}
+	const FUTF8ToTCHAR Conversion(reinterpret_cast<const ANSICHAR*>(Octets.GetData()), Octets.Num());
+	const FString Json(Conversion.Length(), Conversion.Get());
+
+	ReponsePont Reponse;
+	const TSharedRef<TJsonReader<>> Lecteur = TJsonReaderFactory<>::Create(Json);
+	if (!FJsonSerializer::Deserialize(Lecteur, Reponse) || !Reponse.IsValid())
+	{
+		return ReponseErreur(TexteProblemeInattendu());
+	}
+	return Reponse;
+}
+
+FString EncoderArgument(const FString& Texte)
+{
+	if (Texte.IsEmpty())
+	{
+		return FString();
+	}
+	const FTCHARToUTF8 Utf8(*Texte, Texte.Len());
+	return FBase64::Encode(reinterpret_cast<const uint8*>(Utf8.Get()), Utf8.Length());
+}
+
+FString TexteChamp(const ReponsePont& Reponse, const FString& Cle, const FString& Defaut)
+{
+	if (!Reponse.IsValid())
+	{
+		return Defaut;
+	}
+	const TSharedPtr<FJsonValue> Valeur = Reponse->TryGetField(Cle);
+	if (!Valeur.IsValid() || Valeur->IsNull())
+	{
+		return Defaut;
+	}
+	switch (Valeur->Type)
+	{
+	case EJson::Number:
+		return TexteNombre(Valeur->AsNumber());
+	case EJson::Boolean:
+		// The same French words in every interface language.
+		return Valeur->AsBool() ? TEXT("oui") : TEXT("non");
+	case EJson::String:
+		return Valeur->AsString();
+	default:
+		return FString();
+	}
+}
+
+double NombreChamp(const ReponsePont& Reponse, const FString& Cle, double Defaut)
+{
+	double Nombre = 0.0;
+	if (Reponse.IsValid() && Reponse->TryGetNumberField(Cle, Nombre))
+	{
+		return Nombre;
+	}
+	return Defaut;
+}
+
+FString JsonVersTexte(const ReponsePont& Reponse)
+{
+	FString Texte;
+	if (Reponse.IsValid())
+	{
+		const TSharedRef<TJsonWriter<>> Ecrivain = TJsonWriterFactory<>::Create(&Texte);
+		FJsonSerializer::Serialize(Reponse.ToSharedRef(), Ecrivain);
+	}
+	return Texte;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Core/Langue.h"
+#include "Core/PontPython.h"
+#include "IPythonScriptPlugin.h"
+#include "StandIn/Python.h"
+
+#include <gtest/gtest.h>
+
+// The editor's Python with the scripted back end and this folder's helpers on its path.
+class FBridgeTestEnvironment : public ::testing::Environment
+{
+public:
+	void SetUp() override
+	{
+		FStandInPython::SetPathFolders({
+			FString(TEXT(FARLUME_SOURCE_DIR "/Tests/Python/scripted")),
+			FString(TEXT(FARLUME_TEST_DIR "/python")),
+		});
+		FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
+		ASSERT_TRUE(IPythonScriptPlugin::Get() && IPythonScriptPlugin::Get()->IsPythonAvailable());
+	}
+};
+
+// Runs test-side Python (scripting the back end, reading what it was asked); the printed
+// result, or the error report when it raised.
+inline FString RunTestPython(const FString& Command, EPythonCommandExecutionMode Mode = EPythonCommandExecutionMode::EvaluateStatement)
+{
+	FPythonCommandEx PythonCommand;
+	PythonCommand.Command = Command;
+	PythonCommand.ExecutionMode = Mode;
+	const bool bSucceeded = IPythonScriptPlugin::Get()->ExecPythonCommandEx(PythonCommand);
+	EXPECT_TRUE(bSucceeded) << TCHAR_TO_UTF8(*PythonCommand.CommandResult);
+	return PythonCommand.CommandResult;
+}
+
+inline FString Script(const FString& Call)
+{
+	return RunTestPython(TEXT("__import__('farlume.script', fromlist=['script']).") + Call);
+}
+
+inline FString Helpers(const FString& Call)
+{
+	return RunTestPython(TEXT("__import__('essais_pont').") + Call);
+}
+
+// Each case starts with a back end that remembers nothing, in English.
+class BridgeTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		Script(TEXT("effacer()"));
+		ReglageLangue() = 1;
+	}
+
+	void TearDown() override
+	{
+		FStandInPython::SetAvailable(true);
+		ReglageLangue() = -2;
+	}
+};
+
+inline FString ErreurDe(const ReponsePont& Reponse)
+{
+	FString Erreur;
+	EXPECT_TRUE(Reponse.IsValid());
+	if (Reponse.IsValid())
+	{
+		Reponse->TryGetStringField(TEXT("erreur"), Erreur);
+	}
+	return Erreur;
+}
+
+inline const TCHAR* const UnexpectedProblemEnglish = TEXT("The plugin ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord.");

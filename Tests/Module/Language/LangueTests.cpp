@@ -1,0 +1,161 @@
+#include "Core/Langue.h"
+#include "Internationalization/Internationalization.h"
+#include "Misc/FileHelper.h"
+#include "StandIn/Project.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+	// A project folder of its own for each case, the setting back to its load state, English editor.
+	class LangueTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Projet = std::filesystem::temp_directory_path() / ("farlume-langue-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+			std::filesystem::remove_all(Projet);
+			std::filesystem::create_directories(Projet);
+			FStandInProject::SetProjectDir(FString(Projet.wstring()));
+			FInternationalization::Get().SetCurrentCulture(TEXT("en"));
+			ReglageLangue() = -2;
+		}
+
+		void TearDown() override
+		{
+			ReglageLangue() = -2;
+			FInternationalization::Get().SetCurrentCulture(TEXT("en"));
+			std::filesystem::remove_all(Projet);
+		}
+
+		void EcrireOptions(const FString& Contenu, FFileHelper::EEncodingOptions Codage = FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM)
+		{
+			std::filesystem::create_directories(Projet / "Saved" / "Farlume");
+			ASSERT_TRUE(FFileHelper::SaveStringToFile(Contenu, *FString((Projet / "Saved" / "Farlume" / "options.json").wstring()), Codage));
+		}
+
+		std::filesystem::path Projet;
+	};
+
+	TEST_F(LangueTest, WithoutOptionsFileTheEditorsLanguageApplies)
+	{
+		const struct
+		{
+			const TCHAR* Culture;
+			int32 Index;
+		} Cases[] = {
+			{TEXT("fr"), 0},
+			{TEXT("en-US"), 1},
+			{TEXT("es-MX"), 2},
+			{TEXT("de"), 3},
+			{TEXT("ja-JP"), 4},
+			{TEXT("zh-Hans"), 5},
+			{TEXT("ZH"), 5},
+			{TEXT("ko-KR"), 6},
+			{TEXT("pt-BR"), 1},
+			{TEXT(""), 1},
+		};
+		for (const auto& Case : Cases)
+		{
+			ReglageLangue() = -2;
+			FInternationalization::Get().SetCurrentCulture(Case.Culture);
+			EXPECT_EQ(IndexLangue(), Case.Index) << TCHAR_TO_UTF8(Case.Culture);
+			EXPECT_EQ(ReglageLangue(), -1);
+		}
+	}
+
+	TEST_F(LangueTest, OptionsFilePatternChoosesTheLanguage)
+	{
+		const struct
+		{
+			const TCHAR* Contenu;
+			int32 Index;
+		} Cases[] = {
+			{TEXT("{\"langue\": \"fr\"}"), 0},
+			{TEXT("{\n  \"theme\": \"sombre\",\n  \"langue\": \"ja\"\n}"), 4},
+			{TEXT("{\"LANGUE\": \"FR\"}"), 0},
+			{TEXT("{\"Langue\": \"Zh\"}"), 5},
+			{TEXT("{\"langue\":\"fr\"}"), 1},
+			{TEXT("{\"langue\":  \"fr\"}"), 1},
+			{TEXT("{\"langue\" : \"fr\"}"), 1},
+			{TEXT("{\"langue\": \"auto\"}"), 1},
+			{TEXT("{\"langue\": \"pt\"}"), 1},
+			{TEXT("{\"langue\": \"fr\", \"ancienne\": {\"langue\": \"ko\"}}"), 6},
+			{TEXT("{\"langue\": \"ko\", \"ancienne\": {\"langue\": \"fr\"}}"), 6},
+			{TEXT("{\"langue\": \"es\", \"langue\": \"de\"}"), 3},
+			{TEXT("pas du JSON \"langue\": \"es\" du tout"), 2},
+			{TEXT(""), 1},
+		};
+		for (const auto& Case : Cases)
+		{
+			ReglageLangue() = -2;
+			FInternationalization::Get().SetCurrentCulture(TEXT("pt-BR"));
+			EcrireOptions(Case.Contenu);
+			EXPECT_EQ(IndexLangue(), Case.Index) << TCHAR_TO_UTF8(Case.Contenu);
+		}
+	}
+
+	TEST_F(LangueTest, OptionsFileInUtf16IsReadToo)
+	{
+		EcrireOptions(TEXT("{\"nom\": \"Éloïse 日本\", \"langue\": \"es\"}"), FFileHelper::EEncodingOptions::ForceUnicode);
+		EXPECT_EQ(IndexLangue(), 2);
+	}
+
+	TEST_F(LangueTest, OptionsFileIsReadOnceAndNeverWritten)
+	{
+		EcrireOptions(TEXT("{\"langue\": \"de\"}"));
+		EXPECT_EQ(IndexLangue(), 3);
+		EXPECT_EQ(ReglageLangue(), 3);
+
+		EcrireOptions(TEXT("{\"langue\": \"ko\"}"));
+		EXPECT_EQ(IndexLangue(), 3);
+		std::filesystem::remove(Projet / "Saved" / "Farlume" / "options.json");
+		EXPECT_EQ(IndexLangue(), 3);
+		EXPECT_FALSE(std::filesystem::exists(Projet / "Saved" / "Farlume" / "options.json"));
+	}
+
+	TEST_F(LangueTest, FollowingTheEditorSeesItsChangesAtOnce)
+	{
+		EcrireOptions(TEXT("{\"langue\": \"ko\"}"));
+		EXPECT_EQ(IndexLangue(), 6);
+
+		ReglageLangue() = -1;
+		FInternationalization::Get().SetCurrentCulture(TEXT("es"));
+		EXPECT_EQ(IndexLangue(), 2);
+		FInternationalization::Get().SetCurrentCulture(TEXT("ja"));
+		EXPECT_EQ(IndexLangue(), 4);
+
+		ReglageLangue() = 4;
+		FInternationalization::Get().SetCurrentCulture(TEXT("fr"));
+		EXPECT_EQ(IndexLangue(), 4);
+	}
+
+	TEST_F(LangueTest, TexteLanguePicksTheVariantOfTheLanguage)
+	{
+		const TCHAR* const Variantes[7] = {
+			TEXT("Rafraîchir"), TEXT("Refresh"), TEXT("Actualizar"), TEXT("Aktualisieren"), TEXT("更新"), TEXT("刷新"), TEXT("새로 고침"),
+		};
+		for (int32 Index = 0; Index < 7; ++Index)
+		{
+			ReglageLangue() = Index;
+			const FString Texte = TexteLangue(Variantes[0], Variantes[1], Variantes[2], Variantes[3], Variantes[4], Variantes[5], Variantes[6]);
+			EXPECT_TRUE(Texte.Equals(Variantes[Index], ESearchCase::CaseSensitive)) << Index;
+			const FString TexteDeChaines = TexteLangue(FString(Variantes[0]), FString(Variantes[1]), FString(Variantes[2]), FString(Variantes[3]),
+				FString(Variantes[4]), FString(Variantes[5]), FString(Variantes[6]));
+			EXPECT_TRUE(TexteDeChaines.Equals(Variantes[Index], ESearchCase::CaseSensitive)) << Index;
+		}
+	}
+
+	TEST(CodesLangue, TablesInIndexAndChoiceOrder)
+	{
+		const TCHAR* const Langues[7] = {TEXT("fr"), TEXT("en"), TEXT("es"), TEXT("de"), TEXT("ja"), TEXT("zh"), TEXT("ko")};
+		for (int32 Index = 0; Index < 7; ++Index)
+		{
+			EXPECT_STREQ(CodesLangue[Index], Langues[Index]);
+			EXPECT_STREQ(CodesChoixLangue[Index + 1], Langues[Index]);
+		}
+		EXPECT_STREQ(CodesChoixLangue[0], TEXT("auto"));
+	}
+}
