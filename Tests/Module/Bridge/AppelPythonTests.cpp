@@ -199,12 +199,18 @@ namespace
 		EXPECT_EQ(Erreur.Len(), 400);
 		EXPECT_TRUE(Erreur.Equals(Report.Left(400), ESearchCase::CaseSensitive));
 
-		const FString Short = ReportFor(5);
-		EXPECT_TRUE(ErreurDe(AppelPython(TEXT("echec()"))).Equals(Short, ESearchCase::CaseSensitive));
-		EXPECT_TRUE(Short.EndsWith(TEXT("RuntimeError: mmmmm\n"), ESearchCase::CaseSensitive));
-
 		ReportFor(2000000);
 		EXPECT_EQ(ErreurDe(AppelPython(TEXT("echec()"))).Len(), 400);
+	}
+
+	TEST_F(BridgeTest, ShortPythonErrorReportComesWhole)
+	{
+		// A back-end function that is a built-in raises with no source file in its report.
+		RunTestPython(TEXT("setattr(__import__('farlume.pont', fromlist=['pont']), 'entier', int)"));
+		const FString Erreur = ErreurDe(AppelPython(TEXT("entier('x')")));
+		RunTestPython(TEXT("delattr(__import__('farlume.pont', fromlist=['pont']), 'entier')"));
+		EXPECT_TRUE(Erreur.Equals(TEXT("Traceback (most recent call last):\n  File \"<string>\", line 1, in <module>\nValueError: invalid literal for int() with base 10: 'x'\n"),
+			ESearchCase::CaseSensitive)) << TCHAR_TO_UTF8(*Erreur);
 	}
 
 	TEST_F(BridgeTest, MissingBackEndIsAPythonError)
