@@ -1,0 +1,207 @@
+#include "PaintContext.h"
+#include "SlateInternal.h"
+#include "StandIn/WidgetDump.h"
+#include "Widgets/Layout/SScrollBox.h"
+#include <algorithm>
+
+using namespace SlateLayout;
+
+namespace
+{
+	// Slate units scrolled by one notch of the wheel.
+	constexpr double WheelStep = 32.0;
+	constexpr double ScrollBarThickness = 6.0;
+}
+
+void SScrollBox::Construct(const FArguments& InArgs)
+{
+	for (const FSlot& Slot : InArgs._Slots)
+	{
+		Children.Add(this, Slot);
+	}
+	Orientation = InArgs._Orientation;
+	ScrollBarVisibility = InArgs._ScrollBarVisibility;
+	bScrollBarAlwaysVisible = InArgs._ScrollBarAlwaysVisible;
+	WheelScrollMultiplier = InArgs._WheelScrollMultiplier;
+	ConsumeMouseWheel = InArgs._ConsumeMouseWheel;
+	OnUserScrolled = InArgs._OnUserScrolled;
+}
+
+SScrollBox::FSlot& SScrollBox::AddSlot()
+{
+	Invalidate(EInvalidateWidgetReason::ChildOrder);
+	return Children.Add(this, FSlot());
+}
+
+void SScrollBox::RemoveSlot(const TSharedRef<SWidget>& WidgetToRemove)
+{
+	for (int32 Index = 0; Index < Children.Num(); ++Index)
+	{
+		if (Children[Index].GetWidget() == WidgetToRemove)
+		{
+			Children.RemoveAt(Index);
+			Invalidate(EInvalidateWidgetReason::ChildOrder);
+			return;
+		}
+	}
+}
+
+void SScrollBox::ClearChildren()
+{
+	Children.Empty();
+	Invalidate(EInvalidateWidgetReason::ChildOrder);
+}
+
+double SScrollBox::MaxScrollOffset() const
+{
+	return std::max(0.0, ContentExtent - ViewExtent);
+}
+
+double SScrollBox::ClampOffset(double Offset) const
+{
+	return std::clamp(Offset, 0.0, MaxScrollOffset());
+}
+
+float SScrollBox::GetScrollOffset() const
+{
+	return static_cast<float>(DesiredScrollOffset);
+}
+
+float SScrollBox::GetScrollOffsetOfEnd() const
+{
+	return static_cast<float>(MaxScrollOffset());
+}
+
+float SScrollBox::GetViewFraction() const
+{
+	return ContentExtent > 0 ? static_cast<float>(std::min(1.0, ViewExtent / ContentExtent)) : 1.0f;
+}
+
+float SScrollBox::GetViewOffsetFraction() const
+{
+	return ContentExtent > 0 ? static_cast<float>(DesiredScrollOffset / ContentExtent) : 0.0f;
+}
+
+void SScrollBox::SetScrollOffset(float NewScrollOffset)
+{
+	// Kept as asked until the next layout clamps it to the content.
+	DesiredScrollOffset = std::max(0.0f, NewScrollOffset);
+	Invalidate(EInvalidateWidgetReason::Layout);
+}
+
+void SScrollBox::ScrollToStart()
+{
+	SetScrollOffset(0.0f);
+}
+
+void SScrollBox::ScrollToEnd()
+{
+	SetScrollOffset(static_cast<float>(MaxScrollOffset()));
+}
+
+FVector2D SScrollBox::MeasureContent(double AvailableWidth)
+{
+	const bool bVertical = Orientation == Orient_Vertical;
+	double Along = 0;
+	double Across = 0;
+	for (const auto& Slot : Children)
+	{
+		if (Slot->GetWidget()->GetCachedVisibility() == EVisibility::Collapsed)
+		{
+			continue;
+		}
+		const FMargin Padding = Slot->GetPadding();
+		const FVector2D Desired = Slot->GetWidget()->Measure(bVertical ? InnerWidth(AvailableWidth, Padding) : Unlimited) + Padding.GetDesiredSize();
+		Along += bVertical ? Desired.Y : Desired.X;
+		Across = std::max(Across, bVertical ? Desired.X : Desired.Y);
+	}
+	return bVertical ? FVector2D(Across, Along) : FVector2D(Along, Across);
+}
+
+void SScrollBox::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	const bool bVertical = Orientation == Orient_Vertical;
+	const FVector2D Area = AllottedGeometry.GetLocalSize();
+	double Extent = 0;
+	std::vector<double> Sizes;
+	for (const auto& Slot : Children)
+	{
+		double Size = 0;
+		if (Slot->GetWidget()->GetCachedVisibility() != EVisibility::Collapsed)
+		{
+			const FMargin Padding = Slot->GetPadding();
+			const FVector2D Desired = Slot->GetWidget()->Measure(bVertical ? InnerWidth(Area.X, Padding) : Unlimited) + Padding.GetDesiredSize();
+			Size = bVertical ? Desired.Y : Desired.X;
+		}
+		Sizes.push_back(Size);
+		Extent += Size;
+	}
+	ContentExtent = Extent;
+	ViewExtent = bVertical ? Area.Y : Area.X;
+	const double Offset = ClampOffset(DesiredScrollOffset);
+	const_cast<SScrollBox*>(this)->DesiredScrollOffset = Offset;
+
+	double Position = -Offset;
+	size_t Index = 0;
+	for (const auto& Slot : Children)
+	{
+		const double Size = Sizes[Index++];
+		if (Slot->GetWidget()->GetCachedVisibility() == EVisibility::Collapsed)
+		{
+			continue;
+		}
+		const FGeometry SlotArea = bVertical ? AllottedGeometry.MakeChild(FVector2D(0, Position), FVector2D(Area.X, Size))
+											 : AllottedGeometry.MakeChild(FVector2D(Position, 0), FVector2D(Size, Area.Y));
+		ArrangedChildren.AddWidget(ArrangeChild(SlotArea, Slot->GetWidget(), Slot->GetPadding(), Slot->HAlignment, Slot->VAlignment));
+		Position += Size;
+	}
+}
+
+void SScrollBox::PaintChildren(FSlatePaintContext& Context, bool bEnabled) const
+{
+	const FSlateRect View = CachedGeometry.GetLayoutBoundingRect();
+	Context.PushClip(View);
+	SWidget::PaintChildren(Context, bEnabled);
+	if (ScrollBarVisibility.IsVisible() && (ContentExtent > ViewExtent + 0.5 || bScrollBarAlwaysVisible) && ContentExtent > 0)
+	{
+		const bool bVertical = Orientation == Orient_Vertical;
+		const double Fraction = std::min(1.0, ViewExtent / ContentExtent);
+		const double Start = DesiredScrollOffset / ContentExtent;
+		const FLinearColor ThumbColor(0.12f, 0.12f, 0.12f, 1.0f);
+		if (bVertical)
+		{
+			const double Top = View.Top + Start * ViewExtent;
+			Context.FillRect(FSlateRect(View.Right - ScrollBarThickness - 1, Top, View.Right - 1, Top + Fraction * ViewExtent), ThumbColor);
+		}
+		else
+		{
+			const double Left = View.Left + Start * ViewExtent;
+			Context.FillRect(FSlateRect(Left, View.Bottom - ScrollBarThickness - 1, Left + Fraction * ViewExtent, View.Bottom - 1), ThumbColor);
+		}
+	}
+	Context.PopClip();
+}
+
+FReply SScrollBox::OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent)
+{
+	if (ConsumeMouseWheel == EConsumeMouseWheel::Never)
+	{
+		return FReply::Unhandled();
+	}
+	const double Before = DesiredScrollOffset;
+	const double After = ClampOffset(Before - MouseEvent.GetWheelDelta() * WheelStep * WheelScrollMultiplier);
+	if (After != Before)
+	{
+		DesiredScrollOffset = After;
+		Invalidate(EInvalidateWidgetReason::Layout);
+		OnUserScrolled.ExecuteIfBound(static_cast<float>(After));
+		return FReply::Handled();
+	}
+	return ConsumeMouseWheel == EConsumeMouseWheel::Always ? FReply::Handled() : FReply::Unhandled();
+}
+
+void SScrollBox::DescribeForDump(FWidgetDumpNode& Node) const
+{
+	Node.bHasValue = true;
+	Node.Value = DesiredScrollOffset;
+}

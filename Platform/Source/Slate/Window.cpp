@@ -1,0 +1,227 @@
+#include "Widgets/SWindow.h"
+
+#include "Framework/Application/SlateApplication.h"
+#include "PaintContext.h"
+#include "Render/Canvas.h"
+#include "StandIn/SlateDesktop.h"
+#include "StandIn/WidgetDump.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+struct FWindowSurface
+{
+	FarlumeRender::FSurface Surface;
+};
+
+SWindow::SWindow() : NativeWindow(MakeShared<FGenericWindow>()), Surface(std::make_unique<FWindowSurface>())
+{
+}
+
+SWindow::~SWindow() = default;
+
+void SWindow::Construct(const FArguments& InArgs)
+{
+	Title = InArgs._Title;
+	Type = InArgs._Type;
+	SizingRule = InArgs._SizingRule;
+	AutoCenter = InArgs._AutoCenter;
+	bIsTopmost = InArgs._IsTopmostWindow;
+	ScreenPosition = InArgs._ScreenPosition;
+	Size = FVector2D(std::max(0.0, InArgs._ClientSize.X), std::max(0.0, InArgs._ClientSize.Y));
+	InitialPosition = ScreenPosition;
+	InitialSize = Size;
+	bAwaitingPlacement = AutoCenter != EAutoCenter::None;
+	ChildSlot[InArgs._Content.Widget];
+}
+
+void SWindow::PlaceOnDesktop()
+{
+	if (!bAwaitingPlacement)
+	{
+		return;
+	}
+	bAwaitingPlacement = false;
+	const FPlatformRect WorkArea = FStandInDesktop::GetPrimaryWorkArea();
+	ScreenPosition = FVector2D(WorkArea.Left + (WorkArea.Right - WorkArea.Left - Size.X) / 2, WorkArea.Top + (WorkArea.Bottom - WorkArea.Top - Size.Y) / 2);
+	ScreenPosition = FVector2D(std::floor(ScreenPosition.X), std::floor(ScreenPosition.Y));
+	bGeometryChanged = true;
+	Invalidate(EInvalidateWidgetReason::Layout);
+}
+
+void SWindow::Resize(FVector2D NewClientSize)
+{
+	ReshapeWindow(ScreenPosition, NewClientSize);
+}
+
+void SWindow::MoveWindowTo(FVector2D NewPosition)
+{
+	ReshapeWindow(NewPosition, Size);
+}
+
+void SWindow::ReshapeWindow(FVector2D NewPosition, FVector2D NewSize)
+{
+	bAwaitingPlacement = false;
+	NewSize = FVector2D(std::max(0.0, NewSize.X), std::max(0.0, NewSize.Y));
+	if (NewPosition != ScreenPosition || NewSize != Size)
+	{
+		ScreenPosition = NewPosition;
+		Size = NewSize;
+		bGeometryChanged = true;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+}
+
+void SWindow::ShowWindow()
+{
+	if (!bIsVisible)
+	{
+		bIsVisible = true;
+		bNeedsPaint = true;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+}
+
+void SWindow::HideWindow()
+{
+	if (bIsVisible)
+	{
+		bIsVisible = false;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+}
+
+bool SWindow::IsActive() const
+{
+	return FSlateApplication::IsInitialized() && FSlateApplication::Get().GetActiveTopLevelWindow().Get() == this;
+}
+
+void SWindow::BringToFront(bool bForce)
+{
+	if (FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Get().ArrangeWindowToFront(SharedThis(this));
+	}
+}
+
+void SWindow::FlashWindow()
+{
+	++FlashCount;
+	FStandInDesktop::NotifyWindowFlashed(*this);
+}
+
+void SWindow::RequestDestroyWindow()
+{
+	if (RequestDestroyWindowOverride.IsBound())
+	{
+		RequestDestroyWindowOverride.Execute(SharedThis(this));
+	}
+	else if (FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Get().RequestDestroyWindow(SharedThis(this));
+	}
+}
+
+void SWindow::DestroyWindowImmediately()
+{
+	if (FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Get().DestroyWindowImmediately(SharedThis(this));
+	}
+}
+
+void SWindow::NotifyClosed()
+{
+	OnWindowClosed.ExecuteIfBound(SharedThis(this));
+}
+
+uint8 SWindow::UpdateLayout(uint64 FrameNumber)
+{
+	uint8 Changes = RefreshTree(FrameNumber, nullptr);
+	if (bGeometryChanged)
+	{
+		Changes |= ESlateChange::Layout | ESlateChange::Paint;
+		bGeometryChanged = false;
+	}
+	if (Changes & ESlateChange::Layout)
+	{
+		BeginLayoutEpoch();
+		Measure(Size.X);
+		Layout(FGeometry(ScreenPosition, Size));
+	}
+	if (Changes != ESlateChange::None)
+	{
+		bNeedsPaint = true;
+	}
+	return Changes;
+}
+
+void SWindow::ForceFullFrame(uint64 FrameNumber)
+{
+	RefreshTree(FrameNumber, nullptr);
+	bGeometryChanged = false;
+	BeginLayoutEpoch();
+	Measure(Size.X);
+	Layout(FGeometry(ScreenPosition, Size));
+	PaintWindow(true);
+}
+
+bool SWindow::PaintWindow(bool bForce)
+{
+	if (!bNeedsPaint && !bForce)
+	{
+		return false;
+	}
+	bNeedsPaint = false;
+	FarlumeRender::FSurface& Image = Surface->Surface;
+	Image.Resize(static_cast<int>(std::ceil(Size.X - 1e-6)), static_cast<int>(std::ceil(Size.Y - 1e-6)));
+	if (Image.IsEmpty())
+	{
+		return false;
+	}
+	FarlumeRender::FCanvas Canvas(Image);
+	FSlatePaintContext Context(Canvas, ScreenPosition, GetRectInScreen());
+	Paint(Context, true);
+	return true;
+}
+
+void SWindow::PaintContent(FSlatePaintContext& Context, const FGeometry& Geometry, bool bEnabled) const
+{
+	Context.Canvas.Clear(Context.ToSurfaceColor(FLinearColor(0.006f, 0.006f, 0.006f, 1.0f)));
+	SCompoundWidget::PaintContent(Context, Geometry, bEnabled);
+}
+
+bool SWindow::ReadPixels(const FSlateRect& ScreenArea, TArray<FColor>& OutColors, FIntPoint& OutSize)
+{
+	OutColors.Reset();
+	OutSize = FIntPoint(0, 0);
+	const FarlumeRender::FSurface& Image = Surface->Surface;
+	if (Image.IsEmpty())
+	{
+		return false;
+	}
+	const int X = std::max(0, static_cast<int>(std::floor(ScreenArea.Left - ScreenPosition.X + 1e-6)));
+	const int Y = std::max(0, static_cast<int>(std::floor(ScreenArea.Top - ScreenPosition.Y + 1e-6)));
+	const int Right = std::min(Image.Width(), static_cast<int>(std::ceil(ScreenArea.Right - ScreenPosition.X - 1e-6)));
+	const int Bottom = std::min(Image.Height(), static_cast<int>(std::ceil(ScreenArea.Bottom - ScreenPosition.Y - 1e-6)));
+	std::vector<uint8_t> Bytes;
+	Image.CopyPixels(X, Y, Right - X, Bottom - Y, Bytes);
+	const int Width = std::max(0, Right - X);
+	const int Height = std::max(0, Bottom - Y);
+	if (Bytes.empty() || Width <= 0 || Height <= 0)
+	{
+		return false;
+	}
+	OutColors.SetNum(Width * Height);
+	static_assert(sizeof(FColor) == 4, "FColor is four bytes in BGRA order");
+	std::memcpy(OutColors.GetData(), Bytes.data(), Bytes.size());
+	OutSize = FIntPoint(Width, Height);
+	return true;
+}
+
+void SWindow::DescribeForDump(FWidgetDumpNode& Node) const
+{
+	Node.bHasText = true;
+	Node.Text = GetTitle().ToString();
+}
