@@ -1,0 +1,82 @@
+#include "NotificationList.h"
+
+#include "Framework/Application/SlateApplication.h"
+#include "HAL/PlatformTime.h"
+#include "NotificationItem.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/SWindow.h"
+
+namespace
+{
+	// Distance of the stack from the work area's right and bottom edges, and between toasts.
+	const double EdgeMargin = 16.0;
+	const float ToastSpacing = 8.0f;
+}
+
+void SNotificationListStandIn::Construct(const FArguments& InArgs)
+{
+	OnEmptied = InArgs._OnEmptied;
+	ChildSlot
+	[
+		SAssignNew(Box, SVerticalBox)
+	];
+	RegisterActiveTimer(0.0f, FWidgetActiveTimerDelegate::CreateSP(this, &SNotificationListStandIn::Update));
+}
+
+void SNotificationListStandIn::AddItem(const TSharedRef<SNotificationItemImpl>& Item)
+{
+	Items.Add(Item);
+	Box->AddSlot()
+		.AutoHeight()
+		.Padding(FMargin(0.0f, Items.Num() > 1 ? ToastSpacing : 0.0f, 0.0f, 0.0f))
+		[
+			Item
+		];
+	PlaceWindow();
+}
+
+void SNotificationListStandIn::PlaceWindow()
+{
+	TSharedPtr<SWindow> Pinned = Window.Pin();
+	if (!Pinned || !FSlateApplication::IsInitialized())
+	{
+		return;
+	}
+	SlatePrepass();
+	const FVector2D Size = GetDesiredSize();
+	const FSlateRect WorkArea = FSlateApplication::Get().GetPreferredWorkArea();
+	const FVector2D Position(WorkArea.Right - EdgeMargin - Size.X, WorkArea.Bottom - EdgeMargin - Size.Y);
+	const FVector2D CurrentPosition = Pinned->GetPositionInScreen();
+	const FVector2D CurrentSize = Pinned->GetSizeInScreen();
+	if (CurrentPosition != Position || CurrentSize != Size)
+	{
+		Pinned->ReshapeWindow(Position, Size);
+	}
+}
+
+EActiveTimerReturnType SNotificationListStandIn::Update(double CurrentTime, float DeltaTime)
+{
+	const double Now = FPlatformTime::Seconds();
+	bool bRemoved = false;
+	for (int32 Index = Items.Num() - 1; Index >= 0; --Index)
+	{
+		if (Items[Index]->IsFinishedAt(Now))
+		{
+			Box->RemoveSlot(Items[Index]);
+			Items.RemoveAt(Index);
+			bRemoved = true;
+		}
+	}
+	if (Items.IsEmpty())
+	{
+		OnEmptied.ExecuteIfBound();
+		return EActiveTimerReturnType::Stop;
+	}
+	if (bRemoved)
+	{
+		// The first toast left has no spacing above it.
+		Box->GetSlot(0).SetPadding(FMargin(0.0f));
+	}
+	PlaceWindow();
+	return EActiveTimerReturnType::Continue;
+}
