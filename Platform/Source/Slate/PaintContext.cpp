@@ -14,9 +14,20 @@ FarlumeRender::FRgba FSlatePaintContext::ToSurfaceColor(const FLinearColor& Colo
 	return Result;
 }
 
+namespace
+{
+	// Edges land on whole pixels, as the engine snaps its draw elements, so shapes stay crisp.
+	FSlateRect SnapToPixels(const FSlateRect& Rect, const FVector2D& Origin)
+	{
+		return FSlateRect(FMath::RoundToDouble(Rect.Left - Origin.X), FMath::RoundToDouble(Rect.Top - Origin.Y), FMath::RoundToDouble(Rect.Right - Origin.X),
+			FMath::RoundToDouble(Rect.Bottom - Origin.Y));
+	}
+}
+
 void FSlatePaintContext::FillRect(const FSlateRect& ScreenRect, const FLinearColor& Color)
 {
-	Canvas.FillRect(ScreenRect.Left - Origin.X, ScreenRect.Top - Origin.Y, ScreenRect.Right - ScreenRect.Left, ScreenRect.Bottom - ScreenRect.Top, ToSurfaceColor(Color));
+	const FSlateRect Pixels = SnapToPixels(ScreenRect, Origin);
+	Canvas.FillRect(Pixels.Left, Pixels.Top, Pixels.Right - Pixels.Left, Pixels.Bottom - Pixels.Top, ToSurfaceColor(Color));
 }
 
 void FSlatePaintContext::DrawBrush(const FSlateBrush* Brush, const FSlateRect& ScreenRect, const FLinearColor& Color)
@@ -26,10 +37,11 @@ void FSlatePaintContext::DrawBrush(const FSlateBrush* Brush, const FSlateRect& S
 		return;
 	}
 	const FLinearColor Final = Brush->TintColor.GetColor(Foreground) * Color;
-	const double X = ScreenRect.Left - Origin.X;
-	const double Y = ScreenRect.Top - Origin.Y;
-	const double W = ScreenRect.Right - ScreenRect.Left;
-	const double H = ScreenRect.Bottom - ScreenRect.Top;
+	const FSlateRect Pixels = SnapToPixels(ScreenRect, Origin);
+	const double X = Pixels.Left;
+	const double Y = Pixels.Top;
+	const double W = Pixels.Right - Pixels.Left;
+	const double H = Pixels.Bottom - Pixels.Top;
 	switch (Brush->DrawAs)
 	{
 	case ESlateBrushDrawType::Border:
@@ -53,7 +65,7 @@ void FSlatePaintContext::DrawBrush(const FSlateBrush* Brush, const FSlateRect& S
 
 void FSlatePaintContext::DrawText(const FarlumeRender::FTextLayout& Layout, const FVector2D& ScreenPosition, const FLinearColor& Color)
 {
-	Canvas.DrawText(Layout, ScreenPosition.X - Origin.X, ScreenPosition.Y - Origin.Y, ToSurfaceColor(Color));
+	Canvas.DrawText(Layout, FMath::RoundToDouble(ScreenPosition.X - Origin.X), FMath::RoundToDouble(ScreenPosition.Y - Origin.Y), ToSurfaceColor(Color));
 }
 
 void FSlatePaintContext::PushClip(const FSlateRect& ScreenRect)
