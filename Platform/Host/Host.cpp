@@ -1,0 +1,214 @@
+#include "Host.h"
+
+#include "Containers/Ticker.h"
+#include "Editor.h"
+#include "Engine/World.h"
+#include "EngineUtils.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Framework/Docking/TabManager.h"
+#include "Framework/Notifications/NotificationManager.h"
+#include "HAL/IConsoleManager.h"
+#include "HostEffects.h"
+#include "HostFrameLoop.h"
+#include "HostLog.h"
+#include "HostMainWindow.h"
+#include "HostOutput.h"
+#include "HostProject.h"
+#include "IPythonScriptPlugin.h"
+#include "Internationalization/Internationalization.h"
+#include "Misc/DelayedAutoRegister.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+#include "StandIn/Clock.h"
+#include "StandIn/Editor.h"
+#include "StandIn/Project.h"
+#include "StandIn/Python.h"
+#include "StandIn/SlateDesktop.h"
+#include "StandIn/WorldDescription.h"
+#include "ToolMenus.h"
+#include "Widgets/SWindow.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace
+{
+	FString ToEngine(const std::string& Utf8)
+	{
+		return FString(UTF8_TO_TCHAR(Utf8.c_str()));
+	}
+
+	FString ToEngine(const std::filesystem::path& Path)
+	{
+		return ToEngine(Path.string());
+	}
+
+	// The editor world: the requested map description, the project's map, or none.
+	UWorld* LoadEditorWorld(const FHostOptions& Options, const FHostProject& Project, FHostLog& Log, bool& bOutFailed)
+	{
+		bOutFailed = false;
+		if (Options.WorldFile == "none")
+		{
+			Log.Line(TEXT("LogHost: Display: no map open"));
+			return nullptr;
+		}
+		const std::filesystem::path File = Options.WorldFile.empty() ? FindProjectMap(Project) : std::filesystem::path(Options.WorldFile);
+		if (File.empty())
+		{
+			Log.Line(TEXT("LogHost: Display: the project has no map; no map open"));
+			return nullptr;
+		}
+		FString Error;
+		UWorld* World = FStandInWorldDescription::LoadWorldFromFile(ToEngine(File), Error);
+		if (World == nullptr)
+		{
+			Log.Line(TEXT("LogHost: Error: cannot load the map ") + ToEngine(File) + TEXT(": ") + Error);
+			bOutFailed = true;
+			return nullptr;
+		}
+		int32 Actors = 0;
+		for (TActorIterator<AActor> It(World); It; ++It)
+		{
+			++Actors;
+		}
+		Log.Line(FString::Printf(TEXT("LogHost: Display: map %s open with %d actors"), *World->GetOutermost()->GetName(), Actors));
+		return World;
+	}
+
+	TArray<FString> PythonFolders(const FHostOptions& Options)
+	{
+		TArray<FString> Folders;
+		for (const std::string& Folder : Options.PythonPaths)
+		{
+			Folders.Add(ToEngine(std::filesystem::absolute(Folder)));
+		}
+		if (Folders.IsEmpty())
+		{
+			Folders.Add(TEXT(FARLUME_HOST_PYTHON_DIR));
+		}
+		return Folders;
+	}
+
+	void RunConsoleCommands(const FHostOptions& Options, FHostLog& Log)
+	{
+		for (const std::string& Command : Options.Commands)
+		{
+			const FString Line = ToEngine(Command);
+			Log.Line(TEXT("Cmd: ") + Line);
+			if (!IConsoleManager::Get().ProcessUserConsoleInput(*Line))
+			{
+				Log.Line(TEXT("LogHost: Warning: unknown command: ") + Line);
+			}
+		}
+	}
+}
+
+int RunHost(const FHostOptions& Options, std::atomic<bool>& bStopRequested)
+{
+	FHostLog Log;
+	if (!Options.LogFile.empty() && !Log.OpenFile(Options.LogFile))
+	{
+		std::fprintf(stderr, "farlume-host: cannot write the log %s\n", Options.LogFile.c_str());
+		return 2;
+	}
+	Log.CaptureEngineLog();
+
+	FHostProject Project;
+	std::string ProjectError;
+	if (!PrepareHostProject(Options.ProjectDir, FARLUME_HOST_DEMO_PROJECT, Project, ProjectError))
+	{
+		Log.Line(TEXT("LogHost: Error: ") + ToEngine(ProjectError));
+		return 1;
+	}
+	FStandInProject::SetProjectDir(ToEngine(Project.Directory));
+	// The simulated service keeps its state in the project's Saved folder.
+	setenv("FARLUME_SAVED_DIR", TCHAR_TO_UTF8(*FPaths::ConvertRelativePathToFull(FPaths::ProjectSavedDir())), 1);
+	Log.Line(TEXT("LogHost: Display: project ") + ToEngine(Project.Name) + TEXT(" in ") + ToEngine(Project.Directory));
+
+	if (!FInternationalization::Get().SetCurrentCulture(ToEngine(Options.Culture)))
+	{
+		Log.Line(TEXT("LogHost: Warning: unknown culture ") + ToEngine(Options.Culture) + TEXT("; the editor keeps its own"));
+	}
+	FStandInClock::SetRealTime(!Options.bVirtualTime);
+
+	FHostEffects Effects(Log, Options.DialogFile.empty() ? FString() : ToEngine(std::filesystem::absolute(Options.DialogFile)));
+	FStandInHostEffects::Set(&Effects);
+
+	FStandInPython::SetPathFolders(PythonFolders(Options));
+	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
+	if (IPythonScriptPlugin::Get() == nullptr || !IPythonScriptPlugin::Get()->IsPythonAvailable())
+	{
+		Log.Line(TEXT("LogHost: Warning: the editor's Python is not available"));
+	}
+
+	FStandInEditor::Start();
+	bool bWorldFailed = false;
+	UWorld* World = LoadEditorWorld(Options, Project, Log, bWorldFailed);
+	if (bWorldFailed)
+	{
+		return 1;
+	}
+	FStandInEditor::SetEditorWorld(World);
+
+	FStandInDesktop::SetPrimaryWorkArea(FPlatformRect(0, 0, Options.WorkAreaWidth, Options.WorkAreaHeight));
+	FStandInDesktop::SetPrimaryDisplaySize(Options.WorkAreaWidth, Options.WorkAreaHeight + 40);
+	FSlateApplication::Create();
+
+	// The engine's modules first, then the plug-in's: shut-down goes the other way round.
+	for (const TCHAR* Module : {TEXT("ToolMenus"), TEXT("WorkspaceMenuStructure"), TEXT("DesktopPlatform"), TEXT("ImageWrapper")})
+	{
+		FModuleManager::Get().LoadModule(Module);
+	}
+	RegisterHostMenus(Options.bFarlumeMenu, [&bStopRequested] { bStopRequested.store(true); });
+	if (FModuleManager::Get().ModuleExists(TEXT("FarlumeEditor")))
+	{
+		FModuleManager::Get().LoadModule(TEXT("FarlumeEditor"));
+		Log.Line(TEXT("LogHost: Display: module FarlumeEditor started"));
+	}
+	else
+	{
+		Log.Line(TEXT("LogHost: Warning: this build has no FarlumeEditor module"));
+	}
+
+	AddTabsToWindowMenu();
+	const TSharedRef<SWindow> MainWindow = CreateHostMainWindow(ToEngine(Project.Name) + TEXT(" - Unreal Editor"), World);
+	FSlateApplication::Get().AddWindow(MainWindow);
+	FGlobalTabmanager::Get()->SetRootWindow(MainWindow);
+	UToolMenus::StandInRunStartupCallbacks();
+	FDelayedAutoRegisterHelper::RunAndClearDelayedAutoRegisterDelegates(EDelayedRegisterRunPhase::EndOfEngineInit);
+	Log.Line(TEXT("LogHost: Display: editor ready"));
+
+	RunConsoleCommands(Options, Log);
+
+	FFrameLoopSettings Loop;
+	Loop.bVirtualTime = Options.bVirtualTime;
+	Loop.Seconds = Options.Seconds;
+	const long Frames = RunFrameLoop(Loop, bStopRequested);
+	Log.Line(FString::Printf(TEXT("LogHost: Display: %ld frames in %.3f s of editor time"), Frames, FStandInClock::Seconds()));
+
+	int ExitCode = 0;
+	if (!Options.ScreenshotDir.empty() && !WriteWindowScreenshots(Options.ScreenshotDir, Log))
+	{
+		ExitCode = 1;
+	}
+	if (!Options.DumpWidgetsFile.empty() && !WriteWidgetDump(Options.DumpWidgetsFile, Log))
+	{
+		ExitCode = 1;
+	}
+
+	// Shut-down: the plug-in first (it unregisters while Slate and ToolMenus still run), then
+	// the windows and Slate, then the editor.
+	FModuleManager::Get().UnloadModulesAtShutdown();
+	FSlateNotificationManager::Get().StandInReset();
+	FGlobalTabmanager::Get()->StandInReset();
+	FSlateApplication::Shutdown();
+	if (World)
+	{
+		World->DestroyWorld(false);
+	}
+	FStandInEditor::Stop();
+	FStandInHostEffects::Set(nullptr);
+	Log.Line(TEXT("LogHost: Display: editor closed"));
+	Log.ReleaseEngineLog();
+	return ExitCode;
+}
