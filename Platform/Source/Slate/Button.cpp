@@ -21,11 +21,16 @@ void SButton::Construct(const FArguments& InArgs)
 	bIsFocusable = InArgs._IsFocusable;
 
 	TSharedRef<SWidget> Content = InArgs._Content.Widget;
+	EHorizontalAlignment HAlign = InArgs._HAlign;
+	EVerticalAlignment VAlign = InArgs._VAlign;
 	if (Content == SNullWidget::NullWidget && InArgs._Text.IsSet())
 	{
+		// A label alone sits in the middle of the button.
 		Content = SNew(STextBlock).Text(InArgs._Text).TextStyle(InArgs._TextStyle);
+		HAlign = HAlign == HAlign_Fill ? HAlign_Center : HAlign;
+		VAlign = VAlign == VAlign_Fill ? VAlign_Center : VAlign;
 	}
-	ChildSlot.HAlign(InArgs._HAlign).VAlign(InArgs._VAlign)[Content];
+	ChildSlot.HAlign(HAlign).VAlign(VAlign)[Content];
 }
 
 void SButton::SetButtonStyle(const FButtonStyle* InButtonStyle)

@@ -211,7 +211,9 @@ void SEditableTextBoxBase::PaintContent(FSlatePaintContext& Context, const FGeom
 	const FarlumeRender::FCaretRect Caret = Layout->GetCaretRect(IsPassword() ? CaretIndex * 3 : ByteIndexOf(EditedText, CaretIndex));
 	// A one-line text longer than the box scrolls so that the caret stays in view.
 	const double ScrollX = (!bIsMultiLine && Caret.X > InnerWidthNow - 2) ? Caret.X - InnerWidthNow + 2 : 0.0;
-	const FVector2D TextPosition(Inner.Left - ScrollX, Inner.Top);
+	// One line sits in the middle of the box's height.
+	const double Slack = bIsMultiLine ? 0.0 : std::max(0.0, (Inner.Bottom - Inner.Top) - Layout->GetSize().Height) / 2;
+	const FVector2D TextPosition(Inner.Left - ScrollX, Inner.Top + Slack);
 	const FLinearColor TextColor = ForegroundColor.Get(FSlateColor::UseForeground()).GetColor(Context.Foreground);
 	if (EditedText.IsEmpty())
 	{
@@ -277,7 +279,8 @@ FReply SEditableTextBoxBase::OnMouseButtonDown(const FGeometry& MyGeometry, cons
 		return FReply::Unhandled();
 	}
 	const FMargin BoxPadding = Padding();
-	const FVector2D Local = MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition()) - FVector2D(BoxPadding.Left, BoxPadding.Top);
+	const double Slack = bIsMultiLine ? 0.0 : std::max(0.0, MyGeometry.GetLocalSize().Y - BoxPadding.GetTotalSpaceAlongY() - Layout->GetSize().Height) / 2;
+	const FVector2D Local = MyGeometry.AbsoluteToLocal(MouseEvent.GetScreenSpacePosition()) - FVector2D(BoxPadding.Left, BoxPadding.Top + Slack);
 	const int32 Byte = Layout->HitTest(Local.X, Local.Y);
 	CaretIndex = IsPassword() ? std::min(Byte / 3, EditedText.Len()) : CharacterIndexOf(EditedText, Byte);
 	Invalidate(EInvalidateWidgetReason::Paint);
