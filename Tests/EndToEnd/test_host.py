@@ -141,3 +141,20 @@ def test_pending_notifications_become_toasts_with_their_sound_and_flash(tmp_path
     assert zone["x"] + zone["w"] == 1920 - 16 and zone["y"] + zone["h"] == 1040 - 16
     assert textes(zone) == ["\u2714", "Rendu livré", "SEQ_Intro : 360 images", "Open the frames folder",
                             "Devis à accepter", "Le devis expire bientôt", "Open Farlume"]
+
+
+@pytest.mark.parametrize("carte, attendu", [
+    (None, {"carte": "/Game/Maps/Studio", "objets_non_construits": 3, "captures_non_construites": 1, "lumieres_precalculees": 3,
+            "lumieres_invalides": 2, "maillages_precalcules": 3, "maillages_non_construits": 2}),
+    ("none", {"carte": ""}),
+])
+def test_the_back_end_reads_the_open_map_through_the_reflected_function(tmp_path, carte, attendu):
+    arbre = tmp_path / "arbre.json"
+    service = os.path.join(os.path.dirname(__file__), "fixtures", "eclairage")
+    options = ["--world", carte] if carte else []
+    resultat = executer(["--project", tmp_path / "projet", "--python-path", service, "--seconds", "21", "--virtual-time",
+                         "--dump-widgets", arbre] + options, tmp_path)
+    assert resultat.code == 0, resultat.journal
+    exiger_module(resultat)
+    zone = [f for f in lire_arbres(arbre) if f["title"] == ""][0]
+    assert json.loads(textes(zone)[0]) == attendu
