@@ -153,6 +153,11 @@ namespace FarlumeRender
 		return static_cast<double>(Logical.height) / PANGO_SCALE;
 	}
 
+	int FTextLayout::GetLineCount() const
+	{
+		return pango_layout_get_line_count(Layout);
+	}
+
 	int FTextLayout::GetUnknownGlyphCount() const
 	{
 		return pango_layout_get_unknown_glyphs_count(Layout);

@@ -121,6 +121,7 @@ void STextBlock::RefreshAttributes(uint8& Changes)
 		CachedText = NewText;
 		if (Layout->SetText(ToUtf8(CachedText.ToString())))
 		{
+			SingleLineWidth = -1.0;
 			Changes |= ESlateChange::Layout | ESlateChange::Paint;
 		}
 	}
@@ -130,6 +131,7 @@ void STextBlock::RefreshAttributes(uint8& Changes)
 	{
 		CachedFont = NewFont;
 		Layout->SetFont(FontKeyFor(CachedFont));
+		SingleLineWidth = -1.0;
 		Changes |= ESlateChange::Layout | ESlateChange::Paint;
 	}
 	const FSlateColor NewColor = ColorAttribute.Get(FSlateColor::UseForeground());
@@ -175,7 +177,19 @@ double STextBlock::WrapWidthFor(double AvailableWidth) const
 
 FVector2D STextBlock::MeasureContent(double AvailableWidth)
 {
-	Layout->SetWrapWidth(WrapWidthFor(AvailableWidth));
+	const double WrapWidth = WrapWidthFor(AvailableWidth);
+	// A text that fits on one line at this width keeps its shaped layout: wrapping it anew at
+	// another wide enough width would give the same line. Centred or right-aligned text aligns
+	// within the wrap width, so it always takes the new one.
+	const bool bFitsOnOneLine = SingleLineWidth >= 0 && (WrapWidth < 0 || WrapWidth >= SingleLineWidth) && CachedJustification == ETextJustify::Left;
+	if (!(bFitsOnOneLine && Layout->GetLineCount() == 1))
+	{
+		Layout->SetWrapWidth(WrapWidth);
+		if (Layout->GetLineCount() == 1)
+		{
+			SingleLineWidth = Layout->GetSize().Width;
+		}
+	}
 	const FarlumeRender::FTextSize Size = Layout->GetSize();
 	return FVector2D(std::max(Size.Width, static_cast<double>(CachedMinWidth)) + CachedMargin.GetTotalSpaceAlongX(), Size.Height + CachedMargin.GetTotalSpaceAlongY());
 }

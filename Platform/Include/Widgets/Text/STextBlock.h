@@ -94,5 +94,7 @@ private:
 	FMargin CachedMargin;
 	float CachedMinWidth = 0.0f;
 	mutable FLinearColor LastPaintedColor = FLinearColor::White;
+	// Width of the text on one line, once known (-1 until then); any wider wrap changes nothing.
+	double SingleLineWidth = -1.0;
 	std::unique_ptr<FarlumeRender::FTextLayout> Layout;
 };

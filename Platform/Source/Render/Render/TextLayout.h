@@ -62,6 +62,7 @@ namespace FarlumeRender
 		// Logical size of the shaped text (one line high when the text is empty).
 		FTextSize GetSize() const;
 		double GetLineHeight() const;
+		int GetLineCount() const;
 		// Characters no font could show (drawn as boxes).
 		int GetUnknownGlyphCount() const;
 		// Caret position before the character at a UTF-8 byte index.
