@@ -24,7 +24,7 @@ protected:
 	{
 		if (Owner)
 		{
-			Owner->Invalidate(EInvalidateWidgetReason::Layout);
+			Owner->Invalidate(EInvalidateWidgetReason::ChildOrder);
 		}
 	}
 

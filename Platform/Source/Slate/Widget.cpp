@@ -199,6 +199,12 @@ void SWidget::Invalidate(EInvalidateWidgetReason InvalidateReason)
 	const uint8 LayoutReasons = static_cast<uint8>(EInvalidateWidgetReason::Layout) | static_cast<uint8>(EInvalidateWidgetReason::ChildOrder)
 		| static_cast<uint8>(EInvalidateWidgetReason::Visibility) | static_cast<uint8>(EInvalidateWidgetReason::Prepass);
 	PendingChanges |= (Reason & LayoutReasons) ? (ESlateChange::Layout | ESlateChange::Paint) : ESlateChange::Paint;
+	if (Reason & static_cast<uint8>(EInvalidateWidgetReason::ChildOrder))
+	{
+		// Children taken out must not be kept alive by the last layout (it is redone before
+		// the next paint or hit test anyway).
+		ArrangedCache.Reset();
+	}
 	++GInvalidationVersion;
 }
 

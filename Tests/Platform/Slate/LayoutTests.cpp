@@ -128,6 +128,18 @@ TEST_F(FSlateTest, SwitcherLaysOutOnlyItsActivePage)
 	EXPECT_EQ(Rect(PageB), FSlateRect(100, 50, 500, 350));
 	EXPECT_TRUE(PageB->WasDisplayedInFrame(FSlateApplication::Get().GetFrameNumber()));
 	EXPECT_FALSE(PageA->WasDisplayedInFrame(FSlateApplication::Get().GetFrameNumber()));
+
+	// A hidden page rebuilt: its old widgets go at once.
+	TSharedRef<SBox> Old = SNew(SBox);
+	TWeakPtr<SBox> WeakOld = Old;
+	Switcher->SetActiveWidgetIndex(0);
+	PageA->SetContent(Old);
+	FSlateApplication::Get().Tick();
+	Switcher->SetActiveWidgetIndex(1);
+	FSlateApplication::Get().Tick();
+	PageA->SetContent(SNew(SBox));
+	Old = SNew(SBox);
+	EXPECT_FALSE(WeakOld.IsValid());
 }
 
 TEST_F(FSlateTest, PanelsAddAndClearSlotsAfterConstruction)

@@ -1,0 +1,112 @@
+#include "SlateTestFixture.h"
+#include "Styling/AppStyle.h"
+#include "Styling/CoreStyle.h"
+#include "Widgets/Docking/SDockTab.h"
+#include "Widgets/Layout/SBorder.h"
+#include "Widgets/Layout/SBox.h"
+#include "Widgets/Layout/SScrollBox.h"
+#include "Widgets/SBoxPanel.h"
+
+TEST_F(FSlateTest, DisplayMetricsGiveThePrimaryWorkAreaSetting)
+{
+	FDisplayMetrics Metrics;
+	FSlateApplication::Get().GetCachedDisplayMetrics(Metrics);
+	EXPECT_EQ(Metrics.PrimaryDisplayWorkAreaRect, FPlatformRect(0, 0, 1920, 1040));
+	EXPECT_EQ(Metrics.PrimaryDisplayWidth, 1920);
+
+	FStandInDesktop::SetPrimaryWorkArea(FPlatformRect(0, 0, 1280, 720));
+	FSlateApplication::Get().GetCachedDisplayMetrics(Metrics);
+	EXPECT_EQ(Metrics.PrimaryDisplayWorkAreaRect.Right, 1280);
+	EXPECT_EQ(Metrics.PrimaryDisplayWorkAreaRect.Bottom, 720);
+}
+
+TEST_F(FSlateTest, WindowsAreCentredThenResizedAndMovedInScreenUnits)
+{
+	TSharedRef<SWindow> Window = SNew(SWindow).Title(FText::FromString(TEXT("Farlume"))).ClientSize(FVector2D(800, 600));
+	FSlateApplication::Get().AddWindow(Window);
+	EXPECT_EQ(FVector2D(Window->GetPositionInScreen()), FVector2D(560, 220));
+
+	// The way a floating window is given a usable size inside the work area.
+	Window->Resize(FVector2D(1216, 662.4));
+	EXPECT_EQ(FVector2D(Window->GetSizeInScreen()), FVector2D(1216, 662.4));
+	Window->MoveWindowTo(FVector2D(64, 220));
+	FSlateApplication::Get().Tick();
+	const FVector2f Position = Window->GetPositionInScreen();
+	EXPECT_EQ(Position, FVector2f(64, 220));
+	EXPECT_EQ(FVector2D(Window->GetClientSizeInScreen()), FVector2D(1216, 662.4));
+
+	TArray<FColor> Pixels;
+	FIntVector Size;
+	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+	EXPECT_EQ(Size, FIntVector(1216, 663, 0));
+
+	Window->ReshapeWindow(FVector2D(0, 0), FVector2D(300, 200));
+	EXPECT_EQ(Window->GetRectInScreen(), FSlateRect(0, 0, 300, 200));
+	EXPECT_TRUE(Window->GetNativeWindow().IsValid());
+	EXPECT_EQ(FSlateApplication::Get().FindBestParentWindowHandleForDialogs(nullptr), Window->GetNativeWindow()->GetOSWindowHandle());
+}
+
+TEST_F(FSlateTest, ClosingAWindowRunsItsCallbackAndFlashesAreReported)
+{
+	int32 Closed = 0;
+	int32 Flashes = 0;
+	FStandInDesktop::SetOnWindowFlashed([&](const SWindow&) { ++Flashes; });
+	TSharedRef<SWindow> Window = Show(SNew(SBox));
+	Window->SetOnWindowClosed(FOnWindowClosed::CreateLambda([&](const TSharedRef<SWindow>&) { ++Closed; }));
+	Window->FlashWindow();
+	EXPECT_EQ(Flashes, 1);
+	EXPECT_EQ(Window->GetFlashCount(), 1);
+
+	Window->RequestDestroyWindow();
+	EXPECT_EQ(Closed, 1);
+	EXPECT_EQ(FSlateApplication::Get().GetTopLevelWindows().Num(), 0);
+}
+
+TEST_F(FSlateTest, DockTabHoldsItsContentLabelAndRole)
+{
+	int32 Closed = 0;
+	TSharedPtr<SBox> Content;
+	TSharedRef<SDockTab> Tab = SNew(SDockTab).TabRole(ETabRole::NomadTab).Label(NSLOCTEXT("Farlume", "Titre", "Farlume"))
+		.OnTabClosed_Lambda([&](TSharedRef<SDockTab>) { ++Closed; })
+		[
+			SAssignNew(Content, SBox)
+		];
+	EXPECT_EQ(Tab->GetTabRole(), ETabRole::NomadTab);
+	EXPECT_EQ(Tab->GetTabLabel().ToString(), TEXT("Farlume"));
+	EXPECT_EQ(Tab->GetContent(), Content.ToSharedRef());
+	TSharedRef<SWindow> Window = Show(Tab);
+	EXPECT_EQ(Tab->GetParentWindow(), Window);
+	EXPECT_TRUE(Tab->RequestCloseTab());
+	EXPECT_EQ(Closed, 1);
+}
+
+TEST_F(FSlateTest, UnknownStyleNamesGiveTheDefaults)
+{
+	EXPECT_NE(FAppStyle::Get().GetBrush("NoSuchBrush"), nullptr);
+	EXPECT_EQ(FAppStyle::GetBrush("WhiteBrush")->TintColor.GetSpecifiedColor(), FLinearColor::White);
+	EXPECT_EQ(&FAppStyle::Get().GetWidgetStyle<FButtonStyle>("NoSuchButton"), &FButtonStyle::GetDefault());
+	EXPECT_NE(&FAppStyle::Get().GetWidgetStyle<FButtonStyle>("PrimaryButton"), &FButtonStyle::GetDefault());
+	EXPECT_TRUE(FAppStyle::Get().HasWidgetStyle<FCheckBoxStyle>(TEXT("RadioButton")));
+	const FSlateFontInfo Bold = FCoreStyle::GetDefaultFontStyle("Bold", 26);
+	EXPECT_TRUE(Bold.IsBold());
+	EXPECT_EQ(Bold.Size, 26.0f);
+	EXPECT_FALSE(FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 10).IsBold());
+}
+
+TEST_F(FSlateTest, ScrollBoxClipsItsContentToItsView)
+{
+	const FLinearColor Red(0.94f, 0.2f, 0.2f, 1.0f);
+	TSharedRef<SWindow> Window = Show(SNew(SVerticalBox)
+		+ SVerticalBox::Slot().FillHeight(1.0f)
+		[
+			SNew(SScrollBox) + SScrollBox::Slot()[SNew(SBorder).BorderImage(FAppStyle::GetBrush("WhiteBrush")).BorderBackgroundColor(Red)[SNew(SBox).HeightOverride(1000)]]
+		]
+		+ SVerticalBox::Slot().FillHeight(1.0f)[SNew(SBox)],
+		FVector2D(100, 200));
+
+	TArray<FColor> Pixels;
+	FIntVector Size;
+	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+	EXPECT_EQ(Pixels[50 * 100 + 20], Red.ToFColor(true));
+	EXPECT_NE(Pixels[150 * 100 + 20], Red.ToFColor(true));
+}
