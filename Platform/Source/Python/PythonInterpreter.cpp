@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <vector>
 
 using PythonInterpreter::FGilScope;
@@ -179,16 +180,15 @@ FString PythonInterpreter::ToString(PyObject* Text)
 	{
 		return FString();
 	}
-	Py_ssize_t Length = 0;
-	wchar_t* Characters = PyUnicode_AsWideCharString(Text, &Length);
-	if (!Characters)
+	// Straight into the text's own storage: replies can be megabytes long.
+	const Py_ssize_t Length = PyUnicode_GetLength(Text);
+	std::wstring Characters(static_cast<std::size_t>(Length > 0 ? Length : 0), L'\0');
+	if (Length < 0 || PyUnicode_AsWideChar(Text, Characters.data(), Length) != Length)
 	{
 		PyErr_Clear();
 		return FString();
 	}
-	FString Result(static_cast<int32>(Length), Characters);
-	PyMem_Free(Characters);
-	return Result;
+	return FString(std::move(Characters));
 }
 
 PyObject* PythonInterpreter::FromString(const FString& Text)

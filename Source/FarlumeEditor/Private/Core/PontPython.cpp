@@ -90,19 +90,29 @@ ReponsePont AppelPython(const FString& Appel)
 
 ReponsePont DecoderResultatPython(const FString& Resultat)
 {
-	// The printed form of a Python string stands between single quotes.
-	FString Texte = Resultat.TrimStartAndEnd();
-	if (Texte.StartsWith(TEXT("'"), ESearchCase::CaseSensitive))
+	// White space off both ends, then one single quote off each end: the printed form of a
+	// Python string. Found by position, so that a large reply is copied only once.
+	int32 Debut = 0;
+	int32 Fin = Resultat.Len();
+	while (Debut < Fin && FChar::IsWhitespace(Resultat[Debut]))
 	{
-		Texte = Texte.RightChop(1);
+		++Debut;
 	}
-	if (Texte.EndsWith(TEXT("'"), ESearchCase::CaseSensitive))
+	while (Fin > Debut && FChar::IsWhitespace(Resultat[Fin - 1]))
 	{
-		Texte = Texte.LeftChop(1);
+		--Fin;
+	}
+	if (Debut < Fin && Resultat[Debut] == TEXT('\''))
+	{
+		++Debut;
+	}
+	if (Fin > Debut && Resultat[Fin - 1] == TEXT('\''))
+	{
+		--Fin;
 	}
 
 	TArray<uint8> Octets;
-	if (!FBase64::Decode(Texte, Octets))
+	if (!FBase64::Decode(Resultat.Mid(Debut, Fin - Debut), Octets))
 	{
 		return ReponseErreur(TexteProblemeInattendu());
 	}
