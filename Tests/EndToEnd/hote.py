@@ -15,10 +15,15 @@ Both give the host a log file (`--log`) in the test's folder unless the argument
 import json
 import os
 import selectors
+import shutil
 import signal
 import struct
 import subprocess
 import time
+from pathlib import Path
+
+# The project the host copies into a missing or empty --project folder.
+PROJET_DEMO = Path(__file__).resolve().parents[2] / "Platform" / "Host" / "DemoProject"
 
 
 def chemin_hote():
@@ -56,6 +61,13 @@ class Resultat:
                 if genre is None or genre == genre_ligne:
                     trouves.append((genre_ligne, detail))
         return trouves
+
+
+def preparer_projet(dossier):
+    """A copy of the demo project in a new folder, to add files to before the host starts."""
+    shutil.copytree(PROJET_DEMO, dossier)
+    (Path(dossier) / "Saved").mkdir(exist_ok=True)
+    return Path(dossier)
 
 
 def executer(arguments, dossier, delai=300):
@@ -113,6 +125,17 @@ class Hote:
                 self.lignes.append(ligne)
                 if morceau in ligne:
                     return ligne
+
+    def lire_disponible(self):
+        """Reads whatever output the host has written, without waiting, so that its pipe never
+        fills up while a test waits on something else."""
+        while self._selecteur.select(timeout=0):
+            morceau_lu = os.read(self.processus.stdout.fileno(), 65536)
+            if not morceau_lu:
+                return
+            self._reste += morceau_lu
+            *completes, self._reste = self._reste.split(b"\n")
+            self.lignes.extend(brute.decode("utf-8", "replace") for brute in completes)
 
     def arreter(self, delai=120):
         """Interrupts the host and waits for its end; returns its exit code."""

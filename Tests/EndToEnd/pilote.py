@@ -1,6 +1,7 @@
 """Driver of the editor's interface test pilot: command files in, acknowledgements, window
 lists, captures and the click journal out. Standard library only."""
 
+import errno
 import json
 import os
 import re
@@ -47,6 +48,16 @@ class Image:
     def alphas(self):
         return {octet for ligne in self.lignes for octet in ligne[3::4]}
 
+    def zone(self, x0, y0, x1, y1):
+        """The RGBA bytes of a rectangle, row by row (pixel coordinates, end excluded)."""
+        x0, y0 = max(0, int(x0)), max(0, int(y0))
+        x1, y1 = min(self.largeur, int(x1)), min(self.hauteur, int(y1))
+        return b"".join(self.lignes[y][4 * x0:4 * x1] for y in range(y0, y1))
+
+    def rouge_max(self, x0, y0, x1, y1):
+        """The brightest red of a rectangle: on grey text, how light the text is drawn."""
+        return max(self.zone(x0, y0, x1, y1)[0::4], default=0)
+
 
 class PiloteTimeout(AssertionError):
     pass
@@ -58,7 +69,7 @@ class Pilote:
     def __init__(self, projet, hote=None):
         self.dossier = dossier_pilote(projet)
         self.dossier.mkdir(parents=True, exist_ok=True)
-        # A running farlume-host (anything with poll() and a description), watched while waiting.
+        # A running farlume-host (hote.Hote), watched while waiting.
         self.hote = hote
         self.dernier_id = 0
 
@@ -73,6 +84,32 @@ class Pilote:
         donnees = texte.encode("utf-8") if isinstance(texte, str) else texte
         temporaire.write_bytes(donnees)
         os.replace(temporaire, self.dossier / "commande.json")
+
+    def servir_en_partie(self, debut, delai=DELAI_COMMANDE):
+        """Makes the pilot read only the beginning of a command, as when it reads the file while
+        the tool is still writing it: "commande.json" becomes a pipe, the pilot's next read
+        waits on it, gets `debut` and the end of the file. Returns once the pilot has read it;
+        the next ecrire_... puts a plain file back."""
+        chemin = self.dossier / "commande.json"
+        if chemin.exists():
+            chemin.unlink()
+        os.mkfifo(chemin)
+        fin = time.monotonic() + delai
+        while True:
+            try:
+                # Opening for writing without waiting succeeds only once the pilot opened it to read.
+                descripteur = os.open(chemin, os.O_WRONLY | os.O_NONBLOCK)
+                break
+            except OSError as erreur:
+                if erreur.errno != errno.ENXIO:
+                    raise
+            self._surveiller(fin, "the pilot never read the command file")
+            time.sleep(0.005)
+        try:
+            os.set_blocking(descripteur, True)
+            os.write(descripteur, debut.encode("utf-8"))
+        finally:
+            os.close(descripteur)
 
     def ecrire_commande(self, actions=None, id=None):
         """Writes a command with a new id (or the given one) and returns that id."""
@@ -98,14 +135,18 @@ class Pilote:
     def attendre_fait(self, texte_attendu, delai=DELAI_COMMANDE):
         """Waits until "fait.json" holds exactly the given text."""
         fin = time.monotonic() + delai
-        while True:
-            if self.fait() == texte_attendu:
-                return
-            if self.hote is not None and self.hote.poll() is not None:
-                raise PiloteTimeout(f"the host ended before {texte_attendu!r}: {self.hote}")
-            if time.monotonic() > fin:
-                raise PiloteTimeout(f"no {texte_attendu!r} in fait.json after {delai} s (it holds {self.fait()!r})")
+        while self.fait() != texte_attendu:
+            self._surveiller(fin, f"no {texte_attendu!r} in fait.json after {delai} s (it holds {self.fait()!r})")
             time.sleep(0.01)
+
+    def _surveiller(self, fin, message):
+        if self.hote is not None:
+            self.hote.lire_disponible()
+            code = self.hote.processus.poll()
+            if code is not None:
+                raise PiloteTimeout(f"the host ended (code {code}): {message}")
+        if time.monotonic() > fin:
+            raise PiloteTimeout(message)
 
     def commander(self, actions=None, delai=DELAI_COMMANDE):
         """Sends one command and waits for its acknowledgement."""
