@@ -41,10 +41,9 @@ def reponse(taille):
     if taille <= 100:
         objet = {"solde_cents": 12345, "connecte": True, "courriel": "a@exemple.fr", "message": "Bonjour"}
     else:
-        objet = {"total": 0, "jobs": []}
-        while len(json.dumps(objet, ensure_ascii=False).encode("utf-8")) < taille:
-            objet["jobs"].append(travail(len(objet["jobs"])))
-            objet["total"] = len(objet["jobs"])
+        un = len(json.dumps(travail(0), ensure_ascii=False).encode("utf-8")) + 2
+        jobs = [travail(numero) for numero in range(max(1, taille // un))]
+        objet = {"total": len(jobs), "jobs": jobs}
     texte = base64.b64encode(json.dumps(objet, ensure_ascii=False).encode("utf-8")).decode("ascii")
     return lambda: texte
 
