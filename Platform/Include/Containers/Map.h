@@ -21,6 +21,7 @@ using TTuple = TPair<A, B>;
 
 // A map that keeps insertion order (as the engine's does while nothing is removed) and
 // compares keys with the key type's own operator== and GetTypeHash (so FString keys ignore case).
+// Small maps (most JSON objects) are searched in order; a hash index is kept only past a few keys.
 template <typename KeyType, typename ValueType>
 class TMap
 {
@@ -46,8 +47,16 @@ public:
 			*Existing = Value;
 			return *Existing;
 		}
-		Index.emplace(Key, Pairs.Num());
-		return Pairs[Pairs.Add(ElementType(Key, Value))].Value;
+		const int32 Position = Pairs.Add(ElementType(Key, Value));
+		if (!Index.empty())
+		{
+			Index.emplace(Key, Position);
+		}
+		else if (Pairs.Num() > SmallMapSize)
+		{
+			Reindex();
+		}
+		return Pairs[Position].Value;
 	}
 	ValueType& Add(const KeyType& Key) { return Add(Key, ValueType()); }
 	ValueType& Emplace(const KeyType& Key, const ValueType& Value) { return Add(Key, Value); }
@@ -61,13 +70,13 @@ public:
 	}
 	ValueType* Find(const KeyType& Key)
 	{
-		auto It = Index.find(Key);
-		return It == Index.end() ? nullptr : &Pairs[It->second].Value;
+		const int32 Position = IndexOf(Key);
+		return Position == INDEX_NONE ? nullptr : &Pairs[Position].Value;
 	}
 	const ValueType* Find(const KeyType& Key) const
 	{
-		auto It = Index.find(Key);
-		return It == Index.end() ? nullptr : &Pairs[It->second].Value;
+		const int32 Position = IndexOf(Key);
+		return Position == INDEX_NONE ? nullptr : &Pairs[Position].Value;
 	}
 	ValueType FindRef(const KeyType& Key) const
 	{
@@ -78,16 +87,16 @@ public:
 	const ValueType& FindChecked(const KeyType& Key) const { return *Find(Key); }
 	ValueType& operator[](const KeyType& Key) { return FindChecked(Key); }
 	const ValueType& operator[](const KeyType& Key) const { return FindChecked(Key); }
-	bool Contains(const KeyType& Key) const { return Index.find(Key) != Index.end(); }
+	bool Contains(const KeyType& Key) const { return IndexOf(Key) != INDEX_NONE; }
 
 	int32 Remove(const KeyType& Key)
 	{
-		auto It = Index.find(Key);
-		if (It == Index.end())
+		const int32 Position = IndexOf(Key);
+		if (Position == INDEX_NONE)
 		{
 			return 0;
 		}
-		Pairs.RemoveAt(It->second);
+		Pairs.RemoveAt(Position);
 		Reindex();
 		return 1;
 	}
@@ -119,9 +128,32 @@ public:
 	auto end() const { return Pairs.end(); }
 
 private:
+	static constexpr int32 SmallMapSize = 8;
+
+	int32 IndexOf(const KeyType& Key) const
+	{
+		if (Index.empty())
+		{
+			for (int32 Position = 0; Position < Pairs.Num(); ++Position)
+			{
+				if (Pairs[Position].Key == Key)
+				{
+					return Position;
+				}
+			}
+			return INDEX_NONE;
+		}
+		auto It = Index.find(Key);
+		return It == Index.end() ? INDEX_NONE : It->second;
+	}
+
 	void Reindex()
 	{
 		Index.clear();
+		if (Pairs.Num() <= SmallMapSize)
+		{
+			return;
+		}
 		for (int32 Position = 0; Position < Pairs.Num(); ++Position)
 		{
 			Index.emplace(Pairs[Position].Key, Position);

@@ -56,6 +56,7 @@ namespace StringConvPrivate
 		}
 		const std::size_t Count = Length < 0 ? std::strlen(Bytes) : static_cast<std::size_t>(Length);
 		const unsigned char* Data = reinterpret_cast<const unsigned char*>(Bytes);
+		Result.reserve(Count);
 		std::size_t Index = 0;
 		while (Index < Count)
 		{

@@ -125,3 +125,29 @@ TEST(FString, PathJoining)
 	EXPECT_EQ(FString(TEXT("Saved/")) / TEXT("/Farlume"), FString(TEXT("Saved/Farlume")));
 	EXPECT_EQ(FString(TEXT("Saved")) / TEXT(""), FString(TEXT("Saved")));
 }
+
+TEST(TMap, KeepsOrderAndCaseInsensitiveKeysAcrossTheSmallAndIndexedSizes)
+{
+	TMap<FString, int32> Map;
+	for (int32 Number = 0; Number < 20; ++Number)
+	{
+		Map.Add(FString::Printf(TEXT("Key%d"), Number), Number);
+		for (int32 Earlier = 0; Earlier <= Number; ++Earlier)
+		{
+			ASSERT_EQ(Map.FindRef(FString::Printf(TEXT("KEY%d"), Earlier)), Earlier);
+		}
+	}
+	Map.Add(TEXT("key3"), 33);
+	EXPECT_EQ(Map.Num(), 20);
+	EXPECT_EQ(Map.Remove(TEXT("KEY0")), 1);
+	EXPECT_FALSE(Map.Contains(TEXT("key0")));
+	for (int32 Number = 1; Number < 12; ++Number)
+	{
+		Map.Remove(FString::Printf(TEXT("key%d"), Number));
+	}
+	EXPECT_EQ(Map.Num(), 8);
+	EXPECT_EQ(Map.FindRef(TEXT("Key19")), 19);
+	TArray<FString> Keys;
+	Map.GetKeys(Keys);
+	EXPECT_EQ(Keys[0], FString(TEXT("Key12")));
+}
