@@ -2,6 +2,8 @@
 
 #include "StandIn/HostEffects.h"
 
+#include <algorithm>
+
 namespace
 {
 	class NotificationTest : public FEditorSlateTest
@@ -96,6 +98,34 @@ namespace
 		EXPECT_EQ(FSlateNotificationManager::Get().GetStandInNotifications().Num(), 1);
 		RunFor(0.2);
 		EXPECT_TRUE(FSlateNotificationManager::Get().GetStandInNotifications().IsEmpty());
+	}
+
+	// How bright the toast's text is on the window's pixels: the sum of the brightest channel.
+	int64 TextInk(const TSharedRef<SWindow>& Window)
+	{
+		TArray<FColor> Pixels;
+		FIntVector Size;
+		EXPECT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+		int64 Ink = 0;
+		for (const FColor& Pixel : Pixels)
+		{
+			Ink += std::max({Pixel.R, Pixel.G, Pixel.B});
+		}
+		return Ink;
+	}
+
+	TEST_F(NotificationTest, ToastIsPaintedAsItFadesInAndOut)
+	{
+		FSlateNotificationManager::Get().AddNotification(Toast(TEXT("Rendu livré")));
+		Frame(0.1);
+		const int64 FadingIn = TextInk(NotificationWindow());
+		RunFor(1.0);
+		const int64 Shown = TextInk(NotificationWindow());
+		RunFor(20.0);
+		const int64 FadingOut = TextInk(NotificationWindow());
+		EXPECT_LT(FadingIn, Shown);
+		EXPECT_LT(FadingOut, Shown);
+		EXPECT_GT(FadingOut, 0);
 	}
 
 	TEST_F(NotificationTest, NothingIsShownWhileNotificationsAreNotAllowed)

@@ -43,6 +43,9 @@ void SNotificationListStandIn::PlaceWindow()
 		return;
 	}
 	SlatePrepass();
+	// The measure above took this frame's changes of the toasts (their fading, their texts);
+	// the window must still lay them out and paint them.
+	Invalidate(EInvalidateWidgetReason::Layout);
 	const FVector2D Size = GetDesiredSize();
 	const FSlateRect WorkArea = FSlateApplication::Get().GetPreferredWorkArea();
 	const FVector2D Position(WorkArea.Right - EdgeMargin - Size.X, WorkArea.Bottom - EdgeMargin - Size.Y);
