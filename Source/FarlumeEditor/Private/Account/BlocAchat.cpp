@@ -1,0 +1,5 @@
+#include "Window/SFarlumeFenetre.h"
+
+void SFarlumeFenetre::AcheterCredits(const FString& TexteMontant)
+{
+}

@@ -1,0 +1,110 @@
+#include "Core/KitWidgets.h"
+
+#include "Core/Palette.h"
+#include "Dom/JsonObject.h"
+#include "Styling/AppStyle.h"
+#include "Styling/CoreStyle.h"
+#include "Widgets/Layout/SBorder.h"
+#include "Widgets/Layout/SBox.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/SNullWidget.h"
+#include "Widgets/Text/STextBlock.h"
+
+TSharedRef<STextBlock> BlocTexte(const FString& Texte, int32 Taille, const FLinearColor& Couleur, bool bGras)
+{
+	return SNew(STextBlock)
+		.Text(FText::FromString(Texte))
+		.Font(PoliceTexte(Taille, bGras))
+		.ColorAndOpacity(FSlateColor(Couleur))
+		.AutoWrapText(true);
+}
+
+FSlateFontInfo PoliceTexte(int32 Taille, bool bGras)
+{
+	return FCoreStyle::GetDefaultFontStyle(bGras ? TEXT("Bold") : TEXT("Regular"), Taille);
+}
+
+TSharedRef<SWidget> TitreSection(const FString& Texte)
+{
+	// Culture-aware upper-casing, so that accented captions are upper-cased too.
+	return BlocTexte(FText::FromString(Texte).ToUpper().ToString(), 9, CouleurSecondaire, true);
+}
+
+TSharedRef<SWidget> Carte(const TSharedRef<SWidget>& Contenu, const FLinearColor& Accent)
+{
+	return SNew(SBorder)
+		.BorderImage(FAppStyle::GetBrush(TEXT("WhiteBrush")))
+		.BorderBackgroundColor(Accent)
+		.Padding(FMargin(1.0f))
+		[
+			SNew(SBorder)
+			.BorderImage(FAppStyle::GetBrush(TEXT("WhiteBrush")))
+			.BorderBackgroundColor(CouleurFondCarte)
+			.Padding(FMargin(14.0f, 12.0f, 14.0f, 12.0f))
+			[
+				Contenu
+			]
+		];
+}
+
+TSharedRef<SWidget> CarteErreur(const ReponsePont& Reponse)
+{
+	FString Erreur;
+	if (!Reponse.IsValid() || !Reponse->TryGetStringField(TEXT("erreur"), Erreur))
+	{
+		return SNullWidget::NullWidget;
+	}
+
+	return SNew(SBox)
+		.Padding(FMargin(0.0f, 6.0f, 0.0f, 6.0f))
+		[
+			Carte(BlocTexte(Erreur, 10, CouleurOrange, false), CouleurOrange)
+		];
+}
+
+TSharedRef<SWidget> CarteValeur(const FString& Libelle, const FString& Valeur)
+{
+	return Carte(
+		SNew(SVerticalBox)
+		+ SVerticalBox::Slot()
+		.AutoHeight()
+		[
+			BlocTexte(Libelle, 9, CouleurSecondaire, false)
+		]
+		+ SVerticalBox::Slot()
+		.AutoHeight()
+		.Padding(FMargin(0.0f, 4.0f, 0.0f, 0.0f))
+		[
+			BlocTexte(Valeur, 13, CouleurTexte, true)
+		],
+		CouleurCadre);
+}
+
+FLinearColor CouleurEtat(const FString& Etat)
+{
+	const auto EstUnDe = [&Etat](std::initializer_list<const TCHAR*> Mots)
+	{
+		for (const TCHAR* Mot : Mots)
+		{
+			if (Etat.Equals(Mot, ESearchCase::IgnoreCase))
+			{
+				return true;
+			}
+		}
+		return false;
+	};
+
+	if (EstUnDe({TEXT("ok"), TEXT("livre"), TEXT("termine")}))
+	{
+		return CouleurVert;
+	}
+	if (EstUnDe({TEXT("av"), TEXT("attente"), TEXT("envoi")}))
+	{
+		return CouleurOrange;
+	}
+	if (EstUnDe({TEXT("ko"), TEXT("echec"), TEXT("echec_envoi"), TEXT("annule")}))
+	{
+		return CouleurRouge;
+	}
+	return CouleurBleu;
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Core/PontPython.h"
+#include "Input/Reply.h"
+#include "Widgets/DeclarativeSyntaxSupport.h"
+#include "Widgets/SCompoundWidget.h"
+
+class SBox;
+class SEditableTextBox;
+class SMultiLineEditableTextBox;
+class SScrollBox;
+class STextBlock;
+class SWidgetSwitcher;
+
+// The Farlume window: a header with the page buttons over a switcher of six pages. It keeps
+// the last reply of each kind, the form state of every page and the text boxes that actions
+// read; pages are rebuilt whole from those.
+class SFarlumeFenetre : public SCompoundWidget
+{
+public:
+	SLATE_BEGIN_ARGS(SFarlumeFenetre)
+	{
+	}
+	SLATE_END_ARGS()
+
+	// Pages, in the order of the switcher's slots.
+	static constexpr int32 OngletPreparer = 0;
+	static constexpr int32 OngletDevis = 1;
+	static constexpr int32 OngletSuivi = 2;
+	static constexpr int32 OngletCompte = 3;
+	static constexpr int32 OngletSession = 4;
+	static constexpr int32 OngletProjet = 5;
+
+	SFarlumeFenetre();
+	virtual ~SFarlumeFenetre();
+
+	void Construct(const FArguments& InArgs);
+
+	// Page switching, header and timers.
+	void ChangerOnglet(int32 Page);
+	void RafraichirEntete();
+	void ReconstruireOngletCompte();
+	void RechargerJobs();
+	FReply ActualiserPage();
+	EActiveTimerReturnType TickFenetre(double InCurrentTime, float InDeltaTime);
+	EActiveTimerReturnType AjusterTailleFenetre(double InCurrentTime, float InDeltaTime);
+
+	// The live colour of a page button's label.
+	FSlateColor CouleurLibelleOnglet(int32 Page) const;
+
+	// Page builders.
+	TSharedRef<SWidget> ConstruireOngletPreparer();
+	TSharedRef<SWidget> ConstruireOngletDevis();
+	TSharedRef<SWidget> ConstruireOngletSuivi();
+	TSharedRef<SWidget> ConstruireOngletCompte();
+	TSharedRef<SWidget> ConstruireOngletSession();
+	TSharedRef<SWidget> ConstruireOngletProjet();
+
+	// Loads and actions that other pages share with the frame.
+	bool VersionPriseEnCharge() const;
+	void RechargerProjet();
+	void RechargerSession();
+	void AcheterCredits(const FString& TexteMontant);
+
+	TSharedPtr<SWidgetSwitcher> Onglets;
+	TSharedPtr<SBox> BoitePreparer;
+	TSharedPtr<SBox> BoiteDevis;
+	TSharedPtr<SBox> BoiteSuivi;
+	TSharedPtr<SBox> BoiteCompte;
+	TSharedPtr<SBox> BoiteSession;
+	TSharedPtr<SBox> BoiteProjet;
+	TSharedPtr<SBox> BoiteEntete;
+	ReponsePont ReponseProjet;
+	ReponsePont ReponseActionProjet;
+	TSet<FString> Intentions;
+	FString Rythme;
+	bool Confidentiel = false;
+	bool EnvoiAvance = false;
+	bool RetraitCopieConfirme = false;
+	TSharedPtr<SEditableTextBox> ChampBudget;
+	TSharedPtr<STextBlock> TexteEntete;
+	ReponsePont ReponseJobs;
+	ReponsePont ReponseAnalyse;
+	ReponsePont ReponseDevis;
+	ReponsePont ReponseSuivi;
+	ReponsePont ReponseCompte;
+	ReponsePont ReponseAjoutSequence;
+	ReponsePont ReponseVersion;
+	bool DevisAccepte = false;
+	bool OptionNuit = false;
+	bool OptionAcceleree = false;
+	TSharedPtr<SEditableTextBox> ChampCleCompte;
+	ReponsePont ReponseCourriel;
+	ReponsePont ReponseActionCourriel;
+	TSharedPtr<SEditableTextBox> ChampCourriel;
+	TSharedPtr<SEditableTextBox> ChampCodeCourriel;
+	ReponsePont ReponseCodePromo;
+	ReponsePont ReponseAppliquerCode;
+	ReponsePont ReponseConnexion;
+	TSharedPtr<SEditableTextBox> ChampCodePromo;
+	ReponsePont ReponseRapport;
+	TSharedPtr<SMultiLineEditableTextBox> ChampDescriptionRapport;
+	FString RapportDescription;
+	bool RapportConsentement = false;
+	FString RapportCourriel;
+	FString RapportCheminImage;
+	FString RapportNumeroImage;
+	bool RapportRelanceAutorisee = false;
+	ReponsePont ReponseScolaire;
+	ReponsePont ReponseActionScolaire;
+	TSharedPtr<SEditableTextBox> ChampAdresseEcole;
+	TSharedPtr<SEditableTextBox> ChampCodeClasse;
+	TSharedPtr<SEditableTextBox> ChampCodeScolaire;
+	TSharedPtr<SEditableTextBox> ChampNomEcole;
+	TSharedPtr<SEditableTextBox> ChampSiteEcole;
+	TSharedPtr<SEditableTextBox> ChampNomClasse;
+	TSharedPtr<SEditableTextBox> ChampSemainesClasse;
+	TSharedPtr<SEditableTextBox> ChampElevesClasse;
+	uint8 RoleScolaire = 0;
+	ReponsePont ReponseBenchmark;
+	bool BenchmarkPayantAccepte = false;
+	ReponsePont ReponseRecuperation;
+	ReponsePont ReponseSession;
+	ReponsePont ReponseActionSession;
+	int32 ModeleCarte = 0;
+	int32 NombreCartes;
+	int32 DureeSessionMinutes;
+	bool ProlongationAuto;
+	bool ReservationConfirmee = false;
+	ReponsePont ReponseAchat;
+	ReponsePont ReponseAchatCredits;
+	TSharedPtr<SWidget> ChampMontant;
+	double DebutAchat = 0.0;
+	ReponsePont ReponseCreateur;
+	ReponsePont ReponseSynchro;
+	ReponsePont ReponsePartage;
+	TSharedPtr<SScrollBox> DefilementCompte;
+
+private:
+	// The kept job list as text for the poll's comparison, made once per kept reply.
+	const FString& TexteJobsGarde();
+
+	TWeakPtr<FJsonObject> JobsDuTexteGarde;
+	FString TexteJobsGardeCache;
+};
+
+// The header bar; keeps its information line in the window's TexteEntete.
+TSharedRef<SWidget> ConstruireEntete(SFarlumeFenetre& Fenetre);
+
+// One page button of the header.
+TSharedRef<SWidget> BoutonOnglet(SFarlumeFenetre& Fenetre, const FString& Libelle, int32 Page);
+
+// The header line of a signed-in user, from the "entete()" reply.
+FString TexteSolde(const ReponsePont& Reponse);

@@ -1,0 +1,261 @@
+#include "EnvironnementModule.h"
+
+#include "Containers/Ticker.h"
+#include "Editor.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Framework/Docking/TabManager.h"
+#include "Framework/Notifications/NotificationManager.h"
+#include "HAL/IConsoleManager.h"
+#include "InputCoreTypes.h"
+#include "IPythonScriptPlugin.h"
+#include "Internationalization/Internationalization.h"
+#include "Modules/ModuleManager.h"
+#include "StandIn/Clock.h"
+#include "StandIn/Editor.h"
+#include "StandIn/Project.h"
+#include "StandIn/Python.h"
+#include "StandIn/WidgetDump.h"
+#include "ToolMenus.h"
+#include "Widgets/Docking/SDockTab.h"
+#include "Widgets/SWindow.h"
+#include "Window/SFarlumeFenetre.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+	const FName NomOnglet(TEXT("FarlumeFenetre"));
+
+	std::filesystem::path DossierProjet;
+	TSharedPtr<SWindow> FenetreEditeur;
+
+	FString LancerPython(const FString& Commande)
+	{
+		FPythonCommandEx Python;
+		Python.Command = Commande;
+		Python.ExecutionMode = EPythonCommandExecutionMode::EvaluateStatement;
+		const bool bReussi = IPythonScriptPlugin::Get()->ExecPythonCommandEx(Python);
+		EXPECT_TRUE(bReussi) << TCHAR_TO_UTF8(*Python.CommandResult);
+		return Python.CommandResult;
+	}
+
+	const TCHAR* const ModuleScript = TEXT("__import__('farlume.script', fromlist=['script'])");
+}
+
+void FEnvironnementModule::SetUp()
+{
+	char Modele[] = "/tmp/farlume-module-XXXXXX";
+	ASSERT_NE(mkdtemp(Modele), nullptr);
+	DossierProjet = Modele;
+	std::filesystem::create_directories(DossierProjet / "Saved");
+	FStandInProject::SetProjectDir(FString(DossierProjet.wstring()));
+
+	FInternationalization::Get().SetCurrentCulture(TEXT("en"));
+
+	FStandInPython::SetPathFolders({FString(TEXT(FARLUME_SOURCE_DIR "/Tests/Python/scripted"))});
+	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
+	ASSERT_TRUE(IPythonScriptPlugin::Get() && IPythonScriptPlugin::Get()->IsPythonAvailable());
+
+	FSlateApplication::Create();
+	FenetreEditeur = SNew(SWindow)
+		.Title(FText::FromString(TEXT("Unreal Editor")))
+		.ClientSize(FVector2D(1600.0, 960.0));
+	FSlateApplication::Get().AddWindow(FenetreEditeur.ToSharedRef());
+	FGlobalTabmanager::Get()->SetRootWindow(FenetreEditeur.ToSharedRef());
+
+	FStandInEditor::Start();
+	FModuleManager::Get().LoadModule(TEXT("ToolMenus"));
+
+	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("FarlumeEditor")), nullptr);
+	// The editor announces that its menus can be extended once its modules are up.
+	UToolMenus::StandInRunStartupCallbacks();
+}
+
+void FEnvironnementModule::TearDown()
+{
+	FModuleManager::Get().UnloadModulesAtShutdown();
+	FenetreEditeur.Reset();
+	FSlateApplication::Shutdown();
+	FStandInEditor::Stop();
+	std::error_code Erreur;
+	std::filesystem::remove_all(DossierProjet, Erreur);
+}
+
+TSharedPtr<SWindow> FEnvironnementModule::FenetrePrincipale()
+{
+	return FenetreEditeur;
+}
+
+FString FBackEndScripte::Script(const FString& Appel)
+{
+	return LancerPython(FString(ModuleScript) + TEXT(".") + Appel);
+}
+
+void FBackEndScripte::Repondre(const FString& Nom, const FString& Json)
+{
+	Script(FString::Printf(TEXT("repondre_json('%s', r'''%s''')"), *Nom, *Json));
+}
+
+void FBackEndScripte::RepondreSuite(const FString& Nom, const TArray<FString>& Jsons)
+{
+	FString Liste;
+	for (const FString& Json : Jsons)
+	{
+		Liste += FString::Printf(TEXT("__import__('json').loads(r'''%s'''), "), *Json);
+	}
+	Script(FString::Printf(TEXT("repondre_suite('%s', [%s])"), *Nom, *Liste));
+}
+
+void FBackEndScripte::Lever(const FString& Nom, const FString& Message)
+{
+	Script(FString::Printf(TEXT("lever('%s', r'''%s''')"), *Nom, *Message));
+}
+
+TArray<FString> FBackEndScripte::Appels()
+{
+	// Read back the way the module reads a reply: Base64 of a JSON object.
+	const FString Resultat = LancerPython(FString::Printf(
+		TEXT("__import__('base64').b64encode(__import__('json').dumps({'appels': %s.appels()}).encode()).decode()"), ModuleScript));
+	const ReponsePont Reponse = DecoderResultatPython(Resultat);
+
+	TArray<FString> Appels;
+	const TArray<TSharedPtr<FJsonValue>>* Valeurs = nullptr;
+	if (Reponse->TryGetArrayField(TEXT("appels"), Valeurs))
+	{
+		for (const TSharedPtr<FJsonValue>& Valeur : *Valeurs)
+		{
+			Appels.Add(Valeur->AsString());
+		}
+	}
+	return Appels;
+}
+
+void FBackEndScripte::OublierAppels()
+{
+	Script(TEXT("_appels.clear()"));
+}
+
+void FBackEndScripte::Effacer()
+{
+	Script(TEXT("effacer()"));
+}
+
+void FarlumeModuleTest::SetUp()
+{
+	FBackEndScripte::Effacer();
+}
+
+void FarlumeModuleTest::TearDown()
+{
+	FermerFenetre();
+	FSlateNotificationManager::Get().StandInReset();
+	FBackEndScripte::Effacer();
+}
+
+TSharedPtr<SFarlumeFenetre> FarlumeModuleTest::OuvrirFenetre()
+{
+	EXPECT_TRUE(IConsoleManager::Get().ProcessUserConsoleInput(TEXT("Farlume.Ouvrir")));
+	Image();
+	return FenetreOuverte();
+}
+
+TSharedPtr<SFarlumeFenetre> FarlumeModuleTest::FenetreOuverte() const
+{
+	const TSharedPtr<SDockTab> Onglet = FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(NomOnglet));
+	if (!Onglet.IsValid())
+	{
+		return nullptr;
+	}
+	return StaticCastSharedRef<SFarlumeFenetre>(Onglet->GetContent()).ToSharedPtr();
+}
+
+void FarlumeModuleTest::FermerFenetre()
+{
+	const TSharedPtr<SDockTab> Onglet = FGlobalTabmanager::Get()->FindExistingLiveTab(FTabId(NomOnglet));
+	if (Onglet.IsValid())
+	{
+		Onglet->RequestCloseTab();
+		FSlateApplication::Get().Tick();
+	}
+}
+
+void FarlumeModuleTest::Avancer(double Secondes, double Pas, bool bTickerDuMoteur)
+{
+	double Reste = Secondes;
+	while (Reste > 1e-9)
+	{
+		const double Etape = FMath::Min(Pas, Reste);
+		FStandInClock::Advance(Etape);
+		if (bTickerDuMoteur)
+		{
+			FTSTicker::GetCoreTicker().Tick(static_cast<float>(Etape));
+		}
+		FSlateApplication::Get().Tick(static_cast<float>(Etape));
+		Reste -= Etape;
+	}
+}
+
+void FarlumeModuleTest::Image()
+{
+	FSlateApplication::Get().Tick();
+}
+
+bool FarlumeModuleTest::Cliquer(const FString& Texte)
+{
+	Image();
+
+	TArray<TSharedRef<SWindow>> Fenetres;
+	FSlateApplication::Get().GetAllVisibleWindowsOrdered(Fenetres);
+	for (int32 Index = Fenetres.Num() - 1; Index >= 0; --Index)
+	{
+		const FWidgetDumpNode Racine = Arbre(Fenetres[Index]);
+		if (const FWidgetDumpNode* Noeud = TrouverTexte(Racine, Texte))
+		{
+			const FVector2D Point(Noeud->X + Noeud->Width / 2.0, Noeud->Y + Noeud->Height / 2.0);
+			FSlateApplication& Application = FSlateApplication::Get();
+			Application.ProcessMouseMoveEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::Invalid, 0.0f, FModifierKeysState()));
+			Application.ProcessMouseButtonDownEvent(nullptr, FPointerEvent(Point, Point, TSet<FKey>({EKeys::LeftMouseButton}), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
+			Application.ProcessMouseButtonUpEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
+			Image();
+			return true;
+		}
+	}
+	return false;
+}
+
+FWidgetDumpNode FarlumeModuleTest::Arbre(const TSharedRef<SWidget>& Racine) const
+{
+	return DumpWidgetTree(Racine, true);
+}
+
+TArray<FString> TextesAffiches(const FWidgetDumpNode& Noeud)
+{
+	TArray<FString> Textes;
+	if (Noeud.bHasText)
+	{
+		Textes.Add(Noeud.Text);
+	}
+	for (const FWidgetDumpNode& Enfant : Noeud.Children)
+	{
+		Textes.Append(TextesAffiches(Enfant));
+	}
+	return Textes;
+}
+
+const FWidgetDumpNode* TrouverTexte(const FWidgetDumpNode& Noeud, const FString& Texte)
+{
+	if (Noeud.bHasText && Noeud.Text.Equals(Texte, ESearchCase::CaseSensitive))
+	{
+		return &Noeud;
+	}
+	for (const FWidgetDumpNode& Enfant : Noeud.Children)
+	{
+		if (const FWidgetDumpNode* Trouve = TrouverTexte(Enfant, Texte))
+		{
+			return Trouve;
+		}
+	}
+	return nullptr;
+}

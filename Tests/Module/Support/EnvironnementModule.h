@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Core/PontPython.h"
+
+#include <gtest/gtest.h>
+
+class SFarlumeFenetre;
+class SWidget;
+class SWindow;
+struct FWidgetDumpNode;
+
+// The editor as the module finds it, made once per test program: a project folder with its
+// Saved folder, the editor's Python with the scripted back end on its path, the widget
+// application with the editor's main window (the tab manager's root window), the editor
+// engine object, and the module loaded (static registrations, then start-up). English.
+class FEnvironnementModule : public ::testing::Environment
+{
+public:
+	void SetUp() override;
+	void TearDown() override;
+
+	static TSharedPtr<SWindow> FenetrePrincipale();
+};
+
+// Test-side Python against the scripted back end.
+namespace FBackEndScripte
+{
+	// Runs one call of farlume.script (for example "effacer()"); its printed result.
+	FString Script(const FString& Appel);
+	// Every later call of this name answers this JSON object.
+	void Repondre(const FString& Nom, const FString& Json);
+	// Successive calls of this name answer these JSON objects in order; the last one stays.
+	void RepondreSuite(const FString& Nom, const TArray<FString>& Jsons);
+	// Every later call of this name raises in Python.
+	void Lever(const FString& Nom, const FString& Message);
+	// The call texts received since the last Effacer, in order.
+	TArray<FString> Appels();
+	// Forgets the calls received, keeping the replies.
+	void OublierAppels();
+	// Forgets the replies and the calls.
+	void Effacer();
+}
+
+// A test with the module running and a back end that remembers nothing. Windows that a
+// test opened are closed after it, toasts are removed, the clock keeps running forward.
+class FarlumeModuleTest : public ::testing::Test
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	// Types "Farlume.Ouvrir" and gives the window of the open tab (null when there is none).
+	TSharedPtr<SFarlumeFenetre> OuvrirFenetre();
+	// The window of the open tab, or null.
+	TSharedPtr<SFarlumeFenetre> FenetreOuverte() const;
+	// Closes the tab's window as the user would.
+	void FermerFenetre();
+	// Moves the clock forward step by step, running the widget timers (and the core ticker
+	// when asked) as the editor's frames would.
+	void Avancer(double Secondes, double Pas = 0.1, bool bTickerDuMoteur = false);
+	// One editor frame: widget timers, layout and paint.
+	void Image();
+	// Clicks, as the user would with the mouse, the middle of the shown text in the front-most
+	// window that shows it (a button's label clicks the button). False when no window shows it.
+	bool Cliquer(const FString& Texte);
+	// The widget tree as the last frame showed it.
+	FWidgetDumpNode Arbre(const TSharedRef<SWidget>& Racine) const;
+};
+
+// The texts shown under a dumped widget, depth first.
+TArray<FString> TextesAffiches(const FWidgetDumpNode& Noeud);
+// The first dumped text block whose text is this one, or null.
+const FWidgetDumpNode* TrouverTexte(const FWidgetDumpNode& Noeud, const FString& Texte);
