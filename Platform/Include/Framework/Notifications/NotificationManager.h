@@ -4,7 +4,7 @@
 #include "Widgets/Notifications/SNotificationList.h"
 
 class SWindow;
-class SNotificationListStandIn;
+class SNotificationList;
 
 // The editor's toasts: they stack in a window at the bottom-right corner of the work area and
 // go away by themselves on the clock of the editor (fade in, expire, fade out).
@@ -29,7 +29,7 @@ public:
 	void OnListEmptied();
 
 private:
-	TSharedPtr<SNotificationListStandIn> List;
+	TSharedPtr<SNotificationList> List;
 	TWeakPtr<SWindow> ListWindow;
 	bool bAllowNotifications = true;
 };

@@ -1,7 +1,7 @@
 #include "Framework/Docking/TabManager.h"
 
 #include "Framework/Application/SlateApplication.h"
-#include "TabWindowContent.h"
+#include "DockingArea.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Widgets/SWindow.h"
 
@@ -145,7 +145,7 @@ TSharedPtr<SDockTab> FGlobalTabmanager::TryInvokeTab(const FTabId& TabId, bool b
 		.ClientSize(FloatingTabWindowSize)
 		.AutoCenter(EAutoCenter::PreferredWorkArea)
 		[
-			SNew(STabWindowContent, Tab)
+			SNew(SDockingArea, Tab)
 			.OnCloseClicked_Lambda([this, WeakTab = TWeakPtr<SDockTab>(Tab)]
 			{
 				if (TSharedPtr<SDockTab> Pinned = WeakTab.Pin())

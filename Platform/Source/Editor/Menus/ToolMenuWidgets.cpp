@@ -35,7 +35,7 @@ namespace
 	}
 }
 
-void SToolMenuBarStandIn::Construct(const FArguments& InArgs, FName InMenuName)
+void SToolMenuBar::Construct(const FArguments& InArgs, FName InMenuName)
 {
 	TSharedRef<SHorizontalBox> Bar = SNew(SHorizontalBox);
 	if (UToolMenu* Menu = UToolMenus::Get() ? UToolMenus::Get()->FindMenu(InMenuName) : nullptr)
@@ -89,7 +89,7 @@ void SToolMenuBarStandIn::Construct(const FArguments& InArgs, FName InMenuName)
 	];
 }
 
-void SToolMenuListStandIn::Construct(const FArguments& InArgs, FName InMenuName)
+void SToolMenuList::Construct(const FArguments& InArgs, FName InMenuName)
 {
 	TSharedRef<SVerticalBox> List = SNew(SVerticalBox);
 	UToolMenu* Menu = UToolMenus::Get() ? UToolMenus::Get()->FindMenu(InMenuName) : nullptr;
@@ -180,9 +180,9 @@ TSharedRef<SWidget> UToolMenus::GenerateWidget(const FName Name, const FToolMenu
 	}
 	if (Menu->MenuType == EMultiBoxType::MenuBar)
 	{
-		return SNew(SToolMenuBarStandIn, Name);
+		return SNew(SToolMenuBar, Name);
 	}
-	return SNew(SToolMenuListStandIn, Name);
+	return SNew(SToolMenuList, Name);
 }
 
 void ToolMenuPopups::ToggleMenu(FName MenuName, const FVector2D& ScreenPosition)

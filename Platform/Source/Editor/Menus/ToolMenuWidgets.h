@@ -7,10 +7,10 @@ class SWindow;
 
 // A menu bar: one button per sub-menu of the bar's menu; a click opens that sub-menu in a
 // menu window under the button (a second click closes it).
-class SToolMenuBarStandIn : public SCompoundWidget
+class SToolMenuBar : public SCompoundWidget
 {
 public:
-	SLATE_BEGIN_ARGS(SToolMenuBarStandIn) {}
+	SLATE_BEGIN_ARGS(SToolMenuBar) {}
 	SLATE_END_ARGS()
 
 	void Construct(const FArguments& InArgs, FName InMenuName);
@@ -18,10 +18,10 @@ public:
 
 // The entries of a menu, section by section; an entry's click closes the open menus and runs
 // its action.
-class SToolMenuListStandIn : public SCompoundWidget
+class SToolMenuList : public SCompoundWidget
 {
 public:
-	SLATE_BEGIN_ARGS(SToolMenuListStandIn) {}
+	SLATE_BEGIN_ARGS(SToolMenuList) {}
 	SLATE_END_ARGS()
 
 	void Construct(const FArguments& InArgs, FName InMenuName);

@@ -13,17 +13,17 @@ namespace
 	const float ToastSpacing = 8.0f;
 }
 
-void SNotificationListStandIn::Construct(const FArguments& InArgs)
+void SNotificationList::Construct(const FArguments& InArgs)
 {
 	OnEmptied = InArgs._OnEmptied;
 	ChildSlot
 	[
 		SAssignNew(Box, SVerticalBox)
 	];
-	RegisterActiveTimer(0.0f, FWidgetActiveTimerDelegate::CreateSP(this, &SNotificationListStandIn::Update));
+	RegisterActiveTimer(0.0f, FWidgetActiveTimerDelegate::CreateSP(this, &SNotificationList::Update));
 }
 
-void SNotificationListStandIn::AddItem(const TSharedRef<SNotificationItemImpl>& Item)
+void SNotificationList::AddItem(const TSharedRef<SNotificationItemImpl>& Item)
 {
 	Items.Add(Item);
 	Box->AddSlot()
@@ -35,7 +35,7 @@ void SNotificationListStandIn::AddItem(const TSharedRef<SNotificationItemImpl>& 
 	PlaceWindow();
 }
 
-void SNotificationListStandIn::PlaceWindow()
+void SNotificationList::PlaceWindow()
 {
 	TSharedPtr<SWindow> Pinned = Window.Pin();
 	if (!Pinned || !FSlateApplication::IsInitialized())
@@ -57,7 +57,7 @@ void SNotificationListStandIn::PlaceWindow()
 	}
 }
 
-EActiveTimerReturnType SNotificationListStandIn::Update(double CurrentTime, float DeltaTime)
+EActiveTimerReturnType SNotificationList::Update(double CurrentTime, float DeltaTime)
 {
 	const double Now = FPlatformTime::Seconds();
 	bool bRemoved = false;

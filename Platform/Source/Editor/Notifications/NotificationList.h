@@ -8,10 +8,10 @@ class SWindow;
 
 // The stack of toasts in the notification window, oldest at the top. Every frame it drops
 // the toasts that faded out and keeps its window in the bottom-right corner of the work area.
-class SNotificationListStandIn : public SCompoundWidget
+class SNotificationList : public SCompoundWidget
 {
 public:
-	SLATE_BEGIN_ARGS(SNotificationListStandIn) {}
+	SLATE_BEGIN_ARGS(SNotificationList) {}
 		SLATE_EVENT(FSimpleDelegate, OnEmptied)
 	SLATE_END_ARGS()
 

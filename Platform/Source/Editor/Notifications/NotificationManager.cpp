@@ -19,7 +19,7 @@ TSharedPtr<SNotificationItem> FSlateNotificationManager::AddNotification(const F
 	}
 	if (!List.IsValid() || !ListWindow.IsValid())
 	{
-		List = SNew(SNotificationListStandIn)
+		List = SNew(SNotificationList)
 			.OnEmptied_Lambda([this] { OnListEmptied(); });
 		const TSharedRef<SWindow> Window = SNew(SWindow)
 			.Type(EWindowType::Notification)

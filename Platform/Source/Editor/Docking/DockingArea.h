@@ -6,10 +6,10 @@ class SDockTab;
 
 // What a floating tab window shows: a tab strip with the tab's label and a close button,
 // over the tab itself.
-class STabWindowContent : public SCompoundWidget
+class SDockingArea : public SCompoundWidget
 {
 public:
-	SLATE_BEGIN_ARGS(STabWindowContent) {}
+	SLATE_BEGIN_ARGS(SDockingArea) {}
 		SLATE_EVENT(FSimpleDelegate, OnCloseClicked)
 	SLATE_END_ARGS()
 

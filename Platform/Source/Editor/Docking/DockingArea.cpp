@@ -1,4 +1,4 @@
-#include "TabWindowContent.h"
+#include "DockingArea.h"
 
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"
@@ -15,7 +15,7 @@ namespace
 	const FLinearColor LabelColor(0.9f, 0.9f, 0.9f);
 }
 
-void STabWindowContent::Construct(const FArguments& InArgs, const TSharedRef<SDockTab>& InTab)
+void SDockingArea::Construct(const FArguments& InArgs, const TSharedRef<SDockTab>& InTab)
 {
 	const TWeakPtr<SDockTab> WeakTab = InTab;
 	const FSimpleDelegate OnCloseClicked = InArgs._OnCloseClicked;
