@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "Core/Langue.h"
+#include "Core/PontPython.h"
 #include "Editor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
@@ -292,10 +293,39 @@ pont.appels = appels
 		}
 		State.SetLabel(std::to_string(State.range(0)) + " jobs");
 	}
+
+	// The poll's two parts on the window's side, apart: the bridge's reading of the reply
+	// ("jobs()" through AppelPython, the back end's time included), and the comparison of the
+	// new reply's text with the kept one's.
+	void BM_SondageJobsParties(benchmark::State& State)
+	{
+		if (!DemarrerEditeur())
+		{
+			State.SkipWithError("the editor did not start");
+			return;
+		}
+		ReglerJobs(State.range(1));
+		const FString Garde = JsonVersTexte(AppelPython(TEXT("jobs()")));
+		const ReponsePont Nouvelle = AppelPython(TEXT("jobs()"));
+		for (auto _ : State)
+		{
+			if (State.range(0) == 0)
+			{
+				benchmark::DoNotOptimize(AppelPython(TEXT("jobs()")).Get());
+			}
+			else
+			{
+				benchmark::DoNotOptimize(Garde.Equals(JsonVersTexte(Nouvelle), ESearchCase::IgnoreCase));
+			}
+		}
+		PrendreAppels();
+		State.SetLabel(std::string(State.range(0) == 0 ? "bridge" : "comparison") + ", " + std::to_string(State.range(1)) + " jobs");
+	}
 }
 
 BENCHMARK(BM_OuvrirFenetre)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangerOnglet)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SondageJobsInchanges)->Arg(200)->Arg(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SondageJobsParties)->ArgsProduct({{0, 1}, {500}})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
