@@ -1,7 +1,7 @@
 #include "FarlumeEditorModule.h"
 
-#include "Core/PontPython.h"
 #include "Core/Langue.h"
+#include "Core/PontPython.h"
 #include "Dom/JsonObject.h"
 #include "Editor.h"
 #include "Framework/Docking/TabManager.h"

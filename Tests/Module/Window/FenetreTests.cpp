@@ -154,6 +154,30 @@ namespace
 		}));
 	}
 
+	TEST_F(FenetreTest, AHeaderRebuiltInAnotherLanguageKeepsItsButtonsWorking)
+	{
+		FBackEndScripte::Repondre(TEXT("entete"), EnteteConnecte);
+		const TSharedPtr<SFarlumeFenetre> Fenetre = OuvrirFenetre();
+		ASSERT_TRUE(Fenetre.IsValid());
+		const TSharedPtr<STextBlock> AncienneLigne = Fenetre->TexteEntete;
+
+		// What the language choice of the account page does: a new header in the new language.
+		const int32 Avant = ReglageLangue();
+		ReglageLangue() = 3;
+		Fenetre->BoiteEntete->SetContent(ConstruireEntete(*Fenetre));
+		Image();
+
+		EXPECT_NE(Fenetre->TexteEntete, AncienneLigne);
+		EXPECT_NE(TrouverTexte(Arbre(Fenetre->BoiteEntete.ToSharedRef()), TEXT("Aktualisieren")), nullptr);
+		const bool bClique = Cliquer(TEXT("Konto"));
+		ReglageLangue() = Avant;
+
+		ASSERT_TRUE(bClique);
+		EXPECT_EQ(Fenetre->Onglets->GetActiveWidgetIndex(), SFarlumeFenetre::OngletCompte);
+		EXPECT_TRUE(TexteEntete(*Fenetre).Equals(TEXT("Guthaben: 12.34 US$  ·  reserviert: 5.00 US$"), ESearchCase::CaseSensitive))
+			<< "the switch refreshes the new header's line: " << TCHAR_TO_UTF8(*TexteEntete(*Fenetre));
+	}
+
 	struct FCasOnglet
 	{
 		const TCHAR* Bouton;

@@ -82,7 +82,11 @@ TSharedRef<SWidget> CarteValeur(const FString& Libelle, const FString& Valeur)
 
 FLinearColor CouleurEtat(const FString& Etat)
 {
-	const auto EstUnDe = [&Etat](std::initializer_list<const TCHAR*> Mots)
+	static const TCHAR* const MotsVert[] = {TEXT("ok"), TEXT("livre"), TEXT("termine")};
+	static const TCHAR* const MotsOrange[] = {TEXT("av"), TEXT("attente"), TEXT("envoi")};
+	static const TCHAR* const MotsRouge[] = {TEXT("ko"), TEXT("echec"), TEXT("echec_envoi"), TEXT("annule")};
+
+	const auto EstUnDe = [&Etat](const auto& Mots)
 	{
 		for (const TCHAR* Mot : Mots)
 		{
@@ -94,15 +98,15 @@ FLinearColor CouleurEtat(const FString& Etat)
 		return false;
 	};
 
-	if (EstUnDe({TEXT("ok"), TEXT("livre"), TEXT("termine")}))
+	if (EstUnDe(MotsVert))
 	{
 		return CouleurVert;
 	}
-	if (EstUnDe({TEXT("av"), TEXT("attente"), TEXT("envoi")}))
+	if (EstUnDe(MotsOrange))
 	{
 		return CouleurOrange;
 	}
-	if (EstUnDe({TEXT("ko"), TEXT("echec"), TEXT("echec_envoi"), TEXT("annule")}))
+	if (EstUnDe(MotsRouge))
 	{
 		return CouleurRouge;
 	}
