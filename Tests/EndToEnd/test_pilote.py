@@ -182,3 +182,44 @@ def test_each_page_button_shows_its_page_in_the_next_capture(tmp_path, plan):
             clartes = [image.rouge_max(*autre.dans(farlume)) for _, autre in plan["onglets"]]
             assert clartes.index(max(clartes)) == rang and clartes.count(max(clartes)) == 1, (ONGLETS[rang], clartes)
         assert hote.arreter() == 0
+
+
+def test_typed_text_goes_into_the_clicked_text_box_and_enter_commits_it_unchanged(tmp_path, plan):
+    farlume = plan["fenetres"]["Farlume"]
+    onglet = plan["onglets"][ONGLETS.index("This project")][0].centre_dans(farlume)
+    ouvrir_page = [POSE, {"t": "clic", "f": 1, "x": onglet[0], "y": onglet[1]}, {"t": "attendre", "s": 0.5}]
+
+    def lancer_page(nom, actions):
+        dossier = tmp_path / nom
+        dossier.mkdir()
+        projet, pilote = projet_pilote(dossier)
+        pilote.ecrire_commande(actions, id=1)
+        arbre = dossier / "arbre.json"
+        lancer(projet, dossier, 4, "--exec", "Farlume.Ouvrir", "--dump-widgets", arbre)
+        assert pilote.fait() == '{"id": 1}'
+        fenetre = [f for f in lire_arbres(arbre) if f["title"] == "Farlume"][0]
+        # The page's budget box: its one text box without a hint.
+        champs = [n for n in noeuds(fenetre["root"]) if n["type"] == "SEditableTextBox" and n.get("visible") and not n.get("hint")]
+        return pilote, champs
+
+    _, champs = lancer_page("avant", ouvrir_page)
+    if not champs:
+        pytest.skip('the page "This project" of this build has no text box to type into')
+    champ, initial = Rectangle(champs[0]), champs[0].get("text", "")
+    x, y = champ.centre_dans(farlume)
+    pilote, champs = lancer_page("saisie", ouvrir_page + [
+        {"t": "clic", "f": 1, "x": x, "y": y},
+        {"t": "touche", "k": "End"},
+        {"t": "texte", "s": "75"},
+        {"t": "touche", "k": "Enter"},
+        {"t": "capture"},
+    ])
+
+    clic = pilote.journal()[-2:]
+    assert [(l.sens, (l.x, l.y)) for l in clic] == [("bas", (x + farlume.x, y + farlume.y)), ("haut", (x + farlume.x, y + farlume.y))]
+    assert [l.cible for l in clic] == ["SEditableTextBox / Farlume"] * 2
+    assert clic[0].traite, "the box takes the press that focuses it"
+    apres = [n for n in champs if (n["x"], n["y"]) == (champ.x, champ.y)]
+    assert len(apres) == 1
+    # Enter in a one-line box commits: no line break, nothing else changes the text.
+    assert apres[0].get("text", "") == initial + "75"
