@@ -85,16 +85,16 @@ class Pilote:
         temporaire.write_bytes(donnees)
         os.replace(temporaire, self.dossier / "commande.json")
 
-    def servir_en_partie(self, debut, delai=DELAI_COMMANDE):
+    def servir_en_partie(self, debut, puis):
         """Makes the pilot read only the beginning of a command, as when it reads the file while
         the tool is still writing it: "commande.json" becomes a pipe, the pilot's next read
-        waits on it, gets `debut` and the end of the file. Returns once the pilot has read it;
-        the next ecrire_... puts a plain file back."""
+        waits on it and gets `debut`, then the file holds `puis` for the reads after that.
+        Returns once the pilot has read the beginning."""
         chemin = self.dossier / "commande.json"
-        if chemin.exists():
-            chemin.unlink()
-        os.mkfifo(chemin)
-        fin = time.monotonic() + delai
+        tube = self.dossier / "commande.json.tube"
+        os.mkfifo(tube)
+        os.replace(tube, chemin)
+        fin = time.monotonic() + DELAI_COMMANDE
         while True:
             try:
                 # Opening for writing without waiting succeeds only once the pilot opened it to read.
@@ -108,6 +108,9 @@ class Pilote:
         try:
             os.set_blocking(descripteur, True)
             os.write(descripteur, debut.encode("utf-8"))
+            # The next file is in place before the pilot sees the end of this one, so that its
+            # next read never waits on a pipe nobody writes.
+            self.ecrire_texte_commande(puis)
         finally:
             os.close(descripteur)
 
