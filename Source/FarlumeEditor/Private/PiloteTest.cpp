@@ -49,14 +49,11 @@ namespace
 		return (Valeur > -1.0 && Valeur < 2147483647.0) ? static_cast<int32>(Valeur) : -1;
 	}
 
+	// A missing field, or one that does not read as a number, counts as 0.
 	double NombreOuZero(const TSharedPtr<FJsonObject>& Objet, const TCHAR* Cle)
 	{
 		double Valeur = 0.0;
-		if (!Objet->TryGetNumberField(Cle, Valeur))
-		{
-			Valeur = 0.0;
-		}
-		return Valeur;
+		return Objet->TryGetNumberField(Cle, Valeur) ? Valeur : 0.0;
 	}
 
 	FString DossierPilote()
