@@ -3,6 +3,7 @@
 // cost (Base64, UTF-8, JSON reading) is AppelPython less the plug-in's command, and the
 // decoding alone; both are read against the raw evaluation.
 
+#include "InMemoryBackEnd.h"
 #include "CoreMinimal.h"
 #include "Core/Langue.h"
 #include "Core/PontPython.h"
@@ -21,18 +22,7 @@ namespace
 {
 	// A back end held in memory: farlume.langues.fixer answers None, and farlume.pont has one
 	// function per size returning the Base64 of a JSON object shaped like the pages' replies.
-	const TCHAR* const BackEnd = TEXT(R"(
-import base64, json, sys, types
-
-farlume = types.ModuleType('farlume')
-farlume.__path__ = []
-langues = types.ModuleType('farlume.langues')
-langues.fixer = lambda code: None
-pont = types.ModuleType('farlume.pont')
-farlume.langues = langues
-farlume.pont = pont
-sys.modules.update({'farlume': farlume, 'farlume.langues': langues, 'farlume.pont': pont})
-
+	const FString BackEnd = InMemoryBackEnd(TEXT(R"(
 def travail(numero):
     return {"id": numero, "nom": "Séquence %d" % numero, "plans": 12, "prix_cents": 123456,
             "actif": numero % 2 == 0, "duree_s": 3600.5, "etat": "en_cours", "progression": 0.25}
@@ -50,7 +40,7 @@ def reponse(taille):
 pont.fixe_100 = reponse(100)
 pont.fixe_10k = reponse(10 * 1024)
 pont.fixe_1m = reponse(1024 * 1024)
-)");
+)"));
 
 	const TCHAR* const Calls[3] = {TEXT("fixe_100()"), TEXT("fixe_10k()"), TEXT("fixe_1m()")};
 

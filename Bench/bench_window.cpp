@@ -3,6 +3,7 @@
 // job list. Every iteration also replays, through the Python plug-in, the very calls that the
 // window made, so the same run gives the back-end calls' own time beside the window's time.
 
+#include "InMemoryBackEnd.h"
 #include "CoreMinimal.h"
 #include "Core/Langue.h"
 #include "Core/PontPython.h"
@@ -31,18 +32,7 @@ namespace
 {
 	// A back end held in memory: every reply is ready before it is asked for; it notes the
 	// names of the calls so that they can be replayed.
-	const TCHAR* const BackEnd = TEXT(R"(
-import base64, json, sys, types
-
-farlume = types.ModuleType('farlume')
-farlume.__path__ = []
-langues = types.ModuleType('farlume.langues')
-langues.fixer = lambda code: None
-pont = types.ModuleType('farlume.pont')
-farlume.langues = langues
-farlume.pont = pont
-sys.modules.update({'farlume': farlume, 'farlume.langues': langues, 'farlume.pont': pont})
-
+	const FString BackEnd = InMemoryBackEnd(TEXT(R"(
 def encoder(objet):
     return base64.b64encode(json.dumps(objet, ensure_ascii=False).encode('utf-8')).decode('ascii')
 
@@ -79,7 +69,7 @@ def __getattr__(nom):
 pont.__getattr__ = __getattr__
 pont.regler_jobs = regler_jobs
 pont.appels = appels
-)");
+)"));
 
 	constexpr double DureeImage = 1.0 / 60.0;
 
