@@ -113,8 +113,11 @@ namespace
 		FBackEndScripte::Lever(TEXT("entete"), TEXT("service down"));
 		const TSharedPtr<SFarlumeFenetre> Fenetre = OuvrirFenetre();
 		ASSERT_TRUE(Fenetre.IsValid());
-		EXPECT_TRUE(TexteEntete(*Fenetre).StartsWith(TEXT("Traceback"), ESearchCase::CaseSensitive)) << TCHAR_TO_UTF8(*TexteEntete(*Fenetre));
-		EXPECT_TRUE(TexteEntete(*Fenetre).Contains(TEXT("RuntimeError: service down"), ESearchCase::CaseSensitive));
+		// The report is the bridge's: the start of Python's traceback, cut where the bridge cuts it
+		// (how much of it fits depends on the length of the back end's file paths).
+		const FString ErreurPont = AppelPython(TEXT("entete()"))->GetStringField(TEXT("erreur"));
+		EXPECT_TRUE(ErreurPont.StartsWith(TEXT("Traceback"), ESearchCase::CaseSensitive)) << TCHAR_TO_UTF8(*ErreurPont);
+		EXPECT_TRUE(TexteEntete(*Fenetre).Equals(ErreurPont, ESearchCase::CaseSensitive)) << TCHAR_TO_UTF8(*TexteEntete(*Fenetre));
 		EXPECT_EQ(CouleurEntete(*Fenetre), CouleurOrange);
 	}
 
