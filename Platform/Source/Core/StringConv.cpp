@@ -13,7 +13,9 @@ namespace StringConvPrivate
 			return Result;
 		}
 		const std::size_t Count = Length < 0 ? std::wcslen(Text) : static_cast<std::size_t>(Length);
-		Result.reserve(Count);
+		// At most four bytes per character: write into the worst case, then trim.
+		Result.resize(Count * 4);
+		char* Out = Result.data();
 		for (std::size_t Index = 0; Index < Count; ++Index)
 		{
 			uint32 CodePoint = static_cast<uint32>(Text[Index]);
@@ -23,27 +25,28 @@ namespace StringConvPrivate
 			}
 			if (CodePoint < 0x80)
 			{
-				Result += static_cast<char>(CodePoint);
+				*Out++ = static_cast<char>(CodePoint);
 			}
 			else if (CodePoint < 0x800)
 			{
-				Result += static_cast<char>(0xC0 | (CodePoint >> 6));
-				Result += static_cast<char>(0x80 | (CodePoint & 0x3F));
+				*Out++ = static_cast<char>(0xC0 | (CodePoint >> 6));
+				*Out++ = static_cast<char>(0x80 | (CodePoint & 0x3F));
 			}
 			else if (CodePoint < 0x10000)
 			{
-				Result += static_cast<char>(0xE0 | (CodePoint >> 12));
-				Result += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
-				Result += static_cast<char>(0x80 | (CodePoint & 0x3F));
+				*Out++ = static_cast<char>(0xE0 | (CodePoint >> 12));
+				*Out++ = static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
+				*Out++ = static_cast<char>(0x80 | (CodePoint & 0x3F));
 			}
 			else
 			{
-				Result += static_cast<char>(0xF0 | (CodePoint >> 18));
-				Result += static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F));
-				Result += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
-				Result += static_cast<char>(0x80 | (CodePoint & 0x3F));
+				*Out++ = static_cast<char>(0xF0 | (CodePoint >> 18));
+				*Out++ = static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F));
+				*Out++ = static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
+				*Out++ = static_cast<char>(0x80 | (CodePoint & 0x3F));
 			}
 		}
+		Result.resize(static_cast<std::size_t>(Out - Result.data()));
 		return Result;
 	}
 
@@ -66,8 +69,14 @@ namespace StringConvPrivate
 			uint32 Minimum = 0;
 			if (Lead < 0x80)
 			{
-				Result += static_cast<wchar_t>(Lead);
-				++Index;
+				// Runs of ASCII, the bulk of JSON replies, go straight through.
+				std::size_t End = Index + 1;
+				while (End < Count && Data[End] < 0x80)
+				{
+					++End;
+				}
+				Result.append(Data + Index, Data + End);
+				Index = End;
 				continue;
 			}
 			else if ((Lead & 0xE0) == 0xC0)

@@ -14,8 +14,7 @@ namespace JsonSerializerPrivate
 
 		FString FromUtf8(const std::string& Bytes)
 		{
-			const FUTF8ToTCHAR Converted(Bytes.data(), static_cast<int32>(Bytes.size()));
-			return FString(Converted.Length(), Converted.Get());
+			return FString(StringConvPrivate::FromUtf8(Bytes.data(), static_cast<int32>(Bytes.size())));
 		}
 
 		// Builds the engine's values straight from nlohmann's parse events. nlohmann's event
