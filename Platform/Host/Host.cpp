@@ -123,6 +123,12 @@ int RunHost(const FHostOptions& Options, std::atomic<bool>& bStopRequested)
 	FStandInProject::SetProjectDir(ToEngine(Project.Directory));
 	// The simulated service keeps its state in the project's Saved folder.
 	setenv("FARLUME_SAVED_DIR", TCHAR_TO_UTF8(*FPaths::ConvertRelativePathToFull(FPaths::ProjectSavedDir())), 1);
+	std::string Scenarios;
+	for (const std::string& Scenario : Options.Scenarios)
+	{
+		Scenarios += (Scenarios.empty() ? "" : ",") + Scenario;
+	}
+	setenv("FARLUME_SCENARIO", Scenarios.c_str(), 1);
 	Log.Line(TEXT("LogHost: Display: project ") + ToEngine(Project.Name) + TEXT(" in ") + ToEngine(Project.Directory));
 
 	if (!FInternationalization::Get().SetCurrentCulture(ToEngine(Options.Culture)))
@@ -183,6 +189,17 @@ int RunHost(const FHostOptions& Options, std::atomic<bool>& bStopRequested)
 	FFrameLoopSettings Loop;
 	Loop.bVirtualTime = Options.bVirtualTime;
 	Loop.Seconds = Options.Seconds;
+	if (!Options.ControlDir.empty())
+	{
+		std::error_code Error;
+		std::filesystem::create_directories(Options.ControlDir, Error);
+		Loop.ControlDir = Options.ControlDir;
+		const std::string Trees = (std::filesystem::path(Options.ControlDir) / "fenetres.json").string();
+		Loop.AfterStep = [Trees, &Log]
+		{
+			WriteWidgetDump(Trees, Log);
+		};
+	}
 	const long Frames = RunFrameLoop(Loop, bStopRequested);
 	Log.Line(FString::Printf(TEXT("LogHost: Display: %ld frames in %.3f s of editor time"), Frames, FStandInClock::Seconds()));
 

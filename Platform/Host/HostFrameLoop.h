@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
+#include <string>
 
 // The editor's frame loop: the core ticker, then the widget application's frame step (active
 // timers, layout, paint). In real time a frame comes every 1/60 s of the wall clock; in virtual
@@ -12,6 +14,13 @@ struct FFrameLoopSettings
 	bool bVirtualTime = false;
 	std::optional<double> Seconds;
 	double FrameSeconds = 1.0 / 60.0;
+	// Lock-step driving from outside: when set, the clock is virtual and moves only when a
+	// driver asks. The driver writes `<ControlDir>/avancer` holding "ID SECONDS"; the loop
+	// removes it, runs that much editor time frame by frame, calls AfterStep (which writes the
+	// windows' widget trees there), then writes `<ControlDir>/pret` holding ID. A file
+	// `<ControlDir>/quitter` ends the loop.
+	std::string ControlDir;
+	std::function<void()> AfterStep;
 };
 
 // Runs frames until the end; returns the number of frames run.

@@ -58,6 +58,10 @@ const char* HostUsage()
 		"  --dump-widgets FILE    on exit, write the visible windows' widget trees as JSON\n"
 		"  --log FILE             write the editor's log and outside effects to FILE\n"
 		"  --dialog-file FILE     the file the desktop's file dialog returns (default: cancelled)\n"
+		"  --scenario NAME        a starting state of the simulated service (repeatable;\n"
+		"                         list them with: python3 -m farlume.scenarios)\n"
+		"  --control DIR          virtual time moved only on a driver's request in DIR, with the widget trees\n"
+		"                         written there after each request (for tours and end-to-end tests)\n"
 		"  --help                 this text\n";
 }
 
@@ -209,6 +213,27 @@ bool ParseHostOptions(int ArgumentCount, char** Arguments, FHostOptions& OutOpti
 			{
 				return false;
 			}
+		}
+		else if (Name == "--scenario")
+		{
+			if (!Value(Text))
+			{
+				return false;
+			}
+			if (Text.empty() || Text.find(',') != std::string::npos)
+			{
+				OutError = "--scenario wants one name";
+				return false;
+			}
+			OutOptions.Scenarios.push_back(Text);
+		}
+		else if (Name == "--control")
+		{
+			if (!Value(OutOptions.ControlDir))
+			{
+				return false;
+			}
+			OutOptions.bVirtualTime = true;
 		}
 		else
 		{

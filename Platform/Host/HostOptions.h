@@ -26,6 +26,10 @@ struct FHostOptions
 	std::string LogFile;
 	// The file the desktop's file dialog answers with; empty: the dialog is cancelled.
 	std::string DialogFile;
+	// Starting states of the simulated service (see `python3 -m farlume.scenarios`).
+	std::vector<std::string> Scenarios;
+	// Lock-step driving folder (see FFrameLoopSettings::ControlDir); implies virtual time.
+	std::string ControlDir;
 	bool bHelp = false;
 };
 

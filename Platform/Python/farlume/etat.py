@@ -183,6 +183,9 @@ def courant():
     chemin = chemin_etat()
     if _etat is None or _etat.chemin != chemin:
         _etat = Etat.charger(chemin)
+        # Imported here: the starting states import the service's modules, which import this one.
+        from . import scenarios
+        scenarios.appliquer_demandes(_etat)
     return _etat
 
 

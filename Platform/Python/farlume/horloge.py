@@ -1,10 +1,19 @@
-"""The service's clock. Tests replace `maintenant` to move time without sleeping."""
+"""The service's clock: the editor's own when the service runs inside the stand-in editor, so
+that its progress moves with the editor's virtual time; the wall clock elsewhere. Tests replace
+`maintenant` to move time without sleeping."""
 
 import datetime
 import time
 
+try:
+    import hote_horloge as _editeur
+except ImportError:
+    _editeur = None
+
 
 def maintenant():
+    if _editeur is not None:
+        return _editeur.unix()
     return time.time()
 
 

@@ -29,6 +29,11 @@ namespace
 		return PythonInterpreter::CreateUnrealModule();
 	}
 
+	PyObject* InitHostClockModule()
+	{
+		return PythonInterpreter::CreateHostClockModule();
+	}
+
 	std::wstring AbsoluteFolder(const FString& Folder)
 	{
 		std::error_code Error;
@@ -87,7 +92,8 @@ namespace
 		{
 			return false;
 		}
-		if (PyImport_AppendInittab("unreal", &InitUnrealModule) != 0)
+		if (PyImport_AppendInittab("unreal", &InitUnrealModule) != 0
+			|| PyImport_AppendInittab("hote_horloge", &InitHostClockModule) != 0)
 		{
 			return false;
 		}

@@ -15,6 +15,9 @@ namespace PythonInterpreter
 	// The built-in module `unreal`, made when Python imports it.
 	PyObject* CreateUnrealModule();
 
+	// The built-in module `hote_horloge`, the stand-in editor's clock for Python.
+	PyObject* CreateHostClockModule();
+
 	// Python text to engine text (an empty text for anything that is not a str).
 	FString ToString(PyObject* Text);
 	// Engine text to a new Python str (null with a Python error on failure).

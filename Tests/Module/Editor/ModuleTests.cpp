@@ -14,8 +14,6 @@
 
 namespace
 {
-	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
-
 	const FName NomOnglet(TEXT("FarlumeFenetre"));
 	const FName NomMenu(TEXT("LevelEditor.MainMenu.Farlume"));
 

@@ -16,8 +16,6 @@
 
 namespace
 {
-	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
-
 	class KitTest : public FarlumeModuleTest
 	{
 	protected:

@@ -10,8 +10,6 @@
 
 namespace
 {
-	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
-
 	// A world made from a description, as the editor's open map while it lives.
 	class FCarteOuverte
 	{

@@ -44,6 +44,13 @@ namespace
 	const TCHAR* const ModuleScript = TEXT("__import__('farlume.script', fromlist=['script'])");
 }
 
+namespace
+{
+	// Every test program that links this fixture gets the environment once, and only once, so
+	// that its project folder is made and removed once per run.
+	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
+}
+
 void FEnvironnementModule::SetUp()
 {
 	char Modele[] = "/tmp/farlume-module-XXXXXX";

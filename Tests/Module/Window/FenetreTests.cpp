@@ -13,8 +13,6 @@
 
 namespace
 {
-	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
-
 	const TCHAR* const EnteteConnecte = TEXT(R"({"connecte": true, "solde_cents": 1234, "reserve_cents": 500})");
 
 	class FenetreTest : public FarlumeModuleTest

@@ -11,8 +11,6 @@
 
 namespace
 {
-	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
-
 	// The window's poll runs every 10 seconds; the steps stay well below that.
 	constexpr double Periode = 10.0;
 	constexpr double Pas = 0.5;

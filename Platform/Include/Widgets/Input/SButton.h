@@ -3,8 +3,8 @@
 #include "Styling/AppStyle.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/SCompoundWidget.h"
+#include "Framework/SlateDelegates.h"
 
-DECLARE_DELEGATE_RetVal(FReply, FOnClicked);
 DECLARE_DELEGATE(FSimpleNoReplyPointerEventHandler);
 
 // A clickable widget. A click is a left press on the button then a release over it; a

@@ -8,6 +8,8 @@
 #include "Serialization/JsonSerializer.h"
 #include "Serialization/JsonWriter.h"
 
+#include <limits>
+
 namespace
 {
 	/** The most of a Python error report shown to the user. */
@@ -170,9 +172,54 @@ FString TexteChamp(const ReponsePont& Reponse, const FString& Cle, const FString
 double NombreChamp(const ReponsePont& Reponse, const FString& Cle, double Defaut)
 {
 	double Nombre = 0.0;
-	if (Reponse.IsValid() && Reponse->TryGetNumberField(Cle, Nombre))
+	// NaN is no number at all: it counts as missing.
+	if (Reponse.IsValid() && Reponse->TryGetNumberField(Cle, Nombre) && !FMath::IsNaN(Nombre))
 	{
 		return Nombre;
+	}
+	return Defaut;
+}
+
+namespace
+{
+	template <typename TEntier>
+	TEntier Borner(double Nombre, TEntier Defaut)
+	{
+		if (FMath::IsNaN(Nombre))
+		{
+			return Defaut;
+		}
+		// The largest value is compared as the next power of two, which a double holds exactly.
+		constexpr double Minimum = static_cast<double>(std::numeric_limits<TEntier>::min());
+		constexpr double Limite = -Minimum;
+		if (Nombre <= Minimum)
+		{
+			return std::numeric_limits<TEntier>::min();
+		}
+		if (Nombre >= Limite)
+		{
+			return std::numeric_limits<TEntier>::max();
+		}
+		return static_cast<TEntier>(Nombre);
+	}
+}
+
+int32 EntierBorne(double Nombre, int32 Defaut)
+{
+	return Borner<int32>(Nombre, Defaut);
+}
+
+int64 Entier64Borne(double Nombre, int64 Defaut)
+{
+	return Borner<int64>(Nombre, Defaut);
+}
+
+int32 EntierChamp(const ReponsePont& Reponse, const FString& Cle, int32 Defaut)
+{
+	double Nombre = 0.0;
+	if (Reponse.IsValid() && Reponse->TryGetNumberField(Cle, Nombre))
+	{
+		return EntierBorne(Nombre, Defaut);
 	}
 	return Defaut;
 }

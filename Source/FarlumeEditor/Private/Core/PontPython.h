@@ -31,5 +31,15 @@ FString TexteChamp(const ReponsePont& Reponse, const FString& Cle, const FString
 /** A reply field as a number: the default when the reply or the field is missing or does not read as a number. */
 double NombreChamp(const ReponsePont& Reponse, const FString& Cle, double Defaut);
 
+/**
+ * A reply number as a whole number: clamped to the integer's range, then truncated toward zero.
+ * A missing number or NaN gives the default: no reply can make the conversion undefined.
+ */
+int32 EntierBorne(double Nombre, int32 Defaut);
+int64 Entier64Borne(double Nombre, int64 Defaut);
+
+/** A reply field as a whole number (NombreChamp, then EntierBorne). */
+int32 EntierChamp(const ReponsePont& Reponse, const FString& Cle, int32 Defaut);
+
 /** The whole reply as pretty JSON text; an empty reply gives an empty text. */
 FString JsonVersTexte(const ReponsePont& Reponse);

@@ -63,6 +63,7 @@ public:
 	void RechargerSession();
 	void AcheterCredits(const FString& TexteMontant);
 
+	// ---- The frame ----
 	TSharedPtr<SWidgetSwitcher> Onglets;
 	TSharedPtr<SBox> BoitePreparer;
 	TSharedPtr<SBox> BoiteDevis;
@@ -71,6 +72,27 @@ public:
 	TSharedPtr<SBox> BoiteSession;
 	TSharedPtr<SBox> BoiteProjet;
 	TSharedPtr<SBox> BoiteEntete;
+	TSharedPtr<STextBlock> TexteEntete;
+	ReponsePont ReponseVersion;
+
+	// ---- Page 0: Prepare and analyze, with the level chooser ----
+	ReponsePont ReponseJobs;
+	ReponsePont ReponseAnalyse;
+	ReponsePont ReponseAjoutSequence;
+	bool OptionAcceleree = false;
+
+	// ---- Page 1: Estimate and accept, with the quote blocks and the benchmark ----
+	ReponsePont ReponseDevis;
+	bool DevisAccepte = false;
+	bool OptionNuit = false;
+	ReponsePont ReponseBenchmark;
+	bool BenchmarkPayantAccepte = false;
+
+	// ---- Page 2: Track and retrieve ----
+	ReponsePont ReponseSuivi;
+	ReponsePont ReponseRecuperation;
+
+	// ---- Page 5: This project, with the other computers ----
 	ReponsePont ReponseProjet;
 	ReponsePont ReponseActionProjet;
 	TSet<FString> Intentions;
@@ -79,26 +101,35 @@ public:
 	bool EnvoiAvance = false;
 	bool RetraitCopieConfirme = false;
 	TSharedPtr<SEditableTextBox> ChampBudget;
-	TSharedPtr<STextBlock> TexteEntete;
-	ReponsePont ReponseJobs;
-	ReponsePont ReponseAnalyse;
-	ReponsePont ReponseDevis;
-	ReponsePont ReponseSuivi;
+	ReponsePont ReponsePartage;
+
+	// ---- Page 4: Reserved cards ----
+	ReponsePont ReponseSession;
+	ReponsePont ReponseActionSession;
+	int32 ModeleCarte = 0;
+	int32 NombreCartes;
+	int32 DureeSessionMinutes;
+	bool ProlongationAuto;
+	bool ReservationConfirmee = false;
+
+	// ---- Page 3: Account, with its cards ----
 	ReponsePont ReponseCompte;
-	ReponsePont ReponseAjoutSequence;
-	ReponsePont ReponseVersion;
-	bool DevisAccepte = false;
-	bool OptionNuit = false;
-	bool OptionAcceleree = false;
+	ReponsePont ReponseConnexion;
 	TSharedPtr<SEditableTextBox> ChampCleCompte;
+	TSharedPtr<SScrollBox> DefilementCompte;
+	ReponsePont ReponseSynchro;
+	ReponsePont ReponseAchat;
+	ReponsePont ReponseAchatCredits;
+	TSharedPtr<SWidget> ChampMontant;
+	double DebutAchat = 0.0;
+	ReponsePont ReponseCodePromo;
+	ReponsePont ReponseAppliquerCode;
+	TSharedPtr<SEditableTextBox> ChampCodePromo;
 	ReponsePont ReponseCourriel;
 	ReponsePont ReponseActionCourriel;
 	TSharedPtr<SEditableTextBox> ChampCourriel;
 	TSharedPtr<SEditableTextBox> ChampCodeCourriel;
-	ReponsePont ReponseCodePromo;
-	ReponsePont ReponseAppliquerCode;
-	ReponsePont ReponseConnexion;
-	TSharedPtr<SEditableTextBox> ChampCodePromo;
+	ReponsePont ReponseCreateur;
 	ReponsePont ReponseRapport;
 	TSharedPtr<SMultiLineEditableTextBox> ChampDescriptionRapport;
 	FString RapportDescription;
@@ -118,24 +149,20 @@ public:
 	TSharedPtr<SEditableTextBox> ChampSemainesClasse;
 	TSharedPtr<SEditableTextBox> ChampElevesClasse;
 	uint8 RoleScolaire = 0;
-	ReponsePont ReponseBenchmark;
-	bool BenchmarkPayantAccepte = false;
-	ReponsePont ReponseRecuperation;
-	ReponsePont ReponseSession;
-	ReponsePont ReponseActionSession;
-	int32 ModeleCarte = 0;
-	int32 NombreCartes;
-	int32 DureeSessionMinutes;
-	bool ProlongationAuto;
-	bool ReservationConfirmee = false;
-	ReponsePont ReponseAchat;
-	ReponsePont ReponseAchatCredits;
-	TSharedPtr<SWidget> ChampMontant;
-	double DebutAchat = 0.0;
-	ReponsePont ReponseCreateur;
-	ReponsePont ReponseSynchro;
-	ReponsePont ReponsePartage;
-	TSharedPtr<SScrollBox> DefilementCompte;
+
+	// ---- Handlers of page 0: Prepare and analyze ----
+
+	// ---- Handlers of page 1: Estimate and accept ----
+
+	// ---- Handlers of page 2: Track and retrieve ----
+
+	// ---- Handlers of page 5: This project ----
+
+	// ---- Handlers of page 4: Reserved cards ----
+
+	// ---- Handlers of page 3: Account (sign-in, purchase, codes, language) ----
+
+	// ---- Handlers of the account cards (e-mail, creator space, report, education) ----
 
 private:
 	// The kept job list as text for the poll's comparison, made once per kept reply.

@@ -1,0 +1,3 @@
+"""Starting states for the page that prepares and analyses the renders."""
+
+from . import scenario  # noqa: F401

@@ -1,0 +1,74 @@
+#include "Core/KitCartes.h"
+
+#include "Core/KitWidgets.h"
+#include "Core/Palette.h"
+#include "Dom/JsonObject.h"
+#include "Styling/AppStyle.h"
+#include "Widgets/Input/SButton.h"
+#include "Widgets/Input/SEditableTextBox.h"
+#include "Widgets/Input/SMultiLineEditableTextBox.h"
+#include "Widgets/Text/STextBlock.h"
+
+FString TexteResultat(const ReponsePont& Reponse)
+{
+	FString Texte;
+	if (Reponse.IsValid() && !Reponse->TryGetStringField(TEXT("erreur"), Texte))
+	{
+		Reponse->TryGetStringField(TEXT("message"), Texte);
+	}
+	return Texte;
+}
+
+bool ReponseEnErreur(const ReponsePont& Reponse)
+{
+	return Reponse.IsValid() && Reponse->HasField(TEXT("erreur"));
+}
+
+FLinearColor CouleurResultat(const ReponsePont& Reponse, const FLinearColor& CouleurSucces)
+{
+	return ReponseEnErreur(Reponse) ? CouleurOrange : CouleurSucces;
+}
+
+TSharedRef<STextBlock> LigneResultat(const ReponsePont& Reponse, int32 Taille, const FLinearColor& CouleurSucces)
+{
+	return BlocTexte(TexteResultat(Reponse), Taille, CouleurResultat(Reponse, CouleurSucces), false);
+}
+
+FString TexteSaisi(const TSharedPtr<SEditableTextBox>& Champ)
+{
+	return Champ.IsValid() ? Champ->GetText().ToString().TrimStartAndEnd() : FString();
+}
+
+FString TexteSaisi(const TSharedPtr<SMultiLineEditableTextBox>& Champ)
+{
+	return Champ.IsValid() ? Champ->GetText().ToString().TrimStartAndEnd() : FString();
+}
+
+FString ArgumentSaisi(const TSharedPtr<SEditableTextBox>& Champ)
+{
+	return EncoderArgument(TexteSaisi(Champ));
+}
+
+FString ArgumentSaisi(const TSharedPtr<SMultiLineEditableTextBox>& Champ)
+{
+	return EncoderArgument(TexteSaisi(Champ));
+}
+
+TSharedRef<STextBlock> TitreCarte(const FString& Texte)
+{
+	return BlocTexte(Texte, 10, CouleurTexte, true);
+}
+
+TSharedRef<SButton> BoutonAction(const FString& Libelle, const FOnClicked& AuClic, EStyleBouton Style, const FMargin& Marge, const TAttribute<bool>& Actif)
+{
+	const TSharedRef<SButton> Bouton = SNew(SButton)
+		.ContentPadding(Marge)
+		.IsEnabled(Actif)
+		.OnClicked(AuClic)
+		.Text(FText::FromString(Libelle));
+	if (Style == EStyleBouton::Principal)
+	{
+		Bouton->SetButtonStyle(&FAppStyle::Get().GetWidgetStyle<FButtonStyle>(TEXT("PrimaryButton")));
+	}
+	return Bouton;
+}

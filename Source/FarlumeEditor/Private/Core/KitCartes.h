@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Core/PontPython.h"
+#include "Framework/SlateDelegates.h"
+#include "Layout/Margin.h"
+
+class SButton;
+class SEditableTextBox;
+class SMultiLineEditableTextBox;
+class STextBlock;
+
+// The rules every card shares: how a reply's result reads, how a typed text is taken, and the
+// card caption and action button that every card draws the same way.
+
+// A reply's result: its "erreur", else its "message", else nothing (no reply yet included).
+FString TexteResultat(const ReponsePont& Reponse);
+
+// Whether the reply holds the key "erreur" (an empty error text counts).
+bool ReponseEnErreur(const ReponsePont& Reponse);
+
+// CouleurOrange for a reply in error, else the colour the card gives to a success.
+FLinearColor CouleurResultat(const ReponsePont& Reponse, const FLinearColor& CouleurSucces);
+
+// The result line of a reply: its result text in its result colour, regular.
+TSharedRef<STextBlock> LigneResultat(const ReponsePont& Reponse, int32 Taille, const FLinearColor& CouleurSucces);
+
+// The text of a box at the moment of the action, trimmed at both ends; empty without a box.
+FString TexteSaisi(const TSharedPtr<SEditableTextBox>& Champ);
+FString TexteSaisi(const TSharedPtr<SMultiLineEditableTextBox>& Champ);
+
+// The same text as a call argument: the Base64 of its UTF-8, to place between single quotes.
+FString ArgumentSaisi(const TSharedPtr<SEditableTextBox>& Champ);
+FString ArgumentSaisi(const TSharedPtr<SMultiLineEditableTextBox>& Champ);
+
+// A card's caption: 10 points, bold, in the main text colour.
+TSharedRef<STextBlock> TitreCarte(const FString& Texte);
+
+enum class EStyleBouton : uint8
+{
+	// The engine's default button style.
+	Defaut,
+	// The application style's "PrimaryButton".
+	Principal,
+};
+
+// A button with a text label; most cards use the default style and padding.
+TSharedRef<SButton> BoutonAction(
+	const FString& Libelle,
+	const FOnClicked& AuClic,
+	EStyleBouton Style = EStyleBouton::Defaut,
+	const FMargin& Marge = FMargin(14.0f, 6.0f, 14.0f, 6.0f),
+	const TAttribute<bool>& Actif = true);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+class SFarlumeFenetre;
+class SWidget;
+
+// The background-sync card, which the account page shows; the null widget when it is hidden.
+TSharedRef<SWidget> ConstruireBlocSynchro(SFarlumeFenetre& Fenetre, bool bConnecte);
