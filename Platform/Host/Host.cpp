@@ -27,6 +27,7 @@
 #include "StandIn/WorldDescription.h"
 #include "ToolMenus.h"
 #include "Widgets/SWindow.h"
+#include "UObject/Package.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -12,6 +12,7 @@
 #include "Widgets/SWindow.h"
 #include "Widgets/Text/STextBlock.h"
 #include "WorkspaceMenuStructureModule.h"
+#include "UObject/Package.h"
 
 namespace
 {

@@ -2,20 +2,25 @@
 
 #include "CoreMinimal.h"
 #include "Modules/ModuleInterface.h"
-#include "Modules/ModuleManager.h"
 #include "WorkspaceMenuStructure.h"
 
-// The engine module "WorkspaceMenuStructure".
-class IWorkspaceMenuStructureModule : public IModuleInterface
+// The engine module "WorkspaceMenuStructure": the structure of the workspace menu, in whose
+// groups tab spawners place themselves.
+class FWorkspaceMenuStructureModule : public IModuleInterface
 {
 public:
-	virtual const IWorkspaceMenuStructure& GetWorkspaceMenuStructure() const = 0;
+	FWorkspaceMenuStructureModule();
+	virtual ~FWorkspaceMenuStructureModule();
+
+	virtual const IWorkspaceMenuStructure& GetWorkspaceMenuStructure() const;
+
+protected:
+	TSharedPtr<class FWorkspaceMenuStructure> WorkspaceMenuStructure;
 };
 
 namespace WorkspaceMenu
 {
-	inline const IWorkspaceMenuStructure& GetMenuStructure()
-	{
-		return FModuleManager::LoadModuleChecked<IWorkspaceMenuStructureModule>(TEXT("WorkspaceMenuStructure")).GetWorkspaceMenuStructure();
-	}
+	// The module, loaded when needed.
+	FWorkspaceMenuStructureModule& GetModule();
+	const IWorkspaceMenuStructure& GetMenuStructure();
 }

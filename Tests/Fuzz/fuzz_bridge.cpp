@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	ReglageLangue() = 1;
 
 	const FUTF8ToTCHAR Conversion(reinterpret_cast<const ANSICHAR*>(Data), static_cast<int32>(Size));
-	const FString Resultat(Conversion.Length(), Conversion.Get());
+	const FString Resultat = FString::ConstructFromPtrSize(Conversion.Get(), Conversion.Length());
 
 	const FString Texte = Lire(Resultat);
 

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		return 0;
 	}
 	const FUTF8ToTCHAR Converted(reinterpret_cast<const ANSICHAR*>(Data), static_cast<int32>(Size));
-	const FString Text(Converted.Length(), Converted.Get());
+	const FString Text = FString::ConstructFromPtrSize(Converted.Get(), Converted.Length());
 
 	TSharedPtr<FJsonValue> Value;
 	TSharedPtr<FJsonObject> Object;

@@ -4,17 +4,15 @@
 #include "Engine/MapBuildDataRegistry.h"
 
 class UStaticMesh;
-
-// Per level of detail data of a placed static mesh: where its baked lighting is found.
-// The stand-in holds the build data itself; no build data means the lighting was never built.
-struct FStaticMeshComponentLODInfo
-{
-	TSharedPtr<FMeshMapBuildData> StandInBuildData;
-};
+// Defined in its own header, as in the engine: code that reads LODData includes it.
+struct FStaticMeshComponentLODInfo;
 
 class UStaticMeshComponent : public UMeshComponent
 {
 public:
+	UStaticMeshComponent();
+	~UStaticMeshComponent() override;
+
 	TArray<FStaticMeshComponentLODInfo> LODData;
 
 	UStaticMesh* GetStaticMesh() const { return StaticMesh; }

@@ -14,7 +14,6 @@ public:
 	FString() = default;
 	FString(const TCHAR* Text) : Data(Text ? Text : L"") {}
 	FString(const ANSICHAR* Text);
-	FString(int32 Count, const TCHAR* Text) : Data(Text, static_cast<std::size_t>(Count)) {}
 	explicit FString(const std::wstring& Text) : Data(Text) {}
 	explicit FString(std::wstring&& Text) : Data(std::move(Text)) {}
 
@@ -87,14 +86,19 @@ public:
 	static FString Chr(TCHAR Character) { return FString(std::wstring(1, Character)); }
 	static FString ChrN(int32 Count, TCHAR Character) { return FString(std::wstring(static_cast<std::size_t>(Count), Character)); }
 	static FString FromInt(int32 Number);
+	// The characters of a buffer, zeros included.
+	static FString ConstructFromPtrSize(const TCHAR* Text, int32 Size) { return FString(std::wstring(Text, static_cast<std::size_t>(Size))); }
 	// Fixed notation without trailing zeros, keeping at least the given number of fractional digits.
 	static FString SanitizeFloat(double Number, int32 MinFractionalDigits = 1);
 	static FString Join(const TArray<FString>& Parts, const TCHAR* Separator);
 
-	// printf formatting where %s and %c take TCHAR strings and characters.
-	template <typename... ArgTypes>
-	static FString Printf(const TCHAR* Format, ArgTypes... Args)
+	// printf formatting where %s and %c take TCHAR strings and characters. As in the engine, the
+	// format is a TCHAR array (a literal), never a text chosen at run time.
+	template <typename FmtType, typename... ArgTypes>
+	static FString Printf(const FmtType& Format, ArgTypes... Args)
 	{
+		static_assert(std::is_array_v<FmtType> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<FmtType>>, TCHAR>,
+			"Formatting string must be a TCHAR array.");
 		static_assert(((std::is_arithmetic_v<ArgTypes> || std::is_pointer_v<ArgTypes> || std::is_enum_v<ArgTypes>) && ...),
 			"Printf takes numbers and TCHAR pointers (use *String)");
 		return PrintfImpl(Format, Args...);

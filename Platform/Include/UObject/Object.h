@@ -126,4 +126,3 @@ inline bool IsValid(const UObjectBaseUtility* Object)
 	return Object != nullptr && Object->IsValidChecked();
 }
 
-#include "UObject/Package.h"

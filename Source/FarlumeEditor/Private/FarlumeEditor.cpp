@@ -40,12 +40,10 @@ void FFarlumeEditorModule::StartupModule()
 		TEXT("在云端 GPU 上渲染 Movie Render Queue，开始前确定价格"),
 		TEXT("클라우드 GPU에서 Movie Render Queue 렌더링, 시작 전 가격 확정"));
 
-	IWorkspaceMenuStructureModule& MenuStructure = FModuleManager::LoadModuleChecked<IWorkspaceMenuStructureModule>(TEXT("WorkspaceMenuStructure"));
-
 	FGlobalTabmanager::Get()->RegisterNomadTabSpawner(NomOngletFenetre, FOnSpawnTab::CreateStatic(&FFarlumeEditorModule::CreerOngletFenetre))
 		.SetDisplayName(NSLOCTEXT("Farlume", "Titre", "Farlume"))
 		.SetTooltipText(FText::FromString(InfoBulleOnglet))
-		.SetGroup(MenuStructure.GetWorkspaceMenuStructure().GetToolsCategory());
+		.SetGroup(WorkspaceMenu::GetMenuStructure().GetToolsCategory());
 
 	UToolMenus::RegisterStartupCallback(FSimpleMulticastDelegate::FDelegate::CreateRaw(this, &FFarlumeEditorModule::EnregistrerMenu));
 }

@@ -6,6 +6,8 @@
 #include "Engine/World.h"
 #include "EngineUtils.h"
 #include "GameFramework/Actor.h"
+#include "StaticMeshComponentLODInfo.h"
+#include "UObject/Package.h"
 
 namespace
 {

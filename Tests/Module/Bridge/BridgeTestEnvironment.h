@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackEndScripte.h"
 #include "Core/Langue.h"
 #include "Core/PontPython.h"
 #include "IPythonScriptPlugin.h"
@@ -22,21 +23,15 @@ public:
 	}
 };
 
-// Runs test-side Python (scripting the back end, reading what it was asked); the printed
-// result, or the error report when it raised.
-inline FString RunTestPython(const FString& Command, EPythonCommandExecutionMode Mode = EPythonCommandExecutionMode::EvaluateStatement)
+// Runs test-side Python (scripting the back end, reading what it was asked).
+inline FString RunTestPython(const FString& Command)
 {
-	FPythonCommandEx PythonCommand;
-	PythonCommand.Command = Command;
-	PythonCommand.ExecutionMode = Mode;
-	const bool bSucceeded = IPythonScriptPlugin::Get()->ExecPythonCommandEx(PythonCommand);
-	EXPECT_TRUE(bSucceeded) << TCHAR_TO_UTF8(*PythonCommand.CommandResult);
-	return PythonCommand.CommandResult;
+	return FBackEndScripte::Python(Command);
 }
 
 inline FString Script(const FString& Call)
 {
-	return RunTestPython(TEXT("__import__('farlume.script', fromlist=['script']).") + Call);
+	return FBackEndScripte::Script(Call);
 }
 
 inline FString Helpers(const FString& Call)

@@ -52,7 +52,7 @@ namespace
 		EXPECT_TRUE(Lanceur->GetDisplayName().GetKey().Equals(TEXT("Titre"), ESearchCase::CaseSensitive));
 		EXPECT_TRUE(Lanceur->GetTooltipText().ToString().Equals(TEXT("Movie Render Queue renders on cloud GPUs, firm price before launch"), ESearchCase::CaseSensitive));
 		EXPECT_FALSE(Lanceur->GetTooltipText().IsLocalizable());
-		const IWorkspaceMenuStructure& Structure = FModuleManager::LoadModuleChecked<IWorkspaceMenuStructureModule>(TEXT("WorkspaceMenuStructure")).GetWorkspaceMenuStructure();
+		const IWorkspaceMenuStructure& Structure = WorkspaceMenu::GetMenuStructure();
 		EXPECT_EQ(Lanceur->GetGroup(), Structure.GetToolsCategory().ToSharedPtr());
 
 		ASSERT_TRUE(OuvrirFenetre().IsValid());

@@ -106,7 +106,9 @@ namespace
 			{Zh, 600, TEXT("10 分钟")},
 			{Ko, 600, TEXT("10분")},
 			{Fr, 600, TEXT("10 min")},
-			{En, 1e12, TEXT("596523 h 14 min")},
+			// Past the 32-bit range, computed in 64 bits; past that, held at the 64-bit maximum.
+			{En, 1e12, TEXT("277777777 h 46 min")},
+			{En, 1e30, TEXT("2562047788015215 h 30 min")},
 		});
 	}
 

@@ -1,11 +1,14 @@
 #include "EnvironnementModule.h"
 
+#include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"
 #include "Core/Palette.h"
 #include "Dom/JsonObject.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Math/IntVector.h"
 #include "StandIn/WidgetDump.h"
+#include "Widgets/Input/SButton.h"
+#include "Widgets/Input/SEditableTextBox.h"
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/SNullWidget.h"
@@ -13,6 +16,7 @@
 #include "Widgets/Text/STextBlock.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -159,5 +163,116 @@ namespace
 		EXPECT_EQ(Valeur->TextColor, CouleurTexte);
 		EXPECT_DOUBLE_EQ(Valeur->Y, Libelle->Y + Libelle->Height + 4.0);
 		EXPECT_GT(Valeur->Height, Libelle->Height);
+	}
+}
+
+namespace
+{
+	TEST(Palette, HoldsTheThirteenColoursOfTheWindow)
+	{
+		struct FCas
+		{
+			const char* Nom;
+			FLinearColor Couleur;
+			float R, G, B;
+		};
+		const FCas Cas[] = {
+			{"CouleurTexte", CouleurTexte, 0.79f, 0.79f, 0.79f},
+			{"CouleurSecondaire", CouleurSecondaire, 0.32f, 0.32f, 0.32f},
+			{"CouleurVert", CouleurVert, 0.20f, 0.72f, 0.33f},
+			{"CouleurOrange", CouleurOrange, 0.96f, 0.52f, 0.09f},
+			{"CouleurRouge", CouleurRouge, 0.94f, 0.20f, 0.20f},
+			{"CouleurBleu", CouleurBleu, 0.21f, 0.43f, 1.0f},
+			{"CouleurBleuFonce", CouleurBleuFonce, 0.028f, 0.159f, 0.73f},
+			{"CouleurFondCarte", CouleurFondCarte, 0.013f, 0.013f, 0.013f},
+			{"CouleurCadre", CouleurCadre, 0.027f, 0.027f, 0.027f},
+			{"CouleurFondFenetre", CouleurFondFenetre, 0.008f, 0.008f, 0.008f},
+			{"CouleurFondEntete", CouleurFondEntete, 0.014f, 0.014f, 0.014f},
+			{"CouleurFondTitre", CouleurFondTitre, 0.024f, 0.042f, 0.09f},
+			{"CouleurTitre", CouleurTitre, 0.62f, 0.75f, 1.0f},
+		};
+		for (const FCas& Un : Cas)
+		{
+			EXPECT_TRUE(Un.Couleur.Equals(FLinearColor(Un.R, Un.G, Un.B, 1.0f), 1e-6f)) << Un.Nom;
+		}
+	}
+
+	TEST_F(KitTest, ResultLineShowsTheErrorInOrangeElseTheMessageInTheCardsColour)
+	{
+		struct FCas
+		{
+			const char* Nom;
+			ReponsePont Reponse;
+			const TCHAR* Texte;
+			FLinearColor Couleur;
+		};
+		const FCas Cas[] = {
+			{"no reply yet", nullptr, TEXT(""), CouleurVert},
+			{"message", Reponse({{TEXT("message"), TEXT("Saved.")}}), TEXT("Saved."), CouleurVert},
+			{"error wins over message", Reponse({{TEXT("message"), TEXT("Saved.")}, {TEXT("erreur"), TEXT("Refused.")}}), TEXT("Refused."), CouleurOrange},
+			{"empty error is still an error", Reponse({{TEXT("erreur"), TEXT("")}}), TEXT(""), CouleurOrange},
+			{"neither", Reponse({{TEXT("autre"), TEXT("x")}}), TEXT(""), CouleurVert},
+		};
+		for (const FCas& Un : Cas)
+		{
+			const TSharedRef<STextBlock> Ligne = LigneResultat(Un.Reponse, 9, CouleurVert);
+			EXPECT_TRUE(Ligne->GetText().ToString().Equals(Un.Texte, ESearchCase::CaseSensitive)) << Un.Nom;
+			EXPECT_EQ(Ligne->GetColorAndOpacity().GetSpecifiedColor(), Un.Couleur) << Un.Nom;
+		}
+	}
+
+	TEST_F(KitTest, TypedTextIsTrimmedThenEncodedAtTheMomentOfTheAction)
+	{
+		const TSharedRef<SEditableTextBox> Champ = SNew(SEditableTextBox);
+		Champ->SetText(FText::FromString(TEXT("  Été 2026\t ")));
+		EXPECT_TRUE(TexteSaisi(Champ).Equals(TEXT("Été 2026"), ESearchCase::CaseSensitive));
+		// The Base64 of the UTF-8 bytes of the trimmed text.
+		EXPECT_TRUE(ArgumentSaisi(Champ).Equals(TEXT("w4l0w6kgMjAyNg=="), ESearchCase::CaseSensitive));
+		EXPECT_TRUE(ArgumentSaisi(TSharedPtr<SEditableTextBox>()).IsEmpty());
+	}
+
+	TEST_F(KitTest, ActionButtonTakesItsStyleAndEnablement)
+	{
+		bool bActif = false;
+		int32 Clics = 0;
+		const TSharedRef<SButton> Bouton = BoutonAction(TEXT("Save"), FOnClicked::CreateLambda([&Clics]
+		{
+			++Clics;
+			return FReply::Handled();
+		}), EStyleBouton::Principal, FMargin(16.0f, 8.0f, 16.0f, 8.0f), TAttribute<bool>::CreateLambda([&bActif] { return bActif; }));
+		Montrer(Bouton);
+		EXPECT_FALSE(Bouton->IsEnabled());
+		bActif = true;
+		EXPECT_TRUE(Bouton->IsEnabled());
+		EXPECT_TRUE(Cliquer(TEXT("Save")));
+		EXPECT_EQ(Clics, 1);
+	}
+
+	TEST(RepliesAsWholeNumbers, AreClampedToTheIntegersRangeAndNaNCountsAsMissing)
+	{
+		struct FCas
+		{
+			double Nombre;
+			int32 Attendu;
+		};
+		const FCas Cas[] = {
+			{0.0, 0}, {41.9, 41}, {-41.9, -41}, {2147483647.0, 2147483647}, {2147483648.0, 2147483647},
+			{1e300, 2147483647}, {-2147483648.0, -2147483647 - 1}, {-1e300, -2147483647 - 1},
+			{std::numeric_limits<double>::infinity(), 2147483647}, {std::numeric_limits<double>::quiet_NaN(), -7},
+		};
+		for (const FCas& Un : Cas)
+		{
+			EXPECT_EQ(EntierBorne(Un.Nombre, -7), Un.Attendu) << Un.Nombre;
+		}
+		EXPECT_EQ(Entier64Borne(1e19, 0), std::numeric_limits<int64>::max());
+		EXPECT_EQ(Entier64Borne(5e9, 0), 5000000000LL);
+
+		const ReponsePont Objet = MakeShared<FJsonObject>();
+		Objet->SetNumberField(TEXT("n"), std::numeric_limits<double>::quiet_NaN());
+		Objet->SetNumberField(TEXT("grand"), 1e12);
+		EXPECT_EQ(EntierChamp(Objet, TEXT("n"), -1), -1);
+		EXPECT_EQ(NombreChamp(Objet, TEXT("n"), -1.0), -1.0);
+		EXPECT_EQ(EntierChamp(Objet, TEXT("grand"), -1), 2147483647);
+		EXPECT_EQ(EntierChamp(Objet, TEXT("absent"), -1), -1);
 	}
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "BackEndScripte.h"
 #include "Core/PontPython.h"
 
 #include <gtest/gtest.h>
@@ -22,25 +23,6 @@ public:
 
 	static TSharedPtr<SWindow> FenetrePrincipale();
 };
-
-// Test-side Python against the scripted back end.
-namespace FBackEndScripte
-{
-	// Runs one call of farlume.script (for example "effacer()"); its printed result.
-	FString Script(const FString& Appel);
-	// Every later call of this name answers this JSON object.
-	void Repondre(const FString& Nom, const FString& Json);
-	// Successive calls of this name answer these JSON objects in order; the last one stays.
-	void RepondreSuite(const FString& Nom, const TArray<FString>& Jsons);
-	// Every later call of this name raises in Python.
-	void Lever(const FString& Nom, const FString& Message);
-	// The call texts received since the last Effacer, in order.
-	TArray<FString> Appels();
-	// Forgets the calls received, keeping the replies.
-	void OublierAppels();
-	// Forgets the replies and the calls.
-	void Effacer();
-}
 
 // A test with the module running and a back end that remembers nothing. Windows that a
 // test opened are closed after it, toasts are removed, the clock keeps running forward.

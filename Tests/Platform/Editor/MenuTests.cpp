@@ -1,3 +1,4 @@
+#include "Modules/ModuleManager.h"
 #include "ToolMenus.h"
 #include "WorkspaceMenuStructureModule.h"
 

@@ -7,6 +7,8 @@
 #include "EngineUtils.h"
 #include "StandIn/Editor.h"
 #include "StandIn/WorldDescription.h"
+#include "StaticMeshComponentLODInfo.h"
+#include "UObject/Package.h"
 
 #include <gtest/gtest.h>
 

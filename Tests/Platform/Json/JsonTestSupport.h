@@ -36,6 +36,6 @@ namespace JsonTest
 		std::ifstream File(std::string(FARLUME_JSON_FIXTURES) + "/" + Name, std::ios::binary);
 		const std::string Bytes((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
 		const FUTF8ToTCHAR Text(Bytes.data(), static_cast<int32>(Bytes.size()));
-		return FString(Text.Length(), Text.Get());
+		return FString::ConstructFromPtrSize(Text.Get(), Text.Length());
 	}
 }

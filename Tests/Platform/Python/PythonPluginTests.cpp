@@ -71,7 +71,7 @@ namespace
 
 	TEST(PythonPlugin, CommandWithANullCharacterFails)
 	{
-		const FPythonOutcome Outcome = RunPython(FString(5, TEXT("'a\0b'")));
+		const FPythonOutcome Outcome = RunPython(FString::ConstructFromPtrSize(TEXT("'a\0b'"), 5));
 		EXPECT_FALSE(Outcome.bSucceeded);
 		EXPECT_TRUE(Outcome.Result.Contains(TEXT("null"))) << TCHAR_TO_UTF8(*Outcome.Result);
 	}

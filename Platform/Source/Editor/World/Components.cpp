@@ -2,6 +2,7 @@
 #include "Components/LightComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "GameFramework/Actor.h"
+#include "StaticMeshComponentLODInfo.h"
 
 AActor* UActorComponent::GetOwner() const
 {
@@ -37,6 +38,10 @@ bool ULightComponent::IsPrecomputedLightingValid() const
 {
 	return GetLightComponentMapBuildData() != nullptr && HasStaticShadowing();
 }
+
+UStaticMeshComponent::UStaticMeshComponent() = default;
+
+UStaticMeshComponent::~UStaticMeshComponent() = default;
 
 bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
 {

@@ -1,4 +1,5 @@
 #include "UObject/Object.h"
+#include "UObject/Package.h"
 
 #include <atomic>
 

@@ -4,6 +4,7 @@
 #include "Engine/Level.h"
 #include "GameFramework/Actor.h"
 #include "Components/SceneComponent.h"
+#include "UObject/Package.h"
 
 UWorld* AActor::GetWorld() const
 {

@@ -9,6 +9,8 @@
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
 #include "Misc/FileHelper.h"
+#include "StaticMeshComponentLODInfo.h"
+#include "UObject/Package.h"
 
 #include <nlohmann/json.hpp>
 

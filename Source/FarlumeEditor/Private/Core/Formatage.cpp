@@ -1,12 +1,10 @@
 #include "Core/Formatage.h"
 
 #include "Core/Langue.h"
+#include "Core/PontPython.h"
 
 namespace
 {
-	/** Beyond this many seconds (some 68 years) a duration is shown as this many. */
-	constexpr double DureeMaximale = 2147483647.0;
-
 	/** Whether the run of digits reads 0 or 1, whatever its length (leading zeros allowed). */
 	bool EstZeroOuUn(const FString& Texte, int32 Debut, int32 Fin)
 	{
@@ -52,7 +50,8 @@ FString FormaterDuree(double Secondes)
 	{
 		return TEXT("—");
 	}
-	const int32 Entieres = static_cast<int32>(FMath::Min(FMath::FloorToDouble(Secondes + 0.5), DureeMaximale));
+	// Whole seconds in 64 bits: a duration past the 32-bit range still reads as its hours.
+	const int64 Entieres = Entier64Borne(FMath::FloorToDouble(Secondes + 0.5), 0);
 	if (Entieres >= 3600)
 	{
 		return FormaterHeuresMinutes(Entieres);
@@ -65,48 +64,48 @@ FString FormaterDuree(double Secondes)
 	{
 	case 4:
 	case 5:
-		return FString::Printf(TEXT("%d 秒"), Entieres);
+		return FString::Printf(TEXT("%lld 秒"), static_cast<long long>(Entieres));
 	case 6:
-		return FString::Printf(TEXT("%d초"), Entieres);
+		return FString::Printf(TEXT("%lld초"), static_cast<long long>(Entieres));
 	default:
-		return FString::Printf(TEXT("%d s"), Entieres);
+		return FString::Printf(TEXT("%lld s"), static_cast<long long>(Entieres));
 	}
 }
 
-FString FormaterMinutes(int32 Secondes)
+FString FormaterMinutes(int64 Secondes)
 {
-	const int32 Minutes = FMath::Max(1, Secondes / 60);
+	const long long Minutes = FMath::Max<int64>(1, Secondes / 60);
 	switch (IndexLangue())
 	{
 	case 3:
-		return FString::Printf(TEXT("%d Min."), Minutes);
+		return FString::Printf(TEXT("%lld Min."), Minutes);
 	case 4:
-		return FString::Printf(TEXT("%d 分"), Minutes);
+		return FString::Printf(TEXT("%lld 分"), Minutes);
 	case 5:
-		return FString::Printf(TEXT("%d 分钟"), Minutes);
+		return FString::Printf(TEXT("%lld 分钟"), Minutes);
 	case 6:
-		return FString::Printf(TEXT("%d분"), Minutes);
+		return FString::Printf(TEXT("%lld분"), Minutes);
 	default:
-		return FString::Printf(TEXT("%d min"), Minutes);
+		return FString::Printf(TEXT("%lld min"), Minutes);
 	}
 }
 
-FString FormaterHeuresMinutes(int32 Secondes)
+FString FormaterHeuresMinutes(int64 Secondes)
 {
-	const int32 Heures = Secondes / 3600;
-	const int32 Minutes = (Secondes % 3600) / 60;
+	const long long Heures = Secondes / 3600;
+	const long long Minutes = (Secondes % 3600) / 60;
 	switch (IndexLangue())
 	{
 	case 3:
-		return FString::Printf(TEXT("%d Std. %02d Min."), Heures, Minutes);
+		return FString::Printf(TEXT("%lld Std. %02lld Min."), Heures, Minutes);
 	case 4:
-		return FString::Printf(TEXT("%d 時間 %02d 分"), Heures, Minutes);
+		return FString::Printf(TEXT("%lld 時間 %02lld 分"), Heures, Minutes);
 	case 5:
-		return FString::Printf(TEXT("%d 小时 %02d 分"), Heures, Minutes);
+		return FString::Printf(TEXT("%lld 小时 %02lld 分"), Heures, Minutes);
 	case 6:
-		return FString::Printf(TEXT("%d시간 %02d분"), Heures, Minutes);
+		return FString::Printf(TEXT("%lld시간 %02lld분"), Heures, Minutes);
 	default:
-		return FString::Printf(TEXT("%d h %02d min"), Heures, Minutes);
+		return FString::Printf(TEXT("%lld h %02lld min"), Heures, Minutes);
 	}
 }
 

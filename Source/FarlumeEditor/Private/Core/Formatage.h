@@ -9,10 +9,10 @@ FString FormaterMontant(double Cents);
 FString FormaterDuree(double Secondes);
 
 /** Whole minutes of a duration of at least a minute. */
-FString FormaterMinutes(int32 Secondes);
+FString FormaterMinutes(int64 Secondes);
 
 /** Hours and minutes of a duration of at least an hour; the seconds left over are dropped. */
-FString FormaterHeuresMinutes(int32 Secondes);
+FString FormaterHeuresMinutes(int64 Secondes);
 
 /** A size in bytes in decimal gigabytes or megabytes; a negative size gives "unknown". */
 FString FormaterTaille(double Octets);

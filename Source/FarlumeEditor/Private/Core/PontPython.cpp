@@ -123,7 +123,7 @@ ReponsePont DecoderResultatPython(const FString& Resultat)
 		Octets.Pop();
 	}
 	const FUTF8ToTCHAR Conversion(reinterpret_cast<const ANSICHAR*>(Octets.GetData()), Octets.Num());
-	const FString Json(Conversion.Length(), Conversion.Get());
+	const FString Json = FString::ConstructFromPtrSize(Conversion.Get(), Conversion.Length());
 
 	ReponsePont Reponse;
 	const TSharedRef<TJsonReader<>> Lecteur = TJsonReaderFactory<>::Create(Json);
