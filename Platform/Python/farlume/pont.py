@@ -46,10 +46,8 @@ def _appel(fonction):
                 "The Farlume service ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord.",
                 "Le service Farlume a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord.")}
         else:
-            try:
-                etat.enregistrer()
-            except OSError:
-                pass  # the state stays in memory; the next call tries to write it again
+            # The state stays in memory when it cannot be written, and the reply says so.
+            reponse = etat.enregistrer_ou_signaler(reponse)
         return encoder_reponse(reponse)
     return appel
 
