@@ -172,7 +172,7 @@ def etat_initial(maintenant):
 # the objects that start empty (None) and the elements of the lists.
 
 OBJETS_FACULTATIFS = ("benchmark", "devis", "derniere_recup", "session")
-LISTES_DE_TEXTES = ("mesures", "codes_utilises")
+LISTES_DE_TEXTES = ("mesures", "codes_utilises", "scenarios")
 LISTES_D_OBJETS = ("jobs", "commandes", "mouvements", "achats", "notifications", "rapports", "classes", "ecoles_demandees")
 # Records the service reads a fixed key of, whatever the record.
 CLES_DES_ELEMENTS = {
@@ -233,6 +233,9 @@ def verifier_etat(donnees):
     if donnees.get("version") != VERSION:
         raise EtatInutilisable("unknown state version %r" % (donnees.get("version"),))
     _verifier(donnees, etat_initial(0.0), None, "state")
+    # The names of the starting states received, added to the state when one is asked for.
+    if "scenarios" in donnees:
+        _verifier(donnees["scenarios"], [], "scenarios", "state.scenarios")
 
 
 def _refuser_non_fini(nom):
