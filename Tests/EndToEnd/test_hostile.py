@@ -102,6 +102,8 @@ def test_a_hostile_command_file_is_ignored_and_the_next_command_runs(tmp_path, p
     with Hote(["--project", projet, "--virtual-time", "--world", "none", "--exec", "Farlume.Ouvrir"], tmp_path) as hote:
         pilote.hote = hote
         hote.attendre_ligne("editor ready")
+        if poser not in SPECIAUX.values():
+            hote.attendre_ligne("fichier ignoré")
         pilote.patienter(0.5)
         assert pilote.fait() is None
         effacer(pilote.dossier / "commande.json")
