@@ -22,6 +22,7 @@ ROLES = ("etudiant", "enseignant")
 
 def _avancer(etat):
     maintenant = horloge.maintenant()
+    analyse.avancer(etat, maintenant)
     benchmark.avancer(etat, maintenant)
     devis.avancer(etat, maintenant)
     commandes.avancer(etat, maintenant)
@@ -56,7 +57,7 @@ def _appel(fonction):
 
 @_appel
 def version_support(etat):
-    return _compte.version_support(etat)
+    return travaux.version_support(etat)
 
 
 @_appel
