@@ -1,6 +1,8 @@
 // Speed of the widget toolkit: a page of about 1,000 widgets in a 1500 x 880 window.
 #include "Framework/Application/SlateApplication.h"
 #include "Render/Canvas.h"
+#include "Render/TextLayout.h"
+#include "Containers/StringConv.h"
 #include "StandIn/Clock.h"
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"
@@ -133,6 +135,53 @@ namespace
 		FSlateApplication::Shutdown();
 	}
 	BENCHMARK(BM_FrameWithNothingChanged)->Unit(benchmark::kMillisecond);
+
+	// A back-end message of many lines: the time per line should not grow with the line count.
+	FString ManyLines(int64 Count)
+	{
+		FString Text;
+		for (int64 Line = 0; Line < Count; ++Line)
+		{
+			Text += FString::Printf(TEXT("Line %lld of the message: the render of shot %lld could not start.\n"), static_cast<long long>(Line), static_cast<long long>(Line % 97));
+		}
+		return Text;
+	}
+
+	void BM_MeasureLayOutAndPaintTextOfLines(benchmark::State& State)
+	{
+		FSlateApplication::Create();
+		const FText Message = FText::FromString(ManyLines(State.range(0)));
+		for (auto _ : State)
+		{
+			TSharedRef<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).Title(FText::FromString(TEXT("Farlume"))).ClientSize(FVector2D(1500, 880))
+				[
+					SNew(SScrollBox)
+					+ SScrollBox::Slot()[Text(Message.ToString(), 10, Texte, false)]
+				]);
+			FSlateApplication::Get().Tick();
+			FSlateApplication::Get().DestroyWindowImmediately(Window);
+		}
+		State.counters["lines"] = static_cast<double>(State.range(0));
+		State.counters["time_per_line"] = benchmark::Counter(static_cast<double>(State.iterations() * State.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+		FSlateApplication::Shutdown();
+	}
+	BENCHMARK(BM_MeasureLayOutAndPaintTextOfLines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+	// The shaping alone, without widgets: what the stand-in's text measuring costs per line.
+	void BM_ShapeTextOfLines(benchmark::State& State)
+	{
+		const FString Lines = ManyLines(State.range(0));
+		const std::string Utf8(FTCHARToUTF8(*Lines, Lines.Len()).Get());
+		for (auto _ : State)
+		{
+			FarlumeRender::FTextLayout Layout;
+			Layout.SetText(Utf8);
+			Layout.SetWrapWidth(1400);
+			benchmark::DoNotOptimize(Layout.GetSize());
+		}
+		State.counters["time_per_line"] = benchmark::Counter(static_cast<double>(State.iterations() * State.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+	}
+	BENCHMARK(BM_ShapeTextOfLines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 	// The reference: one plain rectangle over a surface of the window's size.
 	void BM_PaintPlainRectangle(benchmark::State& State)

@@ -1,7 +1,6 @@
 """Driver of the editor's interface test pilot: command files in, acknowledgements, window
 lists, captures and the click journal out. Standard library only."""
 
-import errno
 import json
 import os
 import re
@@ -85,34 +84,12 @@ class Pilote:
         temporaire.write_bytes(donnees)
         os.replace(temporaire, self.dossier / "commande.json")
 
-    def servir_en_partie(self, debut, puis):
-        """Makes the pilot read only the beginning of a command, as when it reads the file while
-        the tool is still writing it: "commande.json" becomes a pipe, the pilot's next read
-        waits on it and gets `debut`, then the file holds `puis` for the reads after that.
-        Returns once the pilot has read the beginning."""
-        chemin = self.dossier / "commande.json"
-        tube = self.dossier / "commande.json.tube"
-        os.mkfifo(tube)
-        os.replace(tube, chemin)
-        fin = time.monotonic() + DELAI_COMMANDE
-        while True:
-            try:
-                # Opening for writing without waiting succeeds only once the pilot opened it to read.
-                descripteur = os.open(chemin, os.O_WRONLY | os.O_NONBLOCK)
-                break
-            except OSError as erreur:
-                if erreur.errno != errno.ENXIO:
-                    raise
-            self._surveiller(fin, "the pilot never read the command file")
-            time.sleep(0.005)
-        try:
-            os.set_blocking(descripteur, True)
-            os.write(descripteur, debut.encode("utf-8"))
-            # The next file is in place before the pilot sees the end of this one, so that its
-            # next read never waits on a pipe nobody writes.
-            self.ecrire_texte_commande(puis)
-        finally:
-            os.close(descripteur)
+    def patienter(self, secondes):
+        """Lets the editor run for a while (wall clock), watching that it keeps running."""
+        fin = time.monotonic() + secondes
+        while time.monotonic() < fin:
+            self._surveiller(fin + DELAI_COMMANDE, "the editor stopped")
+            time.sleep(0.01)
 
     def ecrire_commande(self, actions=None, id=None):
         """Writes a command with a new id (or the given one) and returns that id."""

@@ -149,9 +149,12 @@ def test_a_partly_written_command_is_read_again_until_it_is_whole(tmp_path):
         pilote.hote = hote
         hote.attendre_ligne("editor ready")
         entiere = '{"id": 7, "actions": [{"t": "capture"}]}'
-        pilote.servir_en_partie(entiere[:25], puis=entiere[:-1])
-        assert pilote.fait() is None
-        pilote.servir_en_partie(entiere[:-1], puis=entiere)
+        for debut in (entiere[:25], entiere[:-1]):
+            pilote.ecrire_texte_commande(debut)
+            # The editor's clock runs faster than the wall clock here: many polls of the pilot.
+            pilote.patienter(0.5)
+            assert pilote.fait() is None
+        pilote.ecrire_texte_commande(entiere)
         pilote.attendre_fait('{"id": 7}')
         assert [f["titre"] for f in pilote.fenetres()] == [TITRE_PRINCIPAL]
         assert hote.arreter() == 0

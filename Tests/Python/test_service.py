@@ -223,7 +223,9 @@ def test_a_failed_write_leaves_the_old_state_whole(service, monkeypatch):
         raise OSError("disk full")
 
     monkeypatch.setattr(service.etat.os, "replace", panne)
-    assert service.appeler("choisir_niveau('extra')") == {"niveau": "extra"}
+    reponse = service.appeler("choisir_niveau('extra')")
+    assert reponse["niveau"] == "extra"
+    assert "could not save its state" in reponse["message"]
     assert service.fichier_etat().read_text(encoding="utf-8") == avant
     assert os.listdir(service.fichier_etat().parent) == ["service.json"]
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Containers/UnrealString.h"
+#include "GenericPlatform/GenericPlatformFile.h"
 
 // Flags of a file write, as the engine's file writers take them.
 enum EFileWrite
@@ -24,7 +25,10 @@ public:
 	bool MakeDirectory(const TCHAR* Path, bool bTree = false);
 	bool Delete(const TCHAR* Filename, bool bRequireExists = false, bool bEvenReadOnly = false, bool bQuiet = false);
 	bool Move(const TCHAR* To, const TCHAR* From, bool bReplace = true);
+	// Bytes of the file, as its stat gives them (0 for a pipe or a device); -1 for a folder or nothing.
 	int64 FileSize(const TCHAR* Filename);
+	// Size, times and kind of what is at the path, following symbolic links; bIsValid false when nothing is.
+	FFileStatData GetStatData(const TCHAR* FilenameOrDirectory);
 	// Appends text (UTF-8) to a file, creating it and its folder when missing.
 	bool AppendText(const TCHAR* Filename, const FString& Text);
 	void FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory, const TCHAR* Extension);

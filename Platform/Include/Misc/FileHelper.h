@@ -19,7 +19,8 @@ struct FFileHelper
 		None,
 	};
 
-	// Reads a text file: UTF-8 (with or without BOM) or UTF-16 with its BOM; false when unreadable.
+	// Reads a text file: UTF-8 (with or without BOM) or UTF-16 with its BOM. False, never a throw,
+	// when it cannot be read: missing, vanished, a folder, a pipe or a device, or not permitted.
 	static bool LoadFileToString(FString& Result, const TCHAR* Filename);
 	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);
 	// AutoDetect writes single bytes when every character fits in one byte, else UTF-16 LE with a BOM.

@@ -8,6 +8,7 @@ filtered; they are decoded or checked as data and never evaluated.
 import base64
 import binascii
 import json
+import math
 
 from .langues import texte
 
@@ -16,8 +17,28 @@ class ArgumentInvalide(Exception):
     """An argument the service cannot take; its message is the user's text."""
 
 
+def _sans_non_finis(valeur):
+    """The same data with every NaN or infinite number made null, as a missing value."""
+    if isinstance(valeur, float) and not math.isfinite(valeur):
+        return None
+    if isinstance(valeur, dict):
+        return {cle: _sans_non_finis(v) for cle, v in valeur.items()}
+    if isinstance(valeur, (list, tuple)):
+        return [_sans_non_finis(v) for v in valeur]
+    return valeur
+
+
+def texte_json(valeur, **options):
+    """JSON text that never holds NaN or Infinity, which no JSON reader has to accept."""
+    try:
+        return json.dumps(valeur, allow_nan=False, **options)
+    except ValueError:
+        return json.dumps(_sans_non_finis(valeur), allow_nan=False, **options)
+
+
 def encoder_reponse(objet):
-    octets = json.dumps(objet, ensure_ascii=False).encode("utf-8")
+    # A number that is not finite goes as null: the plug-in reads it as missing.
+    octets = texte_json(objet, ensure_ascii=False).encode("utf-8")
     return base64.b64encode(octets).decode("ascii")
 
 

@@ -1,5 +1,5 @@
 """The account: sign-in, balance and movements, credit purchases, gift and
-promo codes, creator space, interface language and engine support."""
+promo codes, creator space and interface language."""
 
 import json
 import os
@@ -23,11 +23,6 @@ CODES_PROMO_DEMO = {"BIENVENUE": 10}
 CODES_CREATEUR_DEMO = {"ANNA3D": 500}
 COMPTE_NOUVEAU_S = 30 * 86400
 CODES_LANGUE = ("auto", "fr", "en", "es", "de", "ja", "zh", "ko")
-
-
-def version_support(etat):
-    return {"prise_en_charge": True,
-            "message": texte("Unreal Engine 5.9 is supported by the cloud.", "Unreal Engine 5.9 est pris en charge par le cloud.")}
 
 
 def entete(etat):

@@ -1,17 +1,27 @@
 """The service's one state: in memory, and in `<Saved>/Farlume/service.json`.
 
 The file is replaced atomically (a temporary file in the same folder, then
-os.replace), so a crash leaves either the old state or the new one. A file
-that cannot be read is set aside as service.json.illisible and a fresh demo
-state starts.
+os.replace), so a crash leaves either the old state or the new one; the
+temporary files an interrupted write left are removed when the state is
+loaded. The state is checked when it is loaded: a file the service cannot
+use (not a regular file, not UTF-8 JSON, a number that is not finite, a main
+key missing or of the wrong type) is set aside under a name that no earlier
+copy holds, a fresh demo state starts, and the user is told where the old one
+went. A state that cannot be written is said in every reply and once in the
+log until a write succeeds again.
 """
 
 import copy
 import json
 import os
+import re
+import stat
+import sys
 import tempfile
 
 from . import horloge
+from .codage import texte_json
+from .langues import texte
 
 VERSION = 1
 SOLDE_DEPART_CENTS = 5000
@@ -43,10 +53,14 @@ def projet_demo():
         return json.load(fichier)
 
 
+# The temporary files of ecrire_atomique: "." + the file's name + random letters + ".tmp".
+TEMPORAIRE = re.compile(r"^\..+\.tmp$")
+
+
 def ecrire_atomique(chemin, texte):
     dossier = os.path.dirname(chemin)
     os.makedirs(dossier, exist_ok=True)
-    descripteur, temporaire = tempfile.mkstemp(prefix=".", suffix=".tmp", dir=dossier)
+    descripteur, temporaire = tempfile.mkstemp(prefix="." + os.path.basename(chemin) + ".", suffix=".tmp", dir=dossier)
     try:
         with os.fdopen(descripteur, "w", encoding="utf-8") as fichier:
             fichier.write(texte)
@@ -59,6 +73,36 @@ def ecrire_atomique(chemin, texte):
         except OSError:
             pass
         raise
+    _synchroniser_dossier(dossier)
+
+
+def _synchroniser_dossier(dossier):
+    """Makes the replacement itself survive a power cut, not only the new file's bytes."""
+    try:
+        descripteur = os.open(dossier, os.O_RDONLY | os.O_DIRECTORY)
+    except OSError:
+        return
+    try:
+        os.fsync(descripteur)
+    except OSError:
+        pass
+    finally:
+        os.close(descripteur)
+
+
+def nettoyer_temporaires(dossier):
+    """Removes what writes interrupted before their replacement left behind (a kill, a power cut)."""
+    try:
+        noms = os.listdir(dossier)
+    except OSError:
+        return
+    for nom in noms:
+        chemin = os.path.join(dossier, nom)
+        if TEMPORAIRE.match(nom) and os.path.isfile(chemin) and not os.path.islink(chemin):
+            try:
+                os.unlink(chemin)
+            except OSError:
+                pass
 
 
 def etat_initial(maintenant):
@@ -120,38 +164,198 @@ def etat_initial(maintenant):
     }
 
 
+# --- Checking a loaded state ---------------------------------------------------------
+#
+# The model is the fresh state itself: every key it has must be there with a value of the same
+# kind, in the nested objects too, so a key added to etat_initial is checked with no more work.
+# Keys the model does not know are left alone. What the fresh state cannot show is given here:
+# the objects that start empty (None) and the elements of the lists.
+
+OBJETS_FACULTATIFS = ("benchmark", "devis", "derniere_recup", "session")
+LISTES_DE_TEXTES = ("mesures", "codes_utilises", "scenarios")
+LISTES_D_OBJETS = ("jobs", "commandes", "mouvements", "achats", "notifications", "rapports", "classes", "ecoles_demandees")
+# Records the service reads a fixed key of, whatever the record.
+CLES_DES_ELEMENTS = {
+    "notifications": {"type": "texte", "sujet": "texte", "valeurs": "objet"},
+    "mouvements": {"cents": "nombre"},
+}
+
+
+class EtatInutilisable(ValueError):
+    """A state file the service cannot work from; the message says why, for the log."""
+
+
+def _genre(valeur):
+    if valeur is None:
+        return "null"
+    if isinstance(valeur, bool):
+        return "booleen"
+    if isinstance(valeur, (int, float)):
+        # Counts and instants alike: an amount may be written as 5000 or 5000.0.
+        return "nombre"
+    if isinstance(valeur, str):
+        return "texte"
+    if isinstance(valeur, list):
+        return "liste"
+    if isinstance(valeur, dict):
+        return "objet"
+    return type(valeur).__name__
+
+
+def _verifier(valeur, modele, cle, ou):
+    if modele is None:
+        # Empty at the start: an object or nothing where the service says so, else unknown.
+        if cle in OBJETS_FACULTATIFS and _genre(valeur) not in ("null", "objet"):
+            raise EtatInutilisable("%s is %s, not an object" % (ou, _genre(valeur)))
+        return
+    if _genre(valeur) != _genre(modele):
+        raise EtatInutilisable("%s is %s, not %s" % (ou, _genre(valeur), _genre(modele)))
+    if isinstance(modele, dict):
+        for sous_cle, sous_modele in modele.items():
+            if sous_cle not in valeur:
+                raise EtatInutilisable("%s has no %r" % (ou, sous_cle))
+            _verifier(valeur[sous_cle], sous_modele, sous_cle, "%s.%s" % (ou, sous_cle))
+    elif isinstance(modele, list):
+        genre = "texte" if cle in LISTES_DE_TEXTES else ("objet" if cle in LISTES_D_OBJETS else (_genre(modele[0]) if modele else None))
+        cles = CLES_DES_ELEMENTS.get(cle, {})
+        for rang, element in enumerate(valeur):
+            if genre is not None and _genre(element) != genre:
+                raise EtatInutilisable("%s[%d] is %s, not %s" % (ou, rang, _genre(element), genre))
+            for cle_element, genre_cle in cles.items():
+                if _genre(element.get(cle_element)) != genre_cle:
+                    raise EtatInutilisable("%s[%d].%s is missing or not %s" % (ou, rang, cle_element, genre_cle))
+
+
+def verifier_etat(donnees):
+    """Raises EtatInutilisable when the service could not work from these data."""
+    if not isinstance(donnees, dict):
+        raise EtatInutilisable("the state is %s, not an object" % _genre(donnees))
+    if donnees.get("version") != VERSION:
+        raise EtatInutilisable("unknown state version %r" % (donnees.get("version"),))
+    _verifier(donnees, etat_initial(0.0), None, "state")
+    # The names of the starting states received, added to the state when one is asked for.
+    if "scenarios" in donnees:
+        _verifier(donnees["scenarios"], [], "scenarios", "state.scenarios")
+
+
+def _refuser_non_fini(nom):
+    raise EtatInutilisable("the number %s is not finite" % nom)
+
+
+def lire_etat(chemin):
+    """The state file's data and text; FileNotFoundError when there is none, EtatInutilisable
+    when what is there cannot be used. Only a regular file is read: the open does not wait (a
+    named pipe would hold the editor) and the opened file is checked, not the name before it."""
+    try:
+        descripteur = os.open(chemin, os.O_RDONLY | os.O_NONBLOCK | os.O_CLOEXEC)
+    except FileNotFoundError:
+        raise
+    except OSError as panne:
+        raise EtatInutilisable("the state cannot be opened: %s" % panne.strerror) from None
+    try:
+        if not stat.S_ISREG(os.fstat(descripteur).st_mode):
+            raise EtatInutilisable("the state is not a regular file")
+        with os.fdopen(descripteur, "rb", closefd=False) as fichier:
+            octets = fichier.read()
+    except OSError as panne:
+        raise EtatInutilisable("the state cannot be read: %s" % panne.strerror) from None
+    finally:
+        os.close(descripteur)
+    try:
+        texte = octets.decode("utf-8")
+        donnees = json.loads(texte, parse_constant=_refuser_non_fini)
+    except EtatInutilisable:
+        raise
+    except UnicodeDecodeError:
+        raise EtatInutilisable("the state is not UTF-8") from None
+    except RecursionError:
+        raise EtatInutilisable("the state is nested too deep") from None
+    except ValueError as panne:
+        raise EtatInutilisable("the state is not JSON: %s" % panne) from None
+    verifier_etat(donnees)
+    return donnees, texte
+
+
+def mettre_de_cote(chemin):
+    """Moves an unusable state file (or folder, or pipe) aside under a name no earlier copy
+    holds, and returns that name; None when it cannot be moved."""
+    for rang in range(1, 10000):
+        cible = chemin + (".illisible" if rang == 1 else ".illisible-%d" % rang)
+        if os.path.lexists(cible):
+            continue
+        try:
+            os.rename(chemin, cible)
+        except OSError:
+            return None
+        return cible
+    return None
+
+
+def _dire(ligne):
+    """The service's log: what Python prints goes to the editor's log."""
+    print("Farlume: %s" % ligne, file=sys.stderr, flush=True)
+
+
 class Etat:
     def __init__(self, chemin, donnees, texte_ecrit):
         self.chemin = chemin
         self.d = donnees
         self._texte_ecrit = texte_ecrit
+        # Why the last write failed, while writes fail; None once one succeeds.
+        self.panne_ecriture = None
+        # An unusable file that could not be moved aside must not be written over.
+        self._ecriture_interdite = None
 
     @classmethod
     def charger(cls, chemin):
+        nettoyer_temporaires(os.path.dirname(chemin))
         try:
-            with open(chemin, encoding="utf-8") as fichier:
-                texte = fichier.read()
+            donnees, texte = lire_etat(chemin)
         except FileNotFoundError:
             return cls(chemin, etat_initial(horloge.maintenant()), None)
-        try:
-            donnees = json.loads(texte)
-            if not isinstance(donnees, dict) or donnees.get("version") != VERSION:
-                raise ValueError("unknown state")
-        except ValueError:
-            # Keep the unreadable file for whoever wants to look at it.
-            try:
-                os.replace(chemin, chemin + ".illisible")
-            except OSError:
-                pass
-            return cls(chemin, etat_initial(horloge.maintenant()), None)
+        except EtatInutilisable as raison:
+            return cls._remplacer(chemin, raison)
         return cls(chemin, donnees, texte)
+
+    @classmethod
+    def _remplacer(cls, chemin, raison):
+        """A fresh state in place of an unusable one, which is kept aside for whoever wants it."""
+        etat = cls(chemin, etat_initial(horloge.maintenant()), None)
+        copie = mettre_de_cote(chemin)
+        if copie is None:
+            _dire("the service state %s cannot be used (%s) nor moved aside; it is left as it is" % (chemin, raison))
+            etat._ecriture_interdite = "the unusable state could not be moved aside"
+        else:
+            _dire("the service state %s cannot be used (%s); it was moved to %s" % (chemin, raison, copie))
+            etat.notifier("etat", "etat_mis_de_cote", chemin=copie)
+        return etat
 
     def enregistrer(self):
         """Writes the state when it changed since the last write."""
-        texte = json.dumps(self.d, ensure_ascii=False, indent=1, sort_keys=True)
+        if self._ecriture_interdite:
+            raise OSError(self._ecriture_interdite)
+        texte = texte_json(self.d, ensure_ascii=False, indent=1, sort_keys=True)
         if texte != self._texte_ecrit:
             ecrire_atomique(self.chemin, texte)
             self._texte_ecrit = texte
+
+    def enregistrer_ou_signaler(self, reponse):
+        """Writes the state; when it cannot, the reply says so in its "message" and the log
+        says it once, until a write succeeds again."""
+        try:
+            self.enregistrer()
+        except OSError as panne:
+            if self.panne_ecriture is None:
+                _dire("the service state cannot be written to %s: %s" % (self.chemin, panne.strerror or panne))
+            self.panne_ecriture = panne
+            avis = texte(
+                "The service could not save its state in %s: your latest changes last only until the editor closes.",
+                "Le service n'a pas pu enregistrer son état dans %s : vos dernières modifications ne durent que jusqu'à la fermeture de l'éditeur.") % os.path.dirname(self.chemin)
+            reponse = dict(reponse)
+            reponse["message"] = (reponse["message"] + " " + avis) if isinstance(reponse.get("message"), str) and reponse["message"] else avis
+            return reponse
+        self.panne_ecriture = None
+        return reponse
 
     def nouvel_id(self, prefixe):
         self.d["compteur"] += 1

@@ -25,6 +25,10 @@ def _rediger(notification):
     if sujet == "livre":
         return (texte("Render %s delivered", "Rendu %s livré") % valeurs["commande"],
                 texte("%s frames retrieved and verified.", "%s images récupérées et vérifiées.") % valeurs["images"])
+    if sujet == "etat_mis_de_cote":
+        return (texte("Service state set aside", "État du service mis de côté"),
+                texte("The saved state could not be used; it was kept as %s and a fresh state has started.",
+                      "L'état enregistré était inutilisable ; il a été gardé sous %s et un nouvel état a commencé.") % valeurs["chemin"])
     return ("Farlume", sujet)
 
 

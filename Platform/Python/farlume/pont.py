@@ -22,6 +22,7 @@ ROLES = ("etudiant", "enseignant")
 
 def _avancer(etat):
     maintenant = horloge.maintenant()
+    analyse.avancer(etat, maintenant)
     benchmark.avancer(etat, maintenant)
     devis.avancer(etat, maintenant)
     commandes.avancer(etat, maintenant)
@@ -46,10 +47,8 @@ def _appel(fonction):
                 "The Farlume service ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord.",
                 "Le service Farlume a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord.")}
         else:
-            try:
-                etat.enregistrer()
-            except OSError:
-                pass  # the state stays in memory; the next call tries to write it again
+            # The state stays in memory when it cannot be written, and the reply says so.
+            reponse = etat.enregistrer_ou_signaler(reponse)
         return encoder_reponse(reponse)
     return appel
 
@@ -58,7 +57,7 @@ def _appel(fonction):
 
 @_appel
 def version_support(etat):
-    return _compte.version_support(etat)
+    return travaux.version_support(etat)
 
 
 @_appel

@@ -1,4 +1,4 @@
-"""The project's render jobs and the shots ticked in them."""
+"""Whether the cloud runs this engine, the project's render jobs and the shots ticked in them."""
 
 import copy
 
@@ -7,6 +7,20 @@ from . import etat as etat_service
 from . import horloge
 from .codage import ArgumentInvalide
 from .langues import texte
+
+
+# The starting state in which the cloud does not run the editor's engine version.
+VERSION_NON_PRISE_EN_CHARGE = "version-non-prise-en-charge"
+
+
+def version_support(etat):
+    from . import scenarios  # the starting states import this module
+    if scenarios.actif(etat, VERSION_NON_PRISE_EN_CHARGE):
+        return {"prise_en_charge": False,
+                "message": texte("Unreal Engine 5.9 is not supported by the cloud yet: local rendering stays available.",
+                                 "Unreal Engine 5.9 n'est pas encore pris en charge par le cloud : le rendu local reste disponible.")}
+    return {"prise_en_charge": True,
+            "message": texte("Unreal Engine 5.9 is supported by the cloud.", "Unreal Engine 5.9 est pris en charge par le cloud.")}
 
 
 def selection(etat):

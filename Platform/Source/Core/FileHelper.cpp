@@ -3,21 +3,61 @@
 #include "Containers/StringConv.h"
 #include "FilePaths.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
-#include <iterator>
+#include <limits>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace
 {
+	// Only a regular file is read. The open does not wait (a pipe with no writer would hold the
+	// editor), and what was opened is checked, not what the path named a moment before: a folder,
+	// a pipe or a device (which could be read without end) fails as a missing file does.
 	bool ReadAll(const TCHAR* Filename, std::string& OutBytes)
 	{
-		std::ifstream File(ToFileSystemPath(Filename), std::ios::binary);
-		if (!File)
+		const int Descriptor = ::open(ToFileSystemPath(Filename).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+		if (Descriptor < 0)
 		{
 			return false;
 		}
-		OutBytes.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
-		return !File.bad();
+		struct stat Info;
+		bool bRead = ::fstat(Descriptor, &Info) == 0 && S_ISREG(Info.st_mode);
+		if (bRead)
+		{
+			OutBytes.clear();
+			OutBytes.reserve(static_cast<std::size_t>(std::max<off_t>(Info.st_size, 0)));
+			char Buffer[1 << 16];
+			for (;;)
+			{
+				const ssize_t Count = ::read(Descriptor, Buffer, sizeof(Buffer));
+				if (Count > 0)
+				{
+					OutBytes.append(Buffer, static_cast<std::size_t>(Count));
+				}
+				else if (Count == 0)
+				{
+					break;
+				}
+				else if (errno != EINTR)
+				{
+					bRead = false;
+					break;
+				}
+			}
+		}
+		::close(Descriptor);
+		// Text and byte arrays count in int32, as the engine's do.
+		return bRead && OutBytes.size() <= static_cast<std::size_t>(std::numeric_limits<int32>::max());
+	}
+
+	// In 100-ns ticks, as fine as the file system keeps it.
+	FDateTime FromFileTime(const struct timespec& Time)
+	{
+		return FDateTime(FDateTime::FromUnixTimestamp(Time.tv_sec).GetTicks() + Time.tv_nsec / 100);
 	}
 
 	bool WriteAll(const TCHAR* Filename, const char* Bytes, std::size_t Count, bool bAppend = false)
@@ -201,9 +241,29 @@ bool IFileManager::Move(const TCHAR* To, const TCHAR* From, bool bReplace)
 
 int64 IFileManager::FileSize(const TCHAR* Filename)
 {
-	std::error_code Error;
-	const auto Size = std::filesystem::file_size(ToFileSystemPath(Filename), Error);
-	return Error ? int64(-1) : static_cast<int64>(Size);
+	struct stat Info;
+	if (::stat(ToFileSystemPath(Filename).c_str(), &Info) != 0 || S_ISDIR(Info.st_mode))
+	{
+		return -1;
+	}
+	return static_cast<int64>(Info.st_size);
+}
+
+FFileStatData IFileManager::GetStatData(const TCHAR* FilenameOrDirectory)
+{
+	struct stat Info;
+	if (::stat(ToFileSystemPath(FilenameOrDirectory).c_str(), &Info) != 0)
+	{
+		return FFileStatData();
+	}
+	const bool bDirectory = S_ISDIR(Info.st_mode);
+	return FFileStatData(
+		FromFileTime(Info.st_ctim),
+		FromFileTime(Info.st_atim),
+		FromFileTime(Info.st_mtim),
+		bDirectory ? int64(-1) : static_cast<int64>(Info.st_size),
+		bDirectory,
+		(Info.st_mode & S_IWUSR) == 0);
 }
 
 bool IFileManager::AppendText(const TCHAR* Filename, const FString& Text)
@@ -229,9 +289,13 @@ void IFileManager::FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory
 	FoundFiles.Reset();
 	std::error_code Error;
 	const FString Wanted = Extension ? FString(Extension) : FString();
-	for (const auto& Entry : std::filesystem::directory_iterator(ToFileSystemPath(Directory), Error))
+	// Stepped by hand: the iterator's ++ throws when a folder vanishes or turns unreadable.
+	std::filesystem::directory_iterator Entries(ToFileSystemPath(Directory), Error);
+	for (; !Error && Entries != std::filesystem::directory_iterator(); Entries.increment(Error))
 	{
-		if (!Entry.is_regular_file(Error))
+		const std::filesystem::directory_entry& Entry = *Entries;
+		std::error_code KindError;
+		if (!Entry.is_regular_file(KindError))
 		{
 			continue;
 		}

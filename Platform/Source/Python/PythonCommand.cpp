@@ -1,8 +1,7 @@
 #include "PythonInterpreter.h"
+#include "Misc/FileHelper.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 // What Python printed goes to the host's log; the command itself never does, since
@@ -165,9 +164,9 @@ namespace
 		case EPythonCommandExecutionMode::ExecuteFile:
 			if (IsExistingFile(Command.Command))
 			{
-				std::ifstream File(std::filesystem::path(Command.Command.GetStdString()), std::ios::binary);
-				const std::string Bytes((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
-				Source = FPyRef(PyBytes_FromStringAndSize(Bytes.data(), static_cast<Py_ssize_t>(Bytes.size())));
+				TArray<uint8> Bytes;
+				FFileHelper::LoadFileToArray(Bytes, *Command.Command);
+				Source = FPyRef(PyBytes_FromStringAndSize(reinterpret_cast<const char*>(Bytes.GetData()), static_cast<Py_ssize_t>(Bytes.Num())));
 				FileName = FPyRef(PythonInterpreter::FromString(Command.Command));
 				if (!Source || !FileName)
 				{

@@ -202,8 +202,19 @@ namespace FarlumeRender
 			return;
 		}
 		SetColor(Color);
-		cairo_move_to(Context, X, Y);
-		pango_cairo_show_layout(Context, Layout.Native());
+		// Only the blocks inside the clip: a long text in a scroll box paints what shows.
+		double ClipLeft = 0, ClipTop = 0, ClipRight = 0, ClipBottom = 0;
+		cairo_clip_extents(Context, &ClipLeft, &ClipTop, &ClipRight, &ClipBottom);
+		for (int Index = 0; Index < Layout.GetBlockCount(); ++Index)
+		{
+			const double Top = Y + Layout.GetBlockTop(Index);
+			if (Top > ClipBottom || Top + Layout.GetBlockHeight(Index) < ClipTop)
+			{
+				continue;
+			}
+			cairo_move_to(Context, X, Top);
+			pango_cairo_show_layout(Context, Layout.NativeBlock(Index));
+		}
 	}
 
 	void FCanvas::PushClip(double X, double Y, double W, double H)

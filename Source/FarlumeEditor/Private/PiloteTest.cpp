@@ -2,7 +2,9 @@
 // test tool, and answers with acknowledgements, window captures, a window list and a journal.
 // It is switched on only by a marker file present at editor start-up.
 
-#include "CoreMinimal.h"
+#include "PiloteTest.h"
+
+#include "Core/FichierBorne.h"
 #include "Containers/Queue.h"
 #include "Containers/Ticker.h"
 #include "Dom/JsonObject.h"
@@ -35,6 +37,19 @@ namespace
 	double ProchainInstant = 0.0;
 	double DernierIdCommande = -1.0;
 	FVector2D DernierePositionSouris(0.0, 0.0);
+
+	// The command file as its last read found it. A file left in place is not read again while it
+	// keeps its size and time: the tool may leave a large command there for the whole session.
+	struct FLectureCommande
+	{
+		bool bFaite = false;
+		int64 Taille = 0;
+		FDateTime Modification;
+		// The file's time was already 2 s old: a file system that keeps times to the second could
+		// give the same time to a rewrite made within that second, so a newer one is read again.
+		bool bDateSure = false;
+	};
+	FLectureCommande DerniereLecture;
 
 	// The command file is written by anyone: values beyond single precision must not reach a
 	// float conversion, which would be undefined.
@@ -341,6 +356,39 @@ namespace
 		}
 	}
 
+	bool CommandeRelue(const FFileStatData& Etat)
+	{
+		return DerniereLecture.bFaite
+			&& DerniereLecture.bDateSure
+			&& Etat.bIsValid
+			&& !Etat.bIsDirectory
+			&& Etat.FileSize == DerniereLecture.Taille
+			&& Etat.ModificationTime == DerniereLecture.Modification;
+	}
+
+	// The command file's text when it may have changed since its last read; false when it has not,
+	// or cannot be read.
+	bool LireCommandeChangee(FString& Texte)
+	{
+		const FString Chemin = DossierPilote() / TEXT("commande.json");
+		const FFileStatData Etat = IFileManager::Get().GetStatData(*Chemin);
+		if (CommandeRelue(Etat))
+		{
+			return false;
+		}
+		DerniereLecture = FLectureCommande();
+		if (!Etat.bIsValid || Etat.bIsDirectory)
+		{
+			return false;
+		}
+		// The state taken before the read: a change made during it shows at the next poll.
+		DerniereLecture.bFaite = true;
+		DerniereLecture.Taille = Etat.FileSize;
+		DerniereLecture.Modification = Etat.ModificationTime;
+		DerniereLecture.bDateSure = FDateTime::UtcNow().ToUnixTimestamp() - Etat.ModificationTime.ToUnixTimestamp() >= 2;
+		return ChargerFichierBorne(Texte, Chemin);
+	}
+
 	bool TickPilote(float DeltaTime)
 	{
 		const double Maintenant = FPlatformTime::Seconds();
@@ -349,40 +397,18 @@ namespace
 			return true;
 		}
 
-		FEtapePilote Etape;
-		if (EtapesPilote.Dequeue(Etape))
+		double Delai = 0.0;
+		if (ExecuterEtapePilote(Delai))
 		{
-			ProchainInstant = Maintenant + Etape();
+			ProchainInstant = Maintenant + Delai;
 			return true;
 		}
 
 		FString Texte;
-		TSharedPtr<FJsonObject> Commande;
-		double Id = 0.0;
-		if (!FFileHelper::LoadFileToString(Texte, *(DossierPilote() / TEXT("commande.json")))
-			|| !FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Texte), Commande)
-			|| !Commande.IsValid()
-			|| !Commande->TryGetNumberField(TEXT("id"), Id)
-			|| Id == DernierIdCommande)
+		if (!LireCommandeChangee(Texte) || !AccepterCommandePilote(Texte))
 		{
 			ProchainInstant = Maintenant + 0.2;
-			return true;
 		}
-
-		DernierIdCommande = Id;
-		const TArray<TSharedPtr<FJsonValue>>* Actions = nullptr;
-		if (Commande->TryGetArrayField(TEXT("actions"), Actions))
-		{
-			for (const TSharedPtr<FJsonValue>& Action : *Actions)
-			{
-				const TSharedPtr<FJsonObject>* Objet = nullptr;
-				if (Action.IsValid() && Action->TryGetObject(Objet) && Objet->IsValid())
-				{
-					PlanifierAction(*Objet);
-				}
-			}
-		}
-		EtapesPilote.Enqueue([Id]() { return EcrireFait(Id); });
 		return true;
 	}
 
@@ -401,4 +427,44 @@ namespace
 	}
 
 	FDelayedAutoRegisterHelper EnregistrementPilote(EDelayedRegisterRunPhase::EndOfEngineInit, []() { DemarrerPilote(); }, false);
+}
+
+bool AccepterCommandePilote(const FString& Texte)
+{
+	TSharedPtr<FJsonObject> Commande;
+	double Id = 0.0;
+	if (!FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Texte), Commande)
+		|| !Commande.IsValid()
+		|| !Commande->TryGetNumberField(TEXT("id"), Id)
+		|| Id == DernierIdCommande)
+	{
+		return false;
+	}
+
+	DernierIdCommande = Id;
+	const TArray<TSharedPtr<FJsonValue>>* Actions = nullptr;
+	if (Commande->TryGetArrayField(TEXT("actions"), Actions))
+	{
+		for (const TSharedPtr<FJsonValue>& Action : *Actions)
+		{
+			const TSharedPtr<FJsonObject>* Objet = nullptr;
+			if (Action.IsValid() && Action->TryGetObject(Objet) && Objet->IsValid())
+			{
+				PlanifierAction(*Objet);
+			}
+		}
+	}
+	EtapesPilote.Enqueue([Id]() { return EcrireFait(Id); });
+	return true;
+}
+
+bool ExecuterEtapePilote(double& Delai)
+{
+	FEtapePilote Etape;
+	if (!EtapesPilote.Dequeue(Etape))
+	{
+		return false;
+	}
+	Delai = Etape();
+	return true;
 }

@@ -1,11 +1,15 @@
 #include "Core/Langue.h"
 #include "Internationalization/Internationalization.h"
+#include "Logging/LogMacros.h"
 #include "Misc/FileHelper.h"
 #include "StandIn/Project.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -101,6 +105,45 @@ namespace
 	{
 		EcrireOptions(TEXT("{\"nom\": \"Éloïse 日本\", \"langue\": \"es\"}"), FFileHelper::EEncodingOptions::ForceUnicode);
 		EXPECT_EQ(IndexLangue(), 2);
+	}
+
+	// Whatever sits where the options file should be, the editor starts in its own language,
+	// without waiting on it or reading it without end; only a file too large is said in the log.
+	TEST_F(LangueTest, AnythingButASmallRegularOptionsFileIsIgnored)
+	{
+		const std::filesystem::path Options = Projet / "Saved" / "Farlume" / "options.json";
+		const std::string Motif = "{\"langue\": \"fr\", \"notes\": \"";
+		const struct
+		{
+			const char* Nom;
+			std::function<void()> Poser;
+			int32 Index;
+			bool bSignale;
+		} Cases[] = {
+			{"a folder", [&] { std::filesystem::create_directories(Options / "dedans"); }, 1, false},
+			{"a named pipe", [&] { ASSERT_EQ(::mkfifo(Options.c_str(), 0600), 0); }, 1, false},
+			{"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", Options); }, 1, false},
+			{"a link to nothing", [&] { std::filesystem::create_symlink(Projet / "absent.json", Options); }, 1, false},
+			{"one byte over the limit", [&] { std::ofstream(Options, std::ios::binary) << Motif << std::string(1024 * 1024 - Motif.size() - 1, 'x') << "\"}"; }, 1, true},
+			{"exactly the limit", [&] { std::ofstream(Options, std::ios::binary) << Motif << std::string(1024 * 1024 - Motif.size() - 2, 'x') << "\"}"; }, 0, false},
+			{"a link to a small file", [&] { std::ofstream(Projet / "vrai.json") << "{\"langue\": \"de\"}"; std::filesystem::create_symlink(Projet / "vrai.json", Options); }, 3, false},
+		};
+		for (const auto& Case : Cases)
+		{
+			std::filesystem::remove_all(Projet / "Saved");
+			std::filesystem::create_directories(Options.parent_path());
+			Case.Poser();
+			TArray<FString> Lignes;
+			FLogOutput::SetSink([&Lignes](const FString&, ELogVerbosity::Type, const FString& Message) { Lignes.Add(Message); });
+			ReglageLangue() = -2;
+			EXPECT_EQ(IndexLangue(), Case.Index) << Case.Nom;
+			FLogOutput::SetSink(nullptr);
+			EXPECT_EQ(Lignes.Num(), Case.bSignale ? 1 : 0) << Case.Nom;
+			if (Case.bSignale && Lignes.Num() == 1)
+			{
+				EXPECT_TRUE(Lignes[0].Contains(TEXT("options.json"), ESearchCase::CaseSensitive)) << Case.Nom;
+			}
+		}
 	}
 
 	TEST_F(LangueTest, OptionsFileIsReadOnceAndNeverWritten)

@@ -5,10 +5,16 @@
 #include "PiloteBanc.h"
 
 #include "Containers/Ticker.h"
+#include "Misc/DateTime.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -549,4 +555,115 @@ TEST_F(PiloteTest, MalformedActionsAreSkippedOrReadAsZeroAndTheRestStillRuns)
 	EXPECT_EQ(Recus[8].Caractere, TEXT('2'));
 	EXPECT_EQ(Banc.FenetresJson().Num(), 3);
 	EXPECT_EQ(Banc.LignesJournal().Num(), 2);
+}
+
+namespace
+{
+	// Puts the command file's modification time at a Unix second, as a file left there since then.
+	void DaterCommande(int64 SecondesUnix)
+	{
+		const std::filesystem::path Chemin = FBancPilote::Get().Dossier() / "commande.json";
+		const struct timespec Temps[2] = {{static_cast<time_t>(SecondesUnix), 0}, {static_cast<time_t>(SecondesUnix), 0}};
+		ASSERT_EQ(::utimensat(AT_FDCWD, Chemin.c_str(), Temps, 0), 0);
+	}
+
+	// A command whose text has the same length for every id of the same number of digits.
+	FString CommandeVide(int32 Id, int32 Espaces = 0)
+	{
+		return FString::Printf(TEXT("{\"id\": %d, \"actions\": []%s}"), Id, *FString::ChrN(Espaces, TEXT(' ')));
+	}
+}
+
+TEST_F(PiloteTest, CommandFileLeftInPlaceIsReadAgainOnlyWhenItsSizeOrTimeChanged)
+{
+	const int64 Ancienne = FDateTime::UtcNow().ToUnixTimestamp() - 3600;
+	const struct
+	{
+		const char* Cas;
+		int32 Espaces;
+		int64 Decalage;
+		bool bLue;
+	} Cas[] = {
+		{"same size and time", 0, 0, false},
+		{"same size, one second later", 0, 1, true},
+		{"one byte longer, same time", 1, 0, true},
+	};
+	for (const auto& Un : Cas)
+	{
+		// A command left in place for an hour, read and acknowledged.
+		const int32 Premier = Banc.NouvelId();
+		Banc.EcrireCommande(CommandeVide(Premier));
+		DaterCommande(Ancienne);
+		Banc.AvancerJusquAuFait(1.0);
+		Banc.Avancer(0.5);
+
+		const int32 Suivant = Banc.NouvelId();
+		ASSERT_EQ(FString::Printf(TEXT("%d"), Premier).Len(), FString::Printf(TEXT("%d"), Suivant).Len());
+		Banc.EcrireCommande(CommandeVide(Suivant, Un.Espaces));
+		DaterCommande(Ancienne + Un.Decalage);
+		Banc.OublierModifications();
+		Banc.Avancer(1.0);
+		EXPECT_EQ(Banc.Modifie(TEXT("fait.json")), Un.bLue) << Un.Cas;
+		if (!Un.bLue)
+		{
+			// Touched: read at the next poll.
+			DaterCommande(Ancienne + 5);
+			Banc.AvancerJusquAuFait(1.0);
+		}
+		EXPECT_EQ(Banc.Fait().Get(FString()), FString::Printf(TEXT("{\"id\": %d}"), Suivant)) << Un.Cas;
+	}
+}
+
+TEST_F(PiloteTest, RewriteWithinTheSecondOfTheLastReadIsSeenThoughItKeepsSizeAndTime)
+{
+	// A file system that keeps times to the second gives both writes the same time.
+	const int64 Seconde = FDateTime::UtcNow().ToUnixTimestamp();
+	const int32 Premier = Banc.NouvelId();
+	Banc.EcrireCommande(CommandeVide(Premier));
+	DaterCommande(Seconde);
+	Banc.AvancerJusquAuFait(1.0);
+
+	const int32 Suivant = Banc.NouvelId();
+	Banc.EcrireCommande(CommandeVide(Suivant));
+	DaterCommande(Seconde);
+	Banc.AvancerJusquAuFait(1.0);
+	EXPECT_EQ(Banc.Fait().Get(FString()), FString::Printf(TEXT("{\"id\": %d}"), Suivant));
+}
+
+TEST_F(PiloteTest, AnythingButASmallRegularCommandFileIsPolledWithoutBlockingAndTheNextCommandRuns)
+{
+	const std::filesystem::path Commande = Banc.Dossier() / "commande.json";
+	const std::string Debut = "{\"id\": 990001, \"actions\": [{\"t\": \"capture\"}], \"bourrage\": \"";
+	const struct
+	{
+		const char* Cas;
+		std::function<void()> Poser;
+		bool bSignale;
+	} Cas[] = {
+		{"a folder", [&] { std::filesystem::create_directories(Commande / "dedans"); }, false},
+		{"a named pipe", [&] { ASSERT_EQ(::mkfifo(Commande.c_str(), 0600), 0); }, false},
+		{"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", Commande); }, false},
+		{"a command one byte over the limit", [&] { std::ofstream(Commande, std::ios::binary) << Debut << std::string(1024 * 1024 - Debut.size() - 1, 'x') << "\"}"; }, true},
+	};
+	for (const auto& Un : Cas)
+	{
+		std::filesystem::remove_all(Commande);
+		Un.Poser();
+		const int32 LignesAvant = Banc.Log().Num();
+		Banc.OublierModifications();
+		Banc.Avancer(3.0);
+		EXPECT_FALSE(Banc.Modifie(TEXT("fait.json"))) << Un.Cas;
+		EXPECT_FALSE(Banc.Modifie(TEXT("fenetres.json"))) << Un.Cas;
+		// Said once, however many polls saw it.
+		const int32 Nouvelles = Banc.Log().Num() - LignesAvant;
+		EXPECT_EQ(Nouvelles, Un.bSignale ? 1 : 0) << Un.Cas;
+		if (Un.bSignale && Nouvelles == 1)
+		{
+			EXPECT_EQ(Banc.Log().Last().Verbosite, ELogVerbosity::Warning);
+			EXPECT_TRUE(Banc.Log().Last().Message.Contains(TEXT("commande.json"), ESearchCase::CaseSensitive));
+		}
+
+		std::filesystem::remove_all(Commande);
+		Banc.Commander(TEXT("[{\"t\": \"capture\"}]"));
+	}
 }

@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 TEST(CoreTicker, RunsOnTheAdvancedClockUntilTheDelegateSaysStop)
 {
@@ -192,6 +196,65 @@ TEST_F(FileServices, AppendingWriteAddsToTheEndAndCreatesTheFileAndItsFolder)
 	TArray<uint8> Bytes;
 	ASSERT_TRUE(FFileHelper::LoadFileToArray(Bytes, *File));
 	EXPECT_EQ(std::string(reinterpret_cast<const char*>(Bytes.GetData()), Bytes.Num()), std::string("bas \xC3\xA9\nhaut\n"));
+}
+
+// What a stand-in read meets in place of a file: each fails as a missing file does, at once,
+// with nothing thrown, and the path's stat says what is there as the engine's does.
+TEST_F(FileServices, ReadsFailCleanlyOnAnythingButARegularFile)
+{
+	const std::filesystem::path Path = Folder / "entry";
+	const struct
+	{
+		const char* Name;
+		std::function<void()> Make;
+		bool bStatValid;
+		bool bDirectory;
+		int64 Size;
+	} Cases[] = {
+		{"nothing", [] {}, false, false, -1},
+		{"a folder", [&] { std::filesystem::create_directories(Path / "inside"); }, true, true, -1},
+		{"a named pipe", [&] { ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0); }, true, false, 0},
+		{"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", Path); }, true, false, 0},
+		{"a link to nothing", [&] { std::filesystem::create_symlink(Folder / "gone", Path); }, false, false, -1},
+	};
+	for (const auto& Case : Cases)
+	{
+		std::filesystem::remove_all(Path);
+		Case.Make();
+		const FString Name(Path.wstring());
+		FString Text = TEXT("before");
+		TArray<uint8> Bytes;
+		EXPECT_FALSE(FFileHelper::LoadFileToString(Text, *Name)) << Case.Name;
+		EXPECT_EQ(Text, FString(TEXT("before"))) << Case.Name;
+		EXPECT_FALSE(FFileHelper::LoadFileToArray(Bytes, *Name)) << Case.Name;
+		EXPECT_FALSE(IFileManager::Get().FileExists(*Name)) << Case.Name;
+		EXPECT_EQ(IFileManager::Get().FileSize(*Name), Case.Size) << Case.Name;
+		const FFileStatData Stat = IFileManager::Get().GetStatData(*Name);
+		EXPECT_EQ(Stat.bIsValid, Case.bStatValid) << Case.Name;
+		EXPECT_EQ(Stat.bIsDirectory, Case.bDirectory) << Case.Name;
+		EXPECT_EQ(Stat.FileSize, Case.Size) << Case.Name;
+	}
+}
+
+TEST_F(FileServices, StatGivesTheSizeAndTheModificationTimeToTheTick)
+{
+	const std::filesystem::path Path = Folder / "command.json";
+	std::ofstream(Path, std::ios::binary) << "{\"id\": 1}";
+	const struct timespec Times[2] = {{1781611200, 123456700}, {1781611200, 123456700}};
+	ASSERT_EQ(::utimensat(AT_FDCWD, Path.c_str(), Times, 0), 0);
+	const FFileStatData Stat = IFileManager::Get().GetStatData(*FString(Path.wstring()));
+	ASSERT_TRUE(Stat.bIsValid);
+	EXPECT_FALSE(Stat.bIsDirectory);
+	EXPECT_EQ(Stat.FileSize, 9);
+	EXPECT_EQ(Stat.ModificationTime.GetTicks(), FDateTime::FromUnixTimestamp(1781611200).GetTicks() + 1234567);
+	EXPECT_EQ(Stat.ModificationTime.ToUnixTimestamp(), 1781611200);
+
+	// A folder that vanishes or cannot be listed lists nothing, without throwing.
+	TArray<FString> Found = {TEXT("stale")};
+	IFileManager::Get().FindFiles(Found, *FString((Folder / "missing").wstring()), TEXT("json"));
+	EXPECT_EQ(Found.Num(), 0);
+	IFileManager::Get().FindFiles(Found, *FString(Folder.wstring()), TEXT("json"));
+	EXPECT_EQ(Found, TArray<FString>({TEXT("command.json")}));
 }
 
 TEST(DateTime, UnixConversionsAndFields)

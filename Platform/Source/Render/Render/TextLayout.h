@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 typedef struct _PangoLayout PangoLayout;
 
@@ -40,11 +41,17 @@ namespace FarlumeRender
 		double X = 0, Y = 0, Height = 0;
 	};
 
-	// One shaped paragraph of text. The underlying Pango layout is made once and only
-	// re-shaped when the text, font, wrap width or alignment actually change.
+	// One shaped text. The underlying Pango layouts are made once and only re-shaped when the
+	// text, font, wrap width or alignment actually change. A text of many paragraphs is shaped
+	// in blocks of paragraphs stacked one under the other, so that measuring, laying out and
+	// painting it take time in proportion to its length (one Pango layout over a whole long text
+	// does not).
 	class FTextLayout
 	{
 	public:
+		// Paragraphs (lines ended by a line feed) per block.
+		static constexpr int ParagraphsPerBlock = 64;
+
 		FTextLayout();
 		~FTextLayout();
 		FTextLayout(const FTextLayout&) = delete;
@@ -72,12 +79,31 @@ namespace FarlumeRender
 		// How many times the layout was shaped; lets tests see reuse.
 		int GetShapeCount() const { return ShapeCount; }
 
-		PangoLayout* Native() const { return Layout; }
+		// The blocks to draw, top to bottom, each at its offset below the layout's top.
+		int GetBlockCount() const { return static_cast<int>(Blocks.size()); }
+		PangoLayout* NativeBlock(int Index) const { return Blocks[static_cast<size_t>(Index)].Layout; }
+		double GetBlockTop(int Index) const;
+		double GetBlockHeight(int Index) const;
 
 	private:
-		void MarkChanged() const;
+		struct FBlock
+		{
+			PangoLayout* Layout = nullptr;
+			// Where the block's text starts in Text.
+			int ByteStart = 0;
+			double Top = 0;
+			double Height = 0;
+		};
 
-		PangoLayout* Layout = nullptr;
+		void MarkChanged() const;
+		void MakeBlocks();
+		void ClearBlocks();
+		// Shapes every block and places it under the one before.
+		void Place() const;
+		int BlockAtByte(int ByteIndex) const;
+		int BlockAtY(double Y) const;
+
+		mutable std::vector<FBlock> Blocks;
 		std::string Text;
 		FFontKey Font;
 		double WrapWidth = -1;
@@ -86,5 +112,8 @@ namespace FarlumeRender
 		mutable bool bSizeValid = false;
 		mutable FTextSize CachedSize;
 		mutable int ShapeCount = 0;
+		// Width given to every block so that centred or right-aligned lines of different blocks
+		// share one edge, as they would in one layout; negative when not needed.
+		mutable double AlignWidth = -1;
 	};
 }

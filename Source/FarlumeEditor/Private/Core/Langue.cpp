@@ -1,8 +1,8 @@
 #include "Core/Langue.h"
 
+#include "Core/FichierBorne.h"
 #include "Internationalization/Culture.h"
 #include "Internationalization/Internationalization.h"
-#include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
 const TCHAR* const CodesLangue[7] = {
@@ -29,7 +29,7 @@ namespace
 		int32 Reglage = -1;
 		FString Contenu;
 		const FString Chemin = FPaths::Combine(FPaths::ProjectSavedDir(), TEXT("Farlume/options.json"));
-		if (FFileHelper::LoadFileToString(Contenu, *Chemin))
+		if (ChargerFichierBorne(Contenu, Chemin))
 		{
 			for (int32 Index = 0; Index < NombreLangues; ++Index)
 			{

@@ -224,6 +224,25 @@ int32 EntierChamp(const ReponsePont& Reponse, const FString& Cle, int32 Defaut)
 	return Defaut;
 }
 
+TArray<TSharedPtr<FJsonObject>> ObjetsDuTableau(const ReponsePont& Reponse, const FString& Cle)
+{
+	TArray<TSharedPtr<FJsonObject>> Objets;
+	const TArray<TSharedPtr<FJsonValue>>* Tableau = nullptr;
+	if (Reponse.IsValid() && Reponse->TryGetArrayField(Cle, Tableau))
+	{
+		Objets.Reserve(Tableau->Num());
+		for (const TSharedPtr<FJsonValue>& Valeur : *Tableau)
+		{
+			const TSharedPtr<FJsonObject>* Objet = nullptr;
+			if (Valeur.IsValid() && Valeur->TryGetObject(Objet))
+			{
+				Objets.Add(*Objet);
+			}
+		}
+	}
+	return Objets;
+}
+
 FString JsonVersTexte(const ReponsePont& Reponse)
 {
 	FString Texte;

@@ -41,5 +41,8 @@ int64 Entier64Borne(double Nombre, int64 Defaut);
 /** A reply field as a whole number (NombreChamp, then EntierBorne). */
 int32 EntierChamp(const ReponsePont& Reponse, const FString& Cle, int32 Defaut);
 
+/** The JSON objects of a reply's array, in order; other elements are left out. None when the array is missing. */
+TArray<TSharedPtr<FJsonObject>> ObjetsDuTableau(const ReponsePont& Reponse, const FString& Cle);
+
 /** The whole reply as pretty JSON text; an empty reply gives an empty text. */
 FString JsonVersTexte(const ReponsePont& Reponse);

@@ -188,19 +188,18 @@ TSharedRef<SWidget> ConstruireEntete(SFarlumeFenetre& Fenetre)
 			[
 				BoutonOnglet(Fenetre, LibelleCompte, SFarlumeFenetre::OngletCompte)
 			]
+			// The information line takes the room left and sits at its right end: a long or
+			// multi-line reply wraps there instead of pushing "Refresh" out of the window.
 			+ SHorizontalBox::Slot()
 			.FillWidth(1.0f)
-			[
-				SNullWidget::NullWidget
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
+			.HAlign(HAlign_Right)
 			.VAlign(VAlign_Center)
 			.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
 			[
 				SAssignNew(Fenetre.TexteEntete, STextBlock)
 				.Font(FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 10))
 				.ColorAndOpacity(FSlateColor(CouleurSecondaire))
+				.AutoWrapText(true)
 			]
 			+ SHorizontalBox::Slot()
 			.AutoWidth()

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Core/PontPython.h"
 #include "Input/Reply.h"
+#include "Styling/SlateTypes.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
 #include "Widgets/SCompoundWidget.h"
 
@@ -151,6 +152,15 @@ public:
 	uint8 RoleScolaire = 0;
 
 	// ---- Handlers of page 0: Prepare and analyze ----
+	FReply LancerAnalyse();
+	FReply DemanderDevis();
+	FReply AjouterSequenceOuverte();
+	void BasculerJob(ECheckBoxState NouvelEtat, int32 Index);
+	void BasculerPlan(ECheckBoxState NouvelEtat, int32 Index, FString IdentifiantEncode);
+	void ChoisirAccelere(ECheckBoxState NouvelEtat);
+	ECheckBoxState EtatOptionAcceleree() const;
+	// The level chooser's boxes, on page 0 and on the quote page (Window/ChoixNiveau.h).
+	void ChoisirNiveau(ECheckBoxState NouvelEtat, bool bPageDevis, FString Cle);
 
 	// ---- Handlers of page 1: Estimate and accept ----
 

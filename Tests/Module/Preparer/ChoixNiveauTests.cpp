@@ -1,0 +1,144 @@
+#include "PreparerTest.h"
+
+#include "Core/Palette.h"
+#include "Widgets/Layout/SWidgetSwitcher.h"
+#include "Window/ChoixNiveau.h"
+
+namespace
+{
+	const TCHAR* const Normal = TEXT("Normal");
+	const TCHAR* const Rush = TEXT("RUSH +35%");
+	const TCHAR* const Extra = TEXT("EXTRA RUSH +50% (min. US$3) — guaranteed");
+
+	class ChoixNiveauTest : public PreparerTest
+	{
+	protected:
+		// The chooser alone, as a page would place it, built from the back end's "niveau()".
+		FWidgetDumpNode MontrerChoix(bool bPageDevis, const FString& NiveauACocher = FString())
+		{
+			return Montrer(ConstruireChoixNiveau(*Fenetre, bPageDevis, NiveauACocher));
+		}
+
+		// Which of the three boxes are ticked, as "normal/rush/extra" flags.
+		static std::string Coches(const FWidgetDumpNode& Arbre)
+		{
+			std::string Resultat;
+			for (const TCHAR* Libelle : {Normal, Rush, Extra})
+			{
+				const FWidgetDumpNode* Case = TrouverParLibelle(Arbre, TEXT("SCheckBox"), Libelle);
+				Resultat += Case == nullptr ? "?" : Case->bChecked ? "x" : ".";
+			}
+			return Resultat;
+		}
+	};
+
+	struct FCasCoche
+	{
+		const TCHAR* Niveau;
+		const TCHAR* NiveauACocher;
+		const char* Coches;
+	};
+
+	// One "niveau()" per build; the quote page's own level, when it passes one, wins over it.
+	TEST_F(ChoixNiveauTest, TheTickedBoxIsTheLevelOfTheBackEndOrTheOneGivenIgnoringCase)
+	{
+		const FCasCoche Cas[] = {
+			{TEXT(R"({"niveau": "normal"})"), TEXT(""), "x.."},
+			{TEXT(R"({"niveau": "RUSH"})"), TEXT(""), ".x."},
+			{TEXT(R"({"niveau": "Extra"})"), TEXT(""), "..x"},
+			{TEXT(R"({"niveau": "turbo"})"), TEXT(""), "..."},
+			{TEXT(R"({})"), TEXT(""), "x.."},
+			{TEXT(R"({"erreur": "Service unreachable"})"), TEXT(""), "x.."},
+			{TEXT(R"({"niveau": "rush"})"), TEXT("extra"), "..x"},
+			{TEXT(R"({"niveau": "rush"})"), TEXT("NORMAL"), "x.."},
+			{TEXT(R"({"niveau": "rush"})"), TEXT("turbo"), "..."},
+		};
+
+		OuvrirPage(SFarlumeFenetre::OngletPreparer);
+		for (const FCasCoche& Un : Cas)
+		{
+			SCOPED_TRACE(std::string(TCHAR_TO_UTF8(Un.Niveau)) + " / " + TCHAR_TO_UTF8(Un.NiveauACocher));
+			FBackEndScripte::Repondre(TEXT("niveau"), Un.Niveau);
+			FBackEndScripte::OublierAppels();
+
+			const FWidgetDumpNode Arbre = MontrerChoix(true, Un.NiveauACocher);
+
+			EXPECT_EQ(Coches(Arbre), Un.Coches);
+			EXPECT_EQ(ListeAppels(FBackEndScripte::Appels()), ListeAppels({TEXT("niveau()")}));
+		}
+	}
+
+	TEST_F(ChoixNiveauTest, EachLevelShowsItsLabelInItsColour)
+	{
+		OuvrirPage(SFarlumeFenetre::OngletPreparer);
+		{
+			const FWidgetDumpNode Arbre = MontrerChoix(false);
+			EXPECT_MONTRE(Arbre, Normal, CouleurTexte);
+			EXPECT_MONTRE(Arbre, Rush, CouleurOrange);
+			EXPECT_MONTRE(Arbre, Extra, CouleurRouge);
+		}
+		{
+			FGardeLangue Francais(0);
+			const FWidgetDumpNode Arbre = MontrerChoix(false);
+			EXPECT_MONTRE(Arbre, TEXT("RUSH +35 %"), CouleurOrange);
+			EXPECT_MONTRE(Arbre, TEXT("EXTRA RUSH +50 % (min. 3 $) — garanti"), CouleurRouge);
+		}
+		{
+			FGardeLangue Coreen(6);
+			const FWidgetDumpNode Arbre = MontrerChoix(false);
+			EXPECT_MONTRE(Arbre, TEXT("일반"), CouleurTexte);
+			EXPECT_MONTRE(Arbre, TEXT("익스트라 러시 +50%(최소 3달러) — 보장"), CouleurRouge);
+		}
+	}
+
+	struct FCasChoixDevis
+	{
+		const TCHAR* Niveau;
+		const TCHAR* Clic;
+		const TCHAR* Appel;
+	};
+
+	// On the quote page a choice makes a new quote at once, unticks the acceptance and night
+	// boxes and rebuilds that page only: no header refresh, no page change.
+	TEST_F(ChoixNiveauTest, AChoiceOnTheQuotePageMakesANewQuoteAndClearsItsBoxes)
+	{
+		const FCasChoixDevis Cas[] = {
+			{TEXT(R"({"niveau": "normal"})"), Extra, TEXT("choisir_niveau('extra')")},
+			{TEXT(R"({"niveau": "normal"})"), Normal, TEXT("choisir_niveau('normal')")},
+			{TEXT(R"({"niveau": "turbo"})"), Rush, TEXT("choisir_niveau('rush')")},
+		};
+		FBackEndScripte::Repondre(TEXT("estimer"), TEXT(R"({"prix_cents": 4321})"));
+
+		for (const FCasChoixDevis& Un : Cas)
+		{
+			SCOPED_TRACE(TCHAR_TO_UTF8(Un.Appel));
+			FBackEndScripte::Repondre(TEXT("niveau"), Un.Niveau);
+			OuvrirPage(SFarlumeFenetre::OngletPreparer);
+			Fenetre->ChangerOnglet(SFarlumeFenetre::OngletDevis);
+			const ReponsePont DevisAvant = MakeShared<FJsonObject>();
+			Fenetre->ReponseDevis = DevisAvant;
+			Fenetre->DevisAccepte = true;
+			Fenetre->OptionNuit = true;
+			const SWidget* PageDevisAvant = &Fenetre->BoiteDevis->GetContent().Get();
+			const SWidget* PagePreparerAvant = ContenuPage();
+			MontrerChoix(true);
+			FBackEndScripte::OublierAppels();
+
+			ASSERT_TRUE(Cliquer(Un.Clic));
+
+			const TArray<FString> Appels = FBackEndScripte::Appels();
+			ASSERT_GE(Appels.Num(), 2) << ListeAppels(Appels);
+			EXPECT_TEXTE(Un.Appel, Appels[0]);
+			EXPECT_TEXTE(TEXT("estimer()"), Appels[1]);
+			EXPECT_FALSE(Appels.Contains(TEXT("entete()"))) << ListeAppels(Appels);
+			EXPECT_NE(Fenetre->ReponseDevis, DevisAvant);
+			EXPECT_EQ(NombreChamp(Fenetre->ReponseDevis, TEXT("prix_cents"), -1.0), 4321.0);
+			EXPECT_FALSE(Fenetre->DevisAccepte);
+			EXPECT_FALSE(Fenetre->OptionNuit);
+			EXPECT_NE(&Fenetre->BoiteDevis->GetContent().Get(), PageDevisAvant);
+			EXPECT_EQ(ContenuPage(), PagePreparerAvant);
+			EXPECT_EQ(Fenetre->Onglets->GetActiveWidgetIndex(), SFarlumeFenetre::OngletDevis);
+			FermerFenetre();
+		}
+	}
+}

@@ -1,0 +1,255 @@
+"""The service's state file: checked when it is loaded, set aside (never over an earlier copy)
+when the service cannot use it, written atomically, and never silently lost."""
+
+import base64
+import contextlib
+import json
+import math
+import os
+import signal
+import stat
+
+import pytest
+
+from conftest import decoder
+
+SOLDE_NEUF_CENTS = 5000
+
+
+@contextlib.contextmanager
+def sans_blocage(secondes=20):
+    """Fails the test instead of hanging it when a call waits on a file for ever."""
+    def trop_long(*_):
+        raise AssertionError("the call blocked for %s s" % secondes)
+
+    ancien = signal.signal(signal.SIGALRM, trop_long)
+    signal.alarm(secondes)
+    try:
+        yield
+    finally:
+        signal.alarm(0)
+        signal.signal(signal.SIGALRM, ancien)
+
+
+def etat_valide(service, solde_cents=1234):
+    """The data of a state the service wrote itself, with a balance a fresh state never has."""
+    service.appeler("entete()")
+    donnees = json.loads(service.fichier_etat().read_text(encoding="utf-8"))
+    donnees["compte"]["solde_cents"] = solde_cents
+    return donnees
+
+
+def ecrire(service, octets):
+    service.fichier_etat().write_bytes(octets)
+    service.etat.oublier()
+
+
+def en_json(donnees):
+    return json.dumps(donnees).encode("utf-8")
+
+
+def modifie(chemin, valeur):
+    """A mutation of a valid state: set (or with valeur None, remove) the key at a dotted path."""
+    def appliquer(donnees):
+        *haut, dernier = chemin.split(".")
+        for cle in haut:
+            donnees = donnees[cle]
+        if valeur is SUPPRIMER:
+            del donnees[dernier]
+        else:
+            donnees[dernier] = valeur
+    return appliquer
+
+
+SUPPRIMER = object()
+
+
+def fichier(fabrique):
+    """A bad state written as a file, made from a valid state's data."""
+    def poser(service, donnees):
+        ecrire(service, fabrique(donnees))
+    return poser
+
+
+def mutation(*changements):
+    def fabrique(donnees):
+        for changement in changements:
+            changement(donnees)
+        return en_json(donnees)
+    return fichier(fabrique)
+
+
+def dossier(service, donnees):
+    service.fichier_etat().unlink()
+    service.fichier_etat().mkdir()
+    (service.fichier_etat() / "dedans.txt").write_text("kept")
+    service.etat.oublier()
+
+
+def tube(service, donnees):
+    service.fichier_etat().unlink()
+    os.mkfifo(service.fichier_etat())
+    service.etat.oublier()
+
+
+# Every kind of state the service cannot work from.
+INUTILISABLES = {
+    "not UTF-8": fichier(lambda d: en_json(d).replace(b'"connecte"', b'"connect\xe9"')),
+    "half written": fichier(lambda d: en_json(d)[:-40]),
+    "not an object": fichier(lambda d: b"[1, 2, 3]"),
+    "another version": mutation(modifie("version", 2)),
+    "account is text": mutation(modifie("compte", "oops")),
+    "orders is a number": mutation(modifie("commandes", 7)),
+    "no account": mutation(modifie("compte", SUPPRIMER)),
+    "no jobs": mutation(modifie("jobs", SUPPRIMER)),
+    "signed-in flag is text": mutation(modifie("compte.connecte", "yes")),
+    "balance is text": mutation(modifie("compte.solde_cents", "12")),
+    "a job is a number": mutation(modifie("jobs", [3])),
+    "a measure is an object": mutation(modifie("mesures", [{"nom": "SEQ"}])),
+    "a quote is a list": mutation(modifie("devis", [1])),
+    "a notification without values": mutation(modifie("notifications", [{"type": "echeance", "sujet": "bienvenue"}])),
+    "NaN": fichier(lambda d: en_json(d).replace(b'"solde_cents": 1234', b'"solde_cents": NaN')),
+    "Infinity": fichier(lambda d: en_json(d).replace(b'"reserve_cents": 0', b'"reserve_cents": -Infinity')),
+    "nested 100,000 deep": fichier(lambda d: en_json(d)[:-1] + b', "x": ' + b"[" * 100000 + b"]" * 100000 + b"}"),
+    "a folder": dossier,
+    "a named pipe": tube,
+}
+
+
+def notifications(service):
+    return service.appeler("verifier_notifications()")["notifications"]
+
+
+def verifier_nouveau_depart(service):
+    entete = service.appeler("entete()")
+    assert entete["connecte"] is True
+    assert entete["solde_cents"] == SOLDE_NEUF_CENTS
+    assert service.fichier_etat().is_file()
+    service.etat.verifier_etat(json.loads(service.fichier_etat().read_text(encoding="utf-8")))
+
+
+@pytest.mark.parametrize("poser", INUTILISABLES.values(), ids=INUTILISABLES.keys())
+def test_an_unusable_state_is_set_aside_a_fresh_one_starts_and_the_user_is_told_once(service, poser):
+    donnees = etat_valide(service)
+    poser(service, donnees)
+    avant = service.fichier_etat()
+    contenu = avant.read_bytes() if avant.is_file() else None
+    genre = stat.S_IFMT(os.lstat(avant).st_mode)
+
+    with sans_blocage():
+        verifier_nouveau_depart(service)
+
+    copie = service.fichier_etat().parent / "service.json.illisible"
+    assert stat.S_IFMT(os.lstat(copie).st_mode) == genre
+    if contenu is not None:
+        assert copie.read_bytes() == contenu
+    # Told once, with the place of the copy; the welcome of the fresh state comes too.
+    premieres = notifications(service)
+    avis = [n for n in premieres if str(copie) in n["texte"]]
+    assert len(avis) == 1
+    assert avis[0]["titre"] == "Service state set aside"
+    assert notifications(service) == []
+    # The fresh state is the one used from now on, also after a restart.
+    service.etat.oublier()
+    assert service.appeler("entete()")["solde_cents"] == SOLDE_NEUF_CENTS
+    assert sorted(os.listdir(service.fichier_etat().parent)) == ["service.json", "service.json.illisible"]
+
+
+def test_a_second_unusable_state_never_overwrites_the_first_copy(service):
+    premier = etat_valide(service, solde_cents=111)
+    ecrire(service, en_json(premier)[:-1])
+    verifier_nouveau_depart(service)
+    second = etat_valide(service, solde_cents=222)
+    second["commandes"] = 7
+    ecrire(service, en_json(second))
+    verifier_nouveau_depart(service)
+    troisieme = etat_valide(service, solde_cents=333)
+    ecrire(service, b"\xff")
+    verifier_nouveau_depart(service)
+
+    dossier_etat = service.fichier_etat().parent
+    assert (dossier_etat / "service.json.illisible").read_bytes() == en_json(premier)[:-1]
+    assert json.loads((dossier_etat / "service.json.illisible-2").read_bytes())["compte"]["solde_cents"] == 222
+    assert (dossier_etat / "service.json.illisible-3").read_bytes() == b"\xff"
+    assert troisieme["compte"]["solde_cents"] == 333
+
+
+@pytest.mark.parametrize("changement", [
+    modifie("cle_d_une_autre_version", {"x": [1, 2]}),
+    modifie("compte.remarque", "kept"),
+    modifie("compte.solde_cents", 1234.0),
+    modifie("cree_a", 1750000000),
+    modifie("devis", None),
+    modifie("mesures", ["SEQ_Titre"]),
+], ids=["extra main key", "extra nested key", "amount with decimals", "instant as an integer", "no quote", "a measure"])
+def test_a_state_with_more_than_the_service_reads_is_used_as_it_is(service, changement):
+    donnees = etat_valide(service)
+    changement(donnees)
+    ecrire(service, en_json(donnees))
+    assert service.appeler("entete()")["solde_cents"] == 1234
+    assert not (service.fichier_etat().parent / "service.json.illisible").exists()
+    assert json.loads(service.fichier_etat().read_text(encoding="utf-8")) == donnees
+
+
+def test_temporary_files_of_interrupted_writes_are_removed_when_the_state_is_loaded(service):
+    donnees = etat_valide(service)
+    dossier_etat = service.fichier_etat().parent
+    restes = [".service.json.k2j4x8.tmp", ".options.json.q9z1.tmp", ".a1b2c3d4.tmp"]
+    gardes = ["notes.tmp", "options.json", ".cache"]
+    for nom in restes + gardes:
+        (dossier_etat / nom).write_text("{half")
+    ecrire(service, en_json(donnees))
+    assert service.appeler("entete()")["solde_cents"] == 1234
+    assert sorted(os.listdir(dossier_etat)) == sorted(gardes + ["service.json"])
+
+
+def test_a_state_that_cannot_be_written_is_said_in_every_reply_and_once_in_the_log(service, monkeypatch, capsys):
+    service.appeler("entete()")
+    vrai_replace = service.etat.os.replace
+
+    def lecture_seule(source, destination):
+        raise PermissionError(13, "Permission denied")
+
+    monkeypatch.setattr(service.etat.os, "replace", lecture_seule)
+    for appel in ("choisir_niveau('rush')", "niveau()", "choisir_niveau('extra')"):
+        reponse = service.appeler(appel)
+        assert "could not save its state in %s" % service.fichier_etat().parent in reponse["message"], appel
+    assert service.appeler("choisir_niveau('rush')", "fr")["message"].startswith("Le service n'a pas pu enregistrer")
+    journal = [ligne for ligne in capsys.readouterr().err.splitlines() if "cannot be written" in ligne]
+    assert journal == ["Farlume: the service state cannot be written to %s: Permission denied" % service.fichier_etat()]
+
+    # Writable again: the state in memory reaches the file and the replies stop saying it.
+    monkeypatch.setattr(service.etat.os, "replace", vrai_replace)
+    assert "message" not in service.appeler("choisir_niveau('normal')", "en")
+    assert json.loads(service.fichier_etat().read_text(encoding="utf-8"))["niveau"] == "normal"
+
+
+def test_a_reply_message_keeps_its_own_text_before_the_warning(service, monkeypatch):
+    service.appeler("entete()")
+    monkeypatch.setattr(service.etat.os, "replace", lambda *_: (_ for _ in ()).throw(OSError(28, "No space left on device")))
+    message = service.appeler("demander_code('%s')" % base64.b64encode(b"anna@example.com").decode())["message"]
+    propre, _, avis = message.partition(" The service could not save")
+    assert propre and avis
+
+
+def test_no_reply_and_no_state_file_ever_holds_a_number_that_is_not_finite(service):
+    codage = __import__("farlume.codage", fromlist=["codage"])
+    texte = base64.b64decode(codage.encoder_reponse({"a": math.nan, "b": [1.5, math.inf], "c": {"d": -math.inf}})).decode()
+    assert json.loads(texte) == {"a": None, "b": [1.5, None], "c": {"d": None}}
+
+    service.appeler("entete()")
+    service.etat.courant().d["compte"]["reserve_cents"] = math.nan
+    reponse = service.appeler("entete()")
+    assert reponse["reserve_cents"] is None
+    brut = service.fichier_etat().read_text(encoding="utf-8")
+    assert "NaN" not in brut
+    json.loads(brut, parse_constant=lambda nom: pytest.fail("non-finite %s written" % nom))
+
+
+def test_every_reply_is_strict_json(service):
+    service.appeler("entete()")
+    service.etat.courant().d["compte"]["solde_cents"] = math.inf
+    brut = service.pont.entete()
+    texte = base64.b64decode(brut, validate=True).decode("utf-8")
+    json.loads(texte, parse_constant=lambda nom: pytest.fail("non-finite %s in a reply" % nom))
+    assert decoder(brut)["solde_cents"] is None
