@@ -253,3 +253,20 @@ def test_every_reply_is_strict_json(service):
     texte = base64.b64decode(brut, validate=True).decode("utf-8")
     json.loads(texte, parse_constant=lambda nom: pytest.fail("non-finite %s in a reply" % nom))
     assert decoder(brut)["solde_cents"] is None
+
+
+def test_every_state_the_service_writes_or_starts_from_passes_its_own_check(service):
+    from test_service import APPELS
+    for appel in APPELS:
+        service.appeler(appel)
+        service.avancer(37)
+        service.etat.verifier_etat(json.loads(service.fichier_etat().read_text(encoding="utf-8")))
+    service.etat.oublier()
+    service.appeler("entete()")
+    assert not (service.fichier_etat().parent / "service.json.illisible").exists()
+
+    scenarios = __import__("farlume.scenarios", fromlist=["scenarios"])
+    for nom, (_, appliquer) in scenarios.SCENARIOS.items():
+        donnees = service.etat.etat_initial(service.instant)
+        appliquer(donnees, service.instant)
+        service.etat.verifier_etat(json.loads(json.dumps(donnees)))

@@ -11,6 +11,7 @@
 #include "Dom/JsonValue.h"
 #include "Framework/Application/SlateApplication.h"
 #include "GenericPlatform/GenericApplication.h"
+#include "GenericPlatform/GenericPlatformFile.h"
 #include "HAL/FileManager.h"
 #include "HAL/PlatformTime.h"
 #include "IImageWrapper.h"

@@ -194,7 +194,7 @@ namespace
 			{TEXT("Account"), SFarlumeFenetre::OngletCompte,
 				{TEXT("entete()"), TEXT("compte()"), TEXT("courriel()"), TEXT("code_promo()"), TEXT("scolaire()"), TEXT("createur()"), TEXT("achat()"), TEXT("synchro_etat()")}},
 			{TEXT("Reserved cards"), SFarlumeFenetre::OngletSession, {TEXT("entete()"), TEXT("session()")}},
-			{TEXT("This project"), SFarlumeFenetre::OngletProjet, {TEXT("entete()")}},
+			{TEXT("This project"), SFarlumeFenetre::OngletProjet, {TEXT("entete()"), TEXT("projet_etat()"), TEXT("partage_etat()")}},
 			{TEXT("1 · Prepare and analyze"), SFarlumeFenetre::OngletPreparer, {TEXT("entete()")}},
 			// The page already shown is loaded and rebuilt again.
 			{TEXT("1 · Prepare and analyze"), SFarlumeFenetre::OngletPreparer, {TEXT("entete()")}},

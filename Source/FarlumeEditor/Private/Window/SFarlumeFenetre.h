@@ -167,6 +167,24 @@ public:
 	// ---- Handlers of page 2: Track and retrieve ----
 
 	// ---- Handlers of page 5: This project ----
+	bool EnvoiAvanceAutorise() const;
+	void BasculerIntention(ECheckBoxState NouvelEtat, FString Cle);
+	void ChoisirRythme(ECheckBoxState NouvelEtat, FString Cle);
+	void BasculerConfidentiel(ECheckBoxState NouvelEtat);
+	void BasculerEnvoiAvance(ECheckBoxState NouvelEtat);
+	void ConfirmerRetraitCopie(ECheckBoxState NouvelEtat);
+	FReply RetirerCopie();
+	FReply EnregistrerProjet();
+	FReply GarderFichiers();
+	FReply PrendreFichiers();
+	void BasculerAgent(ECheckBoxState NouvelEtat);
+	void GarderReponsePartageEnErreur(const ReponsePont& Reponse);
+	ECheckBoxState EtatIntention(FString Cle) const;
+	ECheckBoxState EtatRythme(FString Cle) const;
+	ECheckBoxState EtatConfidentiel() const;
+	ECheckBoxState EtatEnvoiAvance() const;
+	ECheckBoxState EtatRetraitCopie() const;
+	bool RetraitCopieAutorise() const;
 
 	// ---- Handlers of page 4: Reserved cards ----
 

@@ -1,0 +1,89 @@
+#include "Project/BlocsProjet.h"
+
+#include "Core/KitCartes.h"
+#include "Window/SFarlumeFenetre.h"
+
+namespace
+{
+	// The budget box's text, trimmed, without the backslashes and quotes that the back end
+	// never needs in an amount.
+	FString TexteBudget(const TSharedPtr<SEditableTextBox>& ChampBudget)
+	{
+		FString Texte = TexteSaisi(ChampBudget);
+		Texte.ReplaceInline(TEXT("\\"), TEXT(""), ESearchCase::CaseSensitive);
+		Texte.ReplaceInline(TEXT("\""), TEXT(""), ESearchCase::CaseSensitive);
+		return Texte;
+	}
+}
+
+FString EchapperChaineJson(const FString& Texte)
+{
+	FString Echappe;
+	Echappe.Reserve(Texte.Len());
+	for (const TCHAR Caractere : Texte)
+	{
+		switch (Caractere)
+		{
+		case TEXT('"'):
+			Echappe += TEXT("\\\"");
+			break;
+		case TEXT('\\'):
+			Echappe += TEXT("\\\\");
+			break;
+		case TEXT('\n'):
+			Echappe += TEXT("\\n");
+			break;
+		case TEXT('\r'):
+			Echappe += TEXT("\\r");
+			break;
+		case TEXT('\t'):
+			Echappe += TEXT("\\t");
+			break;
+		case TEXT('\b'):
+			Echappe += TEXT("\\b");
+			break;
+		case TEXT('\f'):
+			Echappe += TEXT("\\f");
+			break;
+		default:
+			if (Caractere < 0x20)
+			{
+				Echappe += FString::Printf(TEXT("\\u%04x"), static_cast<uint32>(Caractere));
+			}
+			else
+			{
+				Echappe.AppendChar(Caractere);
+			}
+			break;
+		}
+	}
+	return Echappe;
+}
+
+FString DocumentReglagesProjet(const SFarlumeFenetre& Fenetre)
+{
+	// Written by hand, member by member, in the one form the back end reads.
+	FString Document = TEXT("{\"intentions\": [");
+	const TCHAR* Separateur = TEXT("");
+	for (const FString& Intention : Fenetre.Intentions)
+	{
+		Document += FString::Printf(TEXT("%s\"%s\""), Separateur, *EchapperChaineJson(Intention));
+		Separateur = TEXT(", ");
+	}
+
+	const bool bEnvoiAvance = Fenetre.EnvoiAvance && Fenetre.EnvoiAvanceAutorise();
+	Document += FString::Printf(TEXT("], \"rythme\": \"%s\", \"budget\": \"%s\", \"confidentiel\": %s, \"envoi_avance\": %s}"),
+		*EchapperChaineJson(Fenetre.Rythme),
+		*EchapperChaineJson(TexteBudget(Fenetre.ChampBudget)),
+		Fenetre.Confidentiel ? TEXT("true") : TEXT("false"),
+		bEnvoiAvance ? TEXT("true") : TEXT("false"));
+	return Document;
+}
+
+FReply SFarlumeFenetre::EnregistrerProjet()
+{
+	const FString Document = DocumentReglagesProjet(*this);
+	ReponseActionProjet = AppelPython(FString::Printf(TEXT("projet_enregistrer('%s')"), *EncoderArgument(Document)));
+	RechargerProjet();
+	return FReply::Handled();
+}
