@@ -93,7 +93,8 @@ public:
 	static FString Join(const TArray<FString>& Parts, const TCHAR* Separator);
 
 	// printf formatting where %s and %c take TCHAR strings and characters. As in the engine, the
-	// format is a TCHAR array (a literal), never a text chosen at run time.
+	// format is a TCHAR array (a literal), never a text chosen at run time: a format that depends
+	// on something (a language) is one literal per case.
 	template <typename FmtType, typename... ArgTypes>
 	static FString Printf(const FmtType& Format, ArgTypes... Args)
 	{

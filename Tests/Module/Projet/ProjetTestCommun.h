@@ -82,7 +82,7 @@ inline FString DocumentEnvoye(const FString& Appel)
 		return FString();
 	}
 	const FUTF8ToTCHAR Texte(reinterpret_cast<const ANSICHAR*>(Octets.GetData()), Octets.Num());
-	return FString(Texte.Length(), Texte.Get());
+	return FString::ConstructFromPtrSize(Texte.Get(), Texte.Length());
 }
 
 // Call texts joined for comparison (case counts: the back end's names are lower case).

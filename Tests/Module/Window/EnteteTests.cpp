@@ -42,7 +42,8 @@ namespace
 		}
 	};
 
-	FString Repete(const TCHAR* Morceau, int32 Fois, const TCHAR* Separateur)
+	template <std::size_t Longueur>
+	FString Repete(const TCHAR (&Morceau)[Longueur], int32 Fois, const TCHAR* Separateur)
 	{
 		FString Texte;
 		for (int32 Index = 0; Index < Fois; ++Index)

@@ -120,5 +120,5 @@ TEST(FBase64, TextOverloadsCarryOneByteCharacters)
 	TArray<uint8> Decoded;
 	ASSERT_TRUE(FBase64::Decode(Encoded, Decoded));
 	const FUTF8ToTCHAR Back(reinterpret_cast<const ANSICHAR*>(Decoded.GetData()), Decoded.Num());
-	EXPECT_TRUE(FString(Back.Length(), Back.Get()).Equals(Word, ESearchCase::CaseSensitive));
+	EXPECT_TRUE(FString::ConstructFromPtrSize(Back.Get(), Back.Length()).Equals(Word, ESearchCase::CaseSensitive));
 }

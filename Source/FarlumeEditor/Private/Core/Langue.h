@@ -21,3 +21,25 @@ int32 IndexLangue();
 /** The variant of a seven-language text for the interface language. */
 FString TexteLangue(const TCHAR* Fr, const TCHAR* En, const TCHAR* Es, const TCHAR* De, const TCHAR* Ja, const TCHAR* Zh, const TCHAR* Ko);
 FString TexteLangue(const FString& Fr, const FString& En, const FString& Es, const FString& De, const FString& Ja, const FString& Zh, const FString& Ko);
+
+/**
+ * The variant of a seven-language format for the interface language, filled with the arguments
+ * (printf style, %s taking a TCHAR string). Each variant stays a literal format, as FString::Printf
+ * requires; an index outside 0..6 gives the French variant.
+ */
+template <std::size_t NFr, std::size_t NEn, std::size_t NEs, std::size_t NDe, std::size_t NJa, std::size_t NZh, std::size_t NKo, typename... ArgumentTypes>
+FString TexteLangueFormat(
+	const TCHAR (&Fr)[NFr], const TCHAR (&En)[NEn], const TCHAR (&Es)[NEs], const TCHAR (&De)[NDe],
+	const TCHAR (&Ja)[NJa], const TCHAR (&Zh)[NZh], const TCHAR (&Ko)[NKo], ArgumentTypes... Arguments)
+{
+	switch (IndexLangue())
+	{
+	case 1: return FString::Printf(En, Arguments...);
+	case 2: return FString::Printf(Es, Arguments...);
+	case 3: return FString::Printf(De, Arguments...);
+	case 4: return FString::Printf(Ja, Arguments...);
+	case 5: return FString::Printf(Zh, Arguments...);
+	case 6: return FString::Printf(Ko, Arguments...);
+	default: return FString::Printf(Fr, Arguments...);
+	}
+}

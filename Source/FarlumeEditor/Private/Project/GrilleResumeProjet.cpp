@@ -86,52 +86,52 @@ FString TexteCommandes(const ReponsePont& Projet)
 {
 	const FString Nombre = TexteChamp(Projet, TEXT("commandes"), TEXT("—"));
 	const FString EnCours = TexteChamp(Projet, TEXT("en_cours"), TEXT("—"));
-	return FString::Printf(*TexteLangue(
+	return TexteLangueFormat(
 		TEXT("%s (%s en cours)"),
 		TEXT("%s (%s in progress)"),
 		TEXT("%s (%s en curso)"),
 		TEXT("%s (%s laufend)"),
 		TEXT("%s（進行中 %s）"),
 		TEXT("%s（进行中 %s）"),
-		TEXT("%s(진행 중 %s)")), *Nombre, *EnCours);
+		TEXT("%s(진행 중 %s)"), *Nombre, *EnCours);
 }
 
 FString TexteBudgetDepasse(double BudgetResteCents)
 {
 	const FString Depassement = FormaterMontant(-BudgetResteCents);
-	return FString::Printf(*TexteLangue(
+	return TexteLangueFormat(
 		TEXT("Atteint (dépassé de %s)"),
 		TEXT("Reached (over by %s)"),
 		TEXT("Alcanzado (superado en %s)"),
 		TEXT("Erreicht (um %s überschritten)"),
 		TEXT("到達（%s 超過）"),
 		TEXT("已达到（超出 %s）"),
-		TEXT("도달(%s 초과)")), *Depassement);
+		TEXT("도달(%s 초과)"), *Depassement);
 }
 
 FString TexteStockageInclus(double Octets)
 {
 	const FString Taille = FormaterTaille(Octets);
-	return FString::Printf(*TexteLangue(
+	return TexteLangueFormat(
 		TEXT("%s · inclus"),
 		TEXT("%s · included"),
 		TEXT("%s · incluido"),
 		TEXT("%s · inklusive"),
 		TEXT("%s · 含まれる"),
 		TEXT("%s · 已包含"),
-		TEXT("%s · 포함")), *Taille);
+		TEXT("%s · 포함"), *Taille);
 }
 
 FString TexteCoutStockage(const ReponsePont& Projet, double Octets)
 {
 	const FString Taille = FormaterTaille(Octets);
 	const FString Cout = FormaterMontant(NombreChamp(Projet, TEXT("cout_stockage_mois_cents"), 0.0));
-	return FString::Printf(*TexteLangue(
+	return TexteLangueFormat(
 		TEXT("%s · ≈ %s / mois au-delà de l'inclus"),
 		TEXT("%s · ≈ %s / month beyond what is included"),
 		TEXT("%s · ≈ %s / mes por encima de lo incluido"),
 		TEXT("%s · ≈ %s / Monat über das Inklusivvolumen hinaus"),
 		TEXT("%s · 含まれる容量を超えると月 ≈ %s"),
 		TEXT("%s · 超出包含部分约 %s / 月"),
-		TEXT("%s · 포함 용량 초과 시 월 ≈ %s")), *Taille, *Cout);
+		TEXT("%s · 포함 용량 초과 시 월 ≈ %s"), *Taille, *Cout);
 }

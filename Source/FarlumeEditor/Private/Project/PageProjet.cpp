@@ -229,25 +229,25 @@ bool BooleenChamp(const ReponsePont& Reponse, const FString& Cle, bool bDefaut)
 FString TitreProjet(const ReponsePont& Projet)
 {
 	const FString Nom = TexteChamp(Projet, TEXT("nom"), TEXT("—"));
-	return FString::Printf(*TexteLangue(
+	return TexteLangueFormat(
 		TEXT("Ce projet — %s"),
 		TEXT("This project — %s"),
 		TEXT("Este proyecto — %s"),
 		TEXT("Dieses Projekt — %s"),
 		TEXT("このプロジェクト — %s"),
 		TEXT("此项目 — %s"),
-		TEXT("이 프로젝트 — %s")), *Nom);
+		TEXT("이 프로젝트 — %s"), *Nom);
 }
 
 FString TexteDerniereUtilisation(const ReponsePont& Projet)
 {
 	const FString Instant = TexteChamp(Projet, TEXT("derniere_utilisation"), TEXT("—"));
-	return FString::Printf(*TexteLangue(
+	return TexteLangueFormat(
 		TEXT("Dernière utilisation : %s"),
 		TEXT("Last used: %s"),
 		TEXT("Último uso: %s"),
 		TEXT("Zuletzt verwendet: %s"),
 		TEXT("最終使用: %s"),
 		TEXT("上次使用：%s"),
-		TEXT("마지막 사용: %s")), *Instant);
+		TEXT("마지막 사용: %s"), *Instant);
 }

@@ -11,26 +11,20 @@ namespace
 {
 	FString TexteAnalyseImages(const ReponsePont& Analyse)
 	{
-		const FString Format = TexteLangue(
-			TEXT("%s images · %s plans"), TEXT("%s frames · %s shots"), TEXT("%s fotogramas · %s planos"), TEXT("%s Bilder · %s Shots"),
-			TEXT("%s フレーム · %s ショット"), TEXT("%s 帧 · %s 个镜头"), TEXT("%s프레임 · 샷 %s개"));
-		return FString::Printf(*Format, *TexteChamp(Analyse, TEXT("images"), TEXT("—")), *TexteChamp(Analyse, TEXT("plans"), TEXT("—")));
+		return TexteLangueFormat(TEXT("%s images · %s plans"), TEXT("%s frames · %s shots"), TEXT("%s fotogramas · %s planos"), TEXT("%s Bilder · %s Shots"),
+			TEXT("%s フレーム · %s ショット"), TEXT("%s 帧 · %s 个镜头"), TEXT("%s프레임 · 샷 %s개"), *TexteChamp(Analyse, TEXT("images"), TEXT("—")), *TexteChamp(Analyse, TEXT("plans"), TEXT("—")));
 	}
 
 	FString TexteAnalyseImagesSingulier(const ReponsePont& Analyse)
 	{
-		const FString Format = TexteLangue(
-			TEXT("%s images · %s plan"), TEXT("%s frames · %s shot"), TEXT("%s fotogramas · %s plano"), TEXT("%s Bilder · %s Shot"),
-			TEXT("%s フレーム · %s ショット"), TEXT("%s 帧 · %s 个镜头"), TEXT("%s프레임 · 샷 %s개"));
-		return FString::Printf(*Format, *TexteChamp(Analyse, TEXT("images"), TEXT("—")), *TexteChamp(Analyse, TEXT("plans"), TEXT("—")));
+		return TexteLangueFormat(TEXT("%s images · %s plan"), TEXT("%s frames · %s shot"), TEXT("%s fotogramas · %s plano"), TEXT("%s Bilder · %s Shot"),
+			TEXT("%s フレーム · %s ショット"), TEXT("%s 帧 · %s 个镜头"), TEXT("%s프레임 · 샷 %s개"), *TexteChamp(Analyse, TEXT("images"), TEXT("—")), *TexteChamp(Analyse, TEXT("plans"), TEXT("—")));
 	}
 
 	FString TexteDejaEnvoye(double Octets)
 	{
-		const FString Format = TexteLangue(
-			TEXT(" (%s déjà envoyés)"), TEXT(" (%s already uploaded)"), TEXT(" (%s ya subidos)"), TEXT(" (%s bereits hochgeladen)"),
-			TEXT("（%s はアップロード済み）"), TEXT("（%s 已上传）"), TEXT(" (%s 업로드 완료)"));
-		return FString::Printf(*Format, *FormaterTaille(Octets));
+		return TexteLangueFormat(TEXT(" (%s déjà envoyés)"), TEXT(" (%s already uploaded)"), TEXT(" (%s ya subidos)"), TEXT(" (%s bereits hochgeladen)"),
+			TEXT("（%s はアップロード済み）"), TEXT("（%s 已上传）"), TEXT(" (%s 업로드 완료)"), *FormaterTaille(Octets));
 	}
 
 	FString TexteToutEnvoye()

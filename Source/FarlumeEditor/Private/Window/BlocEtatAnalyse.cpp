@@ -35,17 +35,18 @@ TSharedRef<SWidget> ConstruireLigneHorsLigne(const ReponsePont& Analyse)
 		return SNullWidget::NullWidget;
 	}
 
-	const FString Format = TexteLangue(
+	const FString Texte = TexteLangueFormat(
 		TEXT("Serveur Farlume injoignable : compatibilité et cache à confirmer. %s"),
 		TEXT("Farlume server unreachable: compatibility and cache to be confirmed. %s"),
 		TEXT("Servidor de Farlume inaccesible: compatibilidad y caché por confirmar. %s"),
 		TEXT("Farlume-Server nicht erreichbar: Kompatibilität und Cache noch zu bestätigen. %s"),
 		TEXT("Farlume サーバーに接続できません。互換性とキャッシュは未確認です。%s"),
 		TEXT("无法连接 Farlume 服务器：兼容性和缓存有待确认。%s"),
-		TEXT("Farlume 서버에 연결할 수 없습니다. 호환성과 캐시는 확인이 필요합니다. %s"));
+		TEXT("Farlume 서버에 연결할 수 없습니다. 호환성과 캐시는 확인이 필요합니다. %s"),
+		*HorsLigne);
 	return SNew(SBox)
 		.Padding(FMargin(0.0f, 8.0f, 0.0f, 8.0f))
 		[
-			BlocTexte(FString::Printf(*Format, *HorsLigne), 9, CouleurOrange, false)
+			BlocTexte(Texte, 9, CouleurOrange, false)
 		];
 }

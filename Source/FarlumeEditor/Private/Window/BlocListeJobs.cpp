@@ -27,10 +27,8 @@ namespace
 
 	FString TexteDossierSortie(const FString& Dossier)
 	{
-		const FString Format = TexteLangue(
-			TEXT("Images → %s"), TEXT("Frames → %s"), TEXT("Fotogramas → %s"), TEXT("Bilder → %s"),
-			TEXT("フレーム → %s"), TEXT("帧 → %s"), TEXT("프레임 → %s"));
-		return FString::Printf(*Format, *Dossier);
+		return TexteLangueFormat(TEXT("Images → %s"), TEXT("Frames → %s"), TEXT("Fotogramas → %s"), TEXT("Bilder → %s"),
+			TEXT("フレーム → %s"), TEXT("帧 → %s"), TEXT("프레임 → %s"), *Dossier);
 	}
 
 	// A job's row inside its check box, so that a click anywhere on the row toggles the job.
@@ -76,10 +74,8 @@ namespace
 
 FString TextePlanImages(const FString& Identifiant, const TSharedPtr<FJsonObject>& Plan)
 {
-	const FString Format = TexteLangue(
-		TEXT("%s · %s images"), TEXT("%s · %s frames"), TEXT("%s · %s fotogramas"), TEXT("%s · %s Bilder"),
-		TEXT("%s · %s フレーム"), TEXT("%s · %s 帧"), TEXT("%s · %s 프레임"));
-	return FString::Printf(*Format, *Identifiant, *TexteChamp(Plan, TEXT("images"), TEXT("—")));
+	return TexteLangueFormat(TEXT("%s · %s images"), TEXT("%s · %s frames"), TEXT("%s · %s fotogramas"), TEXT("%s · %s Bilder"),
+		TEXT("%s · %s フレーム"), TEXT("%s · %s 帧"), TEXT("%s · %s 프레임"), *Identifiant, *TexteChamp(Plan, TEXT("images"), TEXT("—")));
 }
 
 TSharedRef<SWidget> ConstruireListeJobs(SFarlumeFenetre& Fenetre)
