@@ -137,7 +137,7 @@ namespace
 
 	TEST_F(PreparerTest, AShotIsSentBackByItsEncodedIdEvenWhenTheIdIsMissing)
 	{
-		FBackEndScripte::Repondre(TEXT("jobs"), TEXT(R"({"jobs": [{"index": 1, "nom": "Job", "plans": [ {"images": "10"}, {"id": "plan été", "images": "20"}]}]})"));
+		FBackEndScripte::Repondre(TEXT("jobs"), TEXT(R"({"jobs": [{"index": 1, "nom": "Job", "plans": [{"images": "10"}, {"id": "plan été", "images": "20"}]}]})"));
 		OuvrirPage(SFarlumeFenetre::OngletPreparer);
 
 		ASSERT_TRUE(Cliquer(TEXT("— · 10 frames")));
