@@ -178,7 +178,6 @@ public:
 	FReply GarderFichiers();
 	FReply PrendreFichiers();
 	void BasculerAgent(ECheckBoxState NouvelEtat);
-	void GarderReponsePartageEnErreur(const ReponsePont& Reponse);
 	ECheckBoxState EtatIntention(FString Cle) const;
 	ECheckBoxState EtatRythme(FString Cle) const;
 	ECheckBoxState EtatConfidentiel() const;
