@@ -165,6 +165,16 @@ public:
 	// ---- Handlers of page 1: Estimate and accept ----
 
 	// ---- Handlers of page 2: Track and retrieve ----
+	FReply AnnulerCommande();
+	static FReply OuvrirDossier();
+	FReply RecupererImages();
+	void BasculerAutoRecup(ECheckBoxState NouvelEtat);
+	// The texts built from the kept tracking and retrieval replies.
+	FString TexteProgression() const;
+	FString TexteProgressionPct() const;
+	FString TexteDerniereRecuperation() const;
+	FString TexteImagesRecuperees() const;
+	FString TexteEmpreintesFausses() const;
 
 	// ---- Handlers of page 5: This project ----
 	bool EnvoiAvanceAutorise() const;
