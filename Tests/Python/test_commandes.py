@@ -1,5 +1,7 @@
 """Orders as page 2 follows them: failing shots, rejected frames, retrieval."""
 
+import importlib
+
 import pytest
 
 ENVOI, RENDU, TELECHARGEMENT = 20, 120, 10
@@ -7,20 +9,28 @@ PLANS = ["SEQ_Intro sh010", "SEQ_Intro sh020", "SEQ_Intro sh030"]
 IMAGES = {"SEQ_Intro sh010": 120, "SEQ_Intro sh020": 96, "SEQ_Intro sh030": 144}
 
 
-def _commande_acceptee(service, **reglages):
-    """Measures, quotes and accepts the demo project's order; `reglages` are set on the new order."""
+@pytest.fixture
+def depart(monkeypatch):
+    """Starts the service in these named states (before its first call)."""
+    def demander(*noms):
+        monkeypatch.setenv("FARLUME_SCENARIO", ",".join(noms))
+    return demander
+
+
+def _commande_acceptee(service):
+    """Measures, quotes and accepts the demo project's order."""
     assert service.appeler("lancer_benchmark()")["en_cours"] is True
     service.avancer(60)
     service.appeler("etat_benchmark()")
     prix = service.appeler("estimer()")["prix_cents"]
     suivi = service.appeler("accepter(1)")
     assert "erreur" not in suivi, suivi
-    service.etat.courant().d["commandes"][-1].update(reglages)
     return prix, suivi["commande_id"]
 
 
-def test_a_failing_shot_fails_when_the_render_reaches_it_and_the_others_go_on(service):
-    prix, commande = _commande_acceptee(service, plans_echec=["SEQ_Intro sh020"])
+def test_a_failing_shot_fails_when_the_render_reaches_it_and_the_others_go_on(service, depart):
+    depart("plan_en_echec")
+    prix, commande = _commande_acceptee(service)
 
     service.avancer(ENVOI + RENDU * 0.2)
     debut = service.appeler("suivi()")
@@ -48,7 +58,8 @@ def test_a_failing_shot_fails_when_the_render_reaches_it_and_the_others_go_on(se
 
 
 def test_an_order_whose_every_shot_fails_charges_nothing_and_retrieves_nothing(service):
-    _, commande = _commande_acceptee(service, plans_echec=PLANS)
+    _, commande = _commande_acceptee(service)
+    service.etat.courant().d["commandes"][-1]["plans_echec"] = PLANS
     service.avancer(ENVOI + RENDU + TELECHARGEMENT)
     fin = service.appeler("suivi()")
     assert fin["etat_code"] == "echec" and set(fin["plans"].values()) == {"echec"}
@@ -59,14 +70,15 @@ def test_an_order_whose_every_shot_fails_charges_nothing_and_retrieves_nothing(s
 
 
 @pytest.mark.parametrize("auto", [True, False], ids=["automatic", "by hand"])
-def test_frames_with_a_wrong_checksum_are_rejected_once_then_fetched_again(service, auto):
+def test_frames_with_a_wrong_checksum_are_rejected_once_then_fetched_again(service, depart, auto):
+    depart("empreintes_fausses")
     if not auto:
         service.appeler("basculer_auto_recup()")
-    _, commande = _commande_acceptee(service, empreintes_fausses=7)
+    _, commande = _commande_acceptee(service)
     service.avancer(ENVOI + RENDU + TELECHARGEMENT)
 
     premiere = service.appeler("dernier_recup()") if auto else service.appeler("recuperer()")
-    assert (premiere["commande"], premiere["images"], premiere["empreintes_fausses"]) == (commande, "353", 7)
+    assert (premiere["commande"], premiere["images"], premiere["empreintes_fausses"]) == (commande, "357", 3)
     suivi = service.appeler("suivi()")
     assert suivi["etat_code"] == "termine" and "again" in suivi["etat_detail"]
 
@@ -98,3 +110,42 @@ def test_the_automatic_retrieval_switch_flips_and_decides_the_end(service):
     assert fin["etat_code"] == "termine" and fin["etat_detail"]  # the frames wait in the cloud
     assert service.appeler("recuperer()")["images"] == "360"
     assert service.appeler("suivi()")["etat_detail"] == ""
+
+
+@pytest.mark.parametrize("noms", [["commande_en_cours", "plan_en_echec"], ["plan_en_echec", "commande_en_cours"]],
+                         ids=["failure asked after", "failure asked before"])
+def test_an_order_running_at_start_moves_on_and_takes_the_failure_asked_for(service, depart, noms):
+    depart(*noms)
+    debut = service.appeler("suivi()")
+    assert debut["etat_code"] == "rendu" and debut["progression_pct"] == pytest.approx(0.4)
+    assert debut["plans"] == {"SEQ_Intro sh010": "livre", "SEQ_Intro sh020": "echec", "SEQ_Intro sh030": "attente"}
+    assert service.appeler("entete()")["reserve_cents"] == 1840
+    assert service.appeler("accepter(1)")["erreur"]  # one order at a time
+    service.avancer(RENDU * 0.6 + TELECHARGEMENT)
+    assert service.appeler("suivi()")["etat_code"] == "echec"
+
+
+@pytest.mark.parametrize("nom, code, detail", [
+    ("rendu_termine", "termine", "Click « Retrieve and verify the frames »."),
+    ("depart_de_nuit", "attente", "Starts at "),
+])
+def test_starting_states_of_an_order_waiting_on_the_user_or_the_night(service, depart, nom, code, detail):
+    depart(nom)
+    suivi = service.appeler("suivi()")
+    assert suivi["etat_code"] == code and suivi["etat_detail"].startswith(detail)
+    assert service.appeler("suivi()")["commande_id"] != "C-1001"
+
+
+def test_without_any_order_tracking_answers_an_error_alone(service, depart):
+    depart("aucune_commande")
+    suivi = service.appeler("suivi()")
+    assert set(suivi) == {"erreur"}
+    assert service.appeler("dernier_recup()") == {}
+    assert service.appeler("recuperer()")["erreur"]
+
+
+def test_opening_the_frames_folder_goes_through_the_editor(service, monkeypatch):
+    ouverts = []
+    monkeypatch.setattr(importlib.import_module("farlume.commandes"), "_effets", type("Effets", (), {"ouvrir_dossier": staticmethod(ouverts.append)}))
+    reponse = service.appeler("ouvrir_dossier()")
+    assert ouverts == [reponse["dossier"]] and reponse["dossier"].startswith(str(service.saved))

@@ -10,6 +10,12 @@ import copy
 import math
 import os
 
+try:
+    # The stand-in editor's outside effects; the real desktop has its own ways.
+    import hote_effets as _effets
+except ImportError:
+    _effets = None
+
 from . import etat as etat_service
 from . import formats, horloge, reponses
 from .langues import texte
@@ -110,14 +116,33 @@ def accepter(etat, confirme, nuit):
         etat.d["rabais_pct"] = 0
     etat.d["credit_banc_cents"] -= devis["credit_banc_cents"]
     etat.d["compte"]["reserve_cents"] += prix
-    etat.d["commandes"].append({
-        "id": etat.nouvel_id("C"), "accepte_a": maintenant,
-        "depart": horloge.prochaine_heure_creuse(maintenant) if nuit else maintenant,
-        "jobs": copy.deepcopy(devis["jobs"]), "prix_cents": prix, "niveau": devis["niveau"], "machines": devis["machines"],
-        "nuit": bool(nuit), "octets_envoi": octets_a_envoyer(etat), "fin": None, "fin_a": 0, "facture_cents": 0,
-        "recuperee": False,
-    })
+    etat.d["commandes"].append(nouvelle_commande(
+        etat.d, devis["jobs"], prix, maintenant, horloge.prochaine_heure_creuse(maintenant) if nuit else maintenant,
+        niveau=devis["niveau"], machines=devis["machines"], nuit=bool(nuit), octets_envoi=octets_a_envoyer(etat)))
     return suivi(etat)
+
+
+def nouvelle_commande(donnees, jobs, prix, accepte_a, depart, niveau="normal", machines=1, nuit=False, octets_envoi=0):
+    """An order as the service keeps it, with the incidents the starting states asked for."""
+    donnees["compteur"] += 1
+    commande = {
+        "id": "C-%d" % donnees["compteur"], "accepte_a": accepte_a, "depart": depart,
+        "jobs": copy.deepcopy(jobs), "prix_cents": prix, "niveau": niveau, "machines": machines,
+        "nuit": nuit, "octets_envoi": octets_envoi, "fin": None, "fin_a": 0, "facture_cents": 0,
+        "recuperee": False,
+    }
+    incidents(commande, donnees.get("incidents", {}))
+    return commande
+
+
+def incidents(commande, demandes):
+    """Gives an order the incidents asked for: a shot that fails (by its rank in the order) and
+    frames whose checksum is wrong when they are retrieved."""
+    plans = [nom for nom, _, _, _ in _plans_commande(commande)]
+    if "rang_plan_echec" in demandes and plans:
+        commande["plans_echec"] = [plans[min(demandes["rang_plan_echec"], len(plans) - 1)]]
+    if demandes.get("empreintes_fausses"):
+        commande["empreintes_fausses"] = demandes["empreintes_fausses"]
 
 
 def _evenements(commande, maintenant):
@@ -252,6 +277,8 @@ def _dossier_commande(etat, commande):
 def ouvrir_dossier(etat):
     dossier = _dossier_commande(etat, commande_courante(etat))
     os.makedirs(dossier, exist_ok=True)
+    if _effets is not None:
+        _effets.ouvrir_dossier(dossier)
     return {"dossier": dossier, "message": texte("Frames folder: %s", "Dossier des images : %s") % dossier}
 
 

@@ -1,21 +1,19 @@
 #include "SuiviTest.h"
 
 #include "Dom/JsonObject.h"
-#include "StandIn/HostEffects.h"
+#include "Widgets/Layout/SWidgetSwitcher.h"
 
 namespace
 {
-	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
-
-	const TCHAR* const SuiviEnCours = TEXT(R"({"commande_id": "C-7", "etat": "Rendering", "etat_code": "rendu",
-		"progression_pct": 0.5, "plans": {"sh010": "livre"}, "evenements": []})");
+	const TCHAR* const SuiviEnCours = TEXT(R"({"commande_id": "C-7", "etat": "Rendering", "etat_code": "rendu", )")
+		TEXT(R"("progression_pct": 0.5, "plans": {"sh010": "livre"}, "evenements": []})");
 	const TCHAR* const PhraseAuto = TEXT("Automatically retrieve and verify the frames at the end, even if Unreal is closed, and notify me (Unreal + Windows)");
 
+	// The state of the page's one check box.
 	bool CaseCochee(const FWidgetDumpNode& Page)
 	{
-		TArray<const FWidgetDumpNode*> Cases;
-		TrouverType(Page, TEXT("SCheckBox"), Cases);
-		return Cases.Num() == 1 && Cases[0]->bChecked;
+		const FWidgetDumpNode* Case = TrouverParLibelle(Page, TEXT("SCheckBox"), PhraseAuto);
+		return Case != nullptr && Case->bHasChecked && Case->bChecked;
 	}
 
 	TEST_F(SuiviTest, EachActionMakesItsCallsInOrderAndRebuildsOnlyWhereItShould)
@@ -27,6 +25,7 @@ namespace
 			bool bReconstruite;
 		};
 		const FCas Cas[] = {
+			// The switch reloads the order, rebuilds the page and refreshes the header; then once more.
 			{TEXT("Cancel (only delivered shots are charged)"),
 				{TEXT("annuler()"), TEXT("suivi()"), TEXT("options()"), TEXT("entete()"), TEXT("entete()")}, true},
 			{TEXT("Open the frames folder"), {TEXT("ouvrir_dossier()")}, false},
@@ -36,12 +35,12 @@ namespace
 		for (const FCas& Un : Cas)
 		{
 			SCOPED_TRACE(Utf8(Un.Clic));
-			ASSERT_TRUE(OuvrirSuivi(SuiviEnCours).IsValid());
-			const SWidget* Avant = ContenuDe(Fenetre->BoiteSuivi);
+			OuvrirSuivi(SuiviEnCours);
+			const SWidget* Avant = Contenu();
 
 			ASSERT_TRUE(Cliquer(Un.Clic));
-			EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste(Un.Appels));
-			EXPECT_EQ(ContenuDe(Fenetre->BoiteSuivi) != Avant, Un.bReconstruite);
+			EXPECT_TEXTES(Un.Appels, FBackEndScripte::Appels());
+			EXPECT_EQ(Contenu() != Avant, Un.bReconstruite);
 			EXPECT_EQ(Fenetre->Onglets->GetActiveWidgetIndex(), SFarlumeFenetre::OngletSuivi);
 			FermerFenetre();
 		}
@@ -50,24 +49,26 @@ namespace
 	TEST_F(SuiviTest, CancellingShowsTheFreshTrackingReplyNotTheCancelReply)
 	{
 		FBackEndScripte::Repondre(TEXT("annuler"), TEXT(R"({"erreur": "No order in progress to cancel."})"));
-		ASSERT_TRUE(OuvrirSuivi(SuiviEnCours).IsValid());
+		OuvrirSuivi(SuiviEnCours);
 		FBackEndScripte::Repondre(TEXT("suivi"), TEXT(R"({"etat": "Cancelled", "etat_code": "annule"})"));
 
 		ASSERT_TRUE(Cliquer(TEXT("Cancel (only delivered shots are charged)")));
-		EXPECT_EQ(Utf8(TexteChamp(Fenetre->ReponseSuivi, TEXT("etat"), TEXT(""))), "Cancelled");
-		EXPECT_FALSE(Affiche(TEXT("No order in progress to cancel.")));
-		EXPECT_FALSE(Affiche(TEXT("Cancel (only delivered shots are charged)")));
-		EXPECT_TRUE(Affiche(TEXT("Progress: —")));
+		const FWidgetDumpNode Arbre = Page();
+		EXPECT_EQ(TrouverTexte(Arbre, TEXT("No order in progress to cancel.")), nullptr);
+		EXPECT_EQ(TrouverTexte(Arbre, TEXT("Cancel (only delivered shots are charged)")), nullptr);
+		EXPECT_MONTRE(Arbre, TEXT("Cancelled"), CouleurTexte);
+		EXPECT_MONTRE(Arbre, TEXT("Progress: —"), CouleurTexte);
 	}
 
 	TEST_F(SuiviTest, RetrievingKeepsTheReplyAndShowsItOnTheLastLine)
 	{
 		FBackEndScripte::Repondre(TEXT("recuperer"), TEXT(R"({"commande": "C-7", "images": "120", "attendues": "360", "dossier": "/out"})"));
-		ASSERT_TRUE(OuvrirSuivi(SuiviEnCours).IsValid());
+		OuvrirSuivi(SuiviEnCours);
 
 		ASSERT_TRUE(Cliquer(TEXT("Retrieve and verify the frames")));
-		EXPECT_EQ(Utf8(Textes().Last()), "120 / 360 frames retrieved and verified in /out");
-		EXPECT_EQ(TrouverTexte(Page(), Textes().Last())->TextColor, CouleurVert);
+		EXPECT_TEXTE(TEXT("C-7"), TexteChamp(Fenetre->ReponseRecuperation, TEXT("commande"), TEXT("")));
+		EXPECT_TEXTE(TEXT("120 / 360 frames retrieved and verified in /out"), Textes().Last());
+		EXPECT_MONTRE(Page(), TEXT("120 / 360 frames retrieved and verified in /out"), CouleurVert);
 	}
 
 	TEST_F(SuiviTest, TheAutomaticRetrievalBoxShowsTheBackEndsSettingAndEveryClickToggles)
@@ -86,22 +87,17 @@ namespace
 		for (const FCas& Un : Cas)
 		{
 			SCOPED_TRACE(Utf8(Un.Options));
-			ASSERT_TRUE(OuvrirSuivi(SuiviEnCours, Un.Options).IsValid());
+			OuvrirSuivi(SuiviEnCours, Un.Options);
 			EXPECT_EQ(CaseCochee(Page()), Un.bCochee);
 			FermerFenetre();
 		}
 
-		// Whatever the box's new state, the click asks the back end to toggle; the rebuilt box
-		// shows what the back end then reports.
-		FBackEndScripte::RepondreSuite(TEXT("options"), {TEXT(R"({"auto_recup": false})"), TEXT(R"({"auto_recup": false})")});
-		FBackEndScripte::Repondre(TEXT("suivi"), SuiviEnCours);
-		Fenetre = OuvrirFenetre();
-		Fenetre->ChangerOnglet(SFarlumeFenetre::OngletSuivi);
-		Image();
+		// Unticking an unticked box still asks the back end to toggle, once; the rebuilt box
+		// shows what the back end reports then, not what the click would have made it.
+		OuvrirSuivi(SuiviEnCours, TEXT(R"({"auto_recup": false})"));
 		ASSERT_FALSE(CaseCochee(Page()));
-		FBackEndScripte::OublierAppels();
 		ASSERT_TRUE(Cliquer(PhraseAuto));
-		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("basculer_auto_recup()"), TEXT("options()")}));
+		EXPECT_TEXTES(TArray<FString>({TEXT("basculer_auto_recup()"), TEXT("options()")}), FBackEndScripte::Appels());
 		EXPECT_FALSE(CaseCochee(Page()));
 	}
 
@@ -110,36 +106,39 @@ namespace
 		FBackEndScripte::RepondreSuite(TEXT("dernier_recup"), {
 			TEXT(R"({"commande": "C-7", "images": "120", "attendues": "360", "dossier": "/out"})"),
 			TEXT(R"({})"),
-			TEXT(R"({"erreur": "The retrieval stopped: disk full."})"),
+			TEXT(R"({"commande": "C-7", "erreur": "The retrieval stopped: the disk is full."})"),
 		});
-		ASSERT_TRUE(OuvrirSuivi(SuiviEnCours).IsValid());
-		const FString Ligne = TEXT("120 / 360 frames retrieved and verified in /out");
+		OuvrirSuivi(SuiviEnCours);
 
 		struct FTour
 		{
 			const TCHAR* Ligne;
 			FLinearColor Couleur;
 		};
-		// An empty reply keeps the earlier retrieval; a failure of no order replaces it and
-		// leaves the line empty, in the colour of a failure.
-		const FTour Tours[] = {{*Ligne, CouleurVert}, {*Ligne, CouleurVert}, {TEXT(""), CouleurOrange}};
+		// An empty reply keeps the earlier retrieval; a failed one replaces it.
+		const FTour Tours[] = {
+			{TEXT("120 / 360 frames retrieved and verified in /out"), CouleurVert},
+			{TEXT("120 / 360 frames retrieved and verified in /out"), CouleurVert},
+			{TEXT("The retrieval stopped: the disk is full."), CouleurOrange},
+		};
 		for (const FTour& Tour : Tours)
 		{
-			const SWidget* Avant = ContenuDe(Fenetre->BoiteSuivi);
-			Avancer(9.5, 0.5);
-			EXPECT_EQ(ContenuDe(Fenetre->BoiteSuivi), Avant);
-			Avancer(0.5, 0.5);
-			EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("suivi()"), TEXT("entete()"), TEXT("dernier_recup()"), TEXT("options()")}));
-			EXPECT_NE(ContenuDe(Fenetre->BoiteSuivi), Avant);
-			EXPECT_EQ(Utf8(Textes().Last()), Utf8(Tour.Ligne));
-			EXPECT_EQ(TrouverTexte(Page(), Tour.Ligne)->TextColor, Tour.Couleur);
+			SCOPED_TRACE(Utf8(Tour.Ligne));
 			FBackEndScripte::OublierAppels();
+			const SWidget* Avant = Contenu();
+			Avancer(9.5, 0.5);
+			EXPECT_EQ(Contenu(), Avant);
+			Avancer(0.5, 0.5);
+			EXPECT_TEXTES(TArray<FString>({TEXT("suivi()"), TEXT("entete()"), TEXT("dernier_recup()"), TEXT("options()")}), FBackEndScripte::Appels());
+			EXPECT_NE(Contenu(), Avant);
+			EXPECT_TEXTE(Tour.Ligne, Textes().Last());
+			EXPECT_MONTRE(Page(), Tour.Ligne, Tour.Couleur);
 		}
 
 		// Off the page, the poll leaves the order alone.
 		Fenetre->ChangerOnglet(SFarlumeFenetre::OngletDevis);
 		FBackEndScripte::OublierAppels();
 		Avancer(10.0, 0.5);
-		EXPECT_FALSE(FBackEndScripte::Appels().Contains(TEXT("suivi()")));
+		EXPECT_FALSE(FBackEndScripte::Appels().ContainsByPredicate([](const FString& Appel) { return Appel.Equals(TEXT("suivi()"), ESearchCase::CaseSensitive); }));
 	}
 }

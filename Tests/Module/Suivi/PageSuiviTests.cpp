@@ -7,18 +7,16 @@
 
 namespace
 {
-	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
-
 	const TCHAR* const Annuler = TEXT("Cancel (only delivered shots are charged)");
 	const TCHAR* const Recuperer = TEXT("Retrieve and verify the frames");
 
-	// An order halfway through its render, with every block of the page filled.
-	const TCHAR* const SuiviComplet = TEXT(R"({
-		"commande_id": "C-1042", "etat": "Rendering on 4 machine(s)", "etat_code": "rendu",
-		"etat_detail": "Expected end around 14:05", "progression": {"livres": "3", "total": "12"},
-		"progression_pct": 0.125, "plans": {"SEQ_Intro sh020": "livre", "SEQ_Intro sh010": "commence"},
-		"evenements": [{"heure": "13:40:00", "texte": "Quote accepted"}, 7],
-		"envoi": {"en_cours": false, "fait": 10, "total": 10}, "prix_cents": 1250})");
+	// An order partway through its render, with every block of the page filled.
+	const TCHAR* const SuiviComplet = TEXT(R"({ )")
+		TEXT(R"("commande_id": "C-1042", "etat": "Rendering on 4 machines", "etat_code": "rendu", )")
+		TEXT(R"("etat_detail": "Expected end around 14:05", "progression": {"livres": "3", "total": "12"}, )")
+		TEXT(R"("progression_pct": 0.125, "plans": {"SEQ_Intro sh020": "livre", "SEQ_Intro sh010": "commence"}, )")
+		TEXT(R"("evenements": [{"heure": "13:40:00", "texte": "Quote accepted"}, 7], )")
+		TEXT(R"("envoi": {"en_cours": false, "fait": 10, "total": 10}, "prix_cents": 1250})");
 
 	TArray<FString> Tranche(const TArray<FString>& Textes, int32 Debut, int32 Nombre)
 	{
@@ -45,11 +43,11 @@ namespace
 
 	TEST_F(SuiviTest, AFullTrackingReplyShowsEveryBlockInOrder)
 	{
-		ASSERT_TRUE(OuvrirSuivi(SuiviComplet).IsValid());
+		OuvrirSuivi(SuiviComplet);
 
-		const TArray<FString> Attendus = {
+		EXPECT_TEXTES(TArray<FString>({
 			TEXT("CLOUD RENDER"), TEXT("Refreshed every 10 s"),
-			TEXT("Status"), TEXT("Rendering on 4 machine(s)"), TEXT("Shots delivered"), TEXT("3 / 12"),
+			TEXT("Status"), TEXT("Rendering on 4 machines"), TEXT("Shots delivered"), TEXT("3 / 12"),
 			TEXT("Project upload"), TEXT("Done"), TEXT("Reserved price"), TEXT("US$12.50"),
 			TEXT("Progress: 13 % (based on the quoted duration)"), TEXT("Expected end around 14:05"),
 			TEXT("SEQ_Intro sh020"), TEXT("Delivered"), TEXT("SEQ_Intro sh010"), TEXT("Rendering"),
@@ -57,13 +55,15 @@ namespace
 			TEXT("Automatically retrieve and verify the frames at the end, even if Unreal is closed, and notify me (Unreal + Windows)"),
 			TEXT("You can close Unreal: the render keeps going on our machines and the frames land in your output folder. Just keep the computer on and online; if it restarts, retrieval resumes the next time you open the project."),
 			Annuler, TEXT("Open the frames folder"), Recuperer, TEXT(""),
-		};
-		EXPECT_EQ(Liste(Textes()), Liste(Attendus));
+		}), Textes());
 
 		const FWidgetDumpNode Arbre = Page();
-		EXPECT_EQ(TrouverTexte(Arbre, TEXT("Delivered"))->TextColor, CouleurVert);
-		EXPECT_EQ(TrouverTexte(Arbre, TEXT("Rendering"))->TextColor, CouleurBleu);
-		EXPECT_EQ(TrouverTexte(Arbre, TEXT("Rendering on 4 machine(s)"))->TextColor, CouleurTexte);
+		EXPECT_MONTRE(Arbre, TEXT("Delivered"), CouleurVert);
+		EXPECT_MONTRE(Arbre, TEXT("Rendering"), CouleurBleu);
+		EXPECT_MONTRE(Arbre, TEXT("Rendering on 4 machines"), CouleurTexte);
+		EXPECT_MONTRE(Arbre, TEXT("Progress: 13 % (based on the quoted duration)"), CouleurTexte);
+		EXPECT_MONTRE(Arbre, TEXT("Expected end around 14:05"), CouleurSecondaire);
+		EXPECT_MONTRE(Arbre, TEXT("13:40:00 — Quote accepted"), CouleurSecondaire);
 		EXPECT_EQ(Barres(Arbre), TArray<double>({0.125, 0.125, 0.125}));
 	}
 
@@ -73,14 +73,14 @@ namespace
 		{
 			const TCHAR* Nom;
 			const TCHAR* Suivi;
-			TArray<FString> Textes;
+			const TCHAR* Texte;
 			FLinearColor Couleur;
 		};
 		const FCas Cas[] = {
-			{TEXT("no reply yet"), nullptr, {TEXT("No order in progress.")}, CouleurSecondaire},
-			{TEXT("error alone"), TEXT(R"({"erreur": "The service cannot be reached."})"), {TEXT("The service cannot be reached.")}, CouleurOrange},
+			{TEXT("no reply yet"), nullptr, TEXT("No order in progress."), CouleurSecondaire},
+			{TEXT("error alone"), TEXT(R"({"erreur": "The service cannot be reached."})"), TEXT("The service cannot be reached."), CouleurOrange},
 		};
-		ASSERT_TRUE(OuvrirSuivi(TEXT("{}")).IsValid());
+		OuvrirSuivi(TEXT("{}"));
 		for (const FCas& Un : Cas)
 		{
 			SCOPED_TRACE(Un.Nom);
@@ -93,23 +93,22 @@ namespace
 			FBackEndScripte::OublierAppels();
 			Reconstruire();
 
-			EXPECT_EQ(Liste(Textes()), Liste(Un.Textes));
-			EXPECT_EQ(TrouverTexte(Page(), Un.Textes[0])->TextColor, Un.Couleur);
-			// No buttons, so no options to show either.
-			EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste(TArray<FString>()));
+			EXPECT_TEXTES(TArray<FString>({Un.Texte}), Textes());
+			EXPECT_MONTRE(Page(), Un.Texte, Un.Couleur);
+			// Without buttons there are no options to show either.
+			EXPECT_TEXTES(TArray<FString>(), FBackEndScripte::Appels());
 		}
 	}
 
 	TEST_F(SuiviTest, AnErrorBesideAStateShowsTheErrorCardAboveTheFullPage)
 	{
-		ASSERT_TRUE(OuvrirSuivi(TEXT(R"({"erreur": "Connection lost; showing the last known state.", "etat": "Uploading the project"})")).IsValid());
+		OuvrirSuivi(TEXT(R"({"erreur": "Connection lost; showing the last known state.", "etat": "Uploading the project"})"));
 
-		EXPECT_EQ(Liste(Tranche(Textes(), 0, 4)), Liste({TEXT("CLOUD RENDER"), TEXT("Refreshed every 10 s"),
-			TEXT("Connection lost; showing the last known state."), TEXT("Status")}));
-		EXPECT_EQ(TrouverTexte(Page(), TEXT("Connection lost; showing the last known state."))->TextColor, CouleurOrange);
+		EXPECT_TEXTES(TArray<FString>({TEXT("CLOUD RENDER"), TEXT("Refreshed every 10 s"),
+			TEXT("Connection lost; showing the last known state."), TEXT("Status"), TEXT("Uploading the project")}), Tranche(Textes(), 0, 5));
+		EXPECT_MONTRE(Page(), TEXT("Connection lost; showing the last known state."), CouleurOrange);
+		EXPECT_TRUE(Affiche(Annuler));
 		EXPECT_TRUE(Affiche(Recuperer));
-		// An empty reply without any key: every tile falls back to its default.
-		EXPECT_TRUE(Affiche(TEXT("Uploading the project")));
 		EXPECT_TRUE(Affiche(TEXT("Progress: 0 % (based on the quoted duration)")));
 	}
 
@@ -126,7 +125,7 @@ namespace
 			{TEXT(R"("progression_pct": 0.125)"), TEXT("Progress: 13 % (based on the quoted duration)"), true, 0.125},
 			{TEXT(R"("progression_pct": -0.3)"), TEXT("Progress: 0 % (based on the quoted duration)"), true, 0.0},
 			{TEXT(R"("progression_pct": 1.4, "etat_code": "inconnu")"), TEXT("Progress: 140 % (based on the quoted duration)"), true, 1.4},
-			// A number beyond the integer's range is held at its end, never converted out of range.
+			// Beyond the integer's range the number is held at its end, never converted out of range.
 			{TEXT(R"("progression_pct": 1e300)"), TEXT("Progress: 2147483647 % (based on the quoted duration)"), true, 3.4028234663852886e38},
 			{TEXT(R"("etat_code": "TERMINE", "progression_pct": 0.5)"), TEXT("Progress: render done — ready for the next render"), false, 0.5},
 			{TEXT(R"("etat_code": "telechargement")"), TEXT("Progress: render done — ready for the next render"), true, 0.0},
@@ -136,12 +135,13 @@ namespace
 		for (const FCas& Un : Cas)
 		{
 			SCOPED_TRACE(Utf8(Un.Fragment));
-			ASSERT_TRUE(OuvrirSuivi(FString::Printf(TEXT(R"({"etat": "x", %s})"), Un.Fragment)).IsValid());
+			OuvrirSuivi(FString::Printf(TEXT(R"({"etat": "x", %s})"), Un.Fragment));
 
-			EXPECT_TRUE(Affiche(Un.Progression)) << Liste(Textes());
-			EXPECT_EQ(Affiche(Annuler), Un.bAnnulable);
-			EXPECT_TRUE(Affiche(Recuperer));
-			const TArray<double> Fractions = Barres(Page());
+			const FWidgetDumpNode Arbre = Page();
+			EXPECT_MONTRE(Arbre, Un.Progression, CouleurTexte);
+			EXPECT_EQ(TrouverTexte(Arbre, Annuler) != nullptr, Un.bAnnulable);
+			EXPECT_NE(TrouverTexte(Arbre, Recuperer), nullptr);
+			const TArray<double> Fractions = Barres(Arbre);
 			ASSERT_EQ(Fractions.Num(), 1);
 			EXPECT_FLOAT_EQ(Fractions[0], Un.Barre);
 			FermerFenetre();
@@ -150,8 +150,8 @@ namespace
 
 	TEST_F(SuiviTest, EachShotShowsItsStateInItsColourWithTheOrdersFractionUnlessItFailed)
 	{
-		ASSERT_TRUE(OuvrirSuivi(TEXT(R"({"etat": "x", "progression_pct": 0.25,
-			"plans": {"sh040": "livre", "sh010": "echec", "sh030": "COMMENCE", "sh020": "attente", "sh050": "pret", "sh060": 3}})")).IsValid());
+		OuvrirSuivi(TEXT(R"({"etat": "x", "progression_pct": 0.25, )")
+			TEXT(R"("plans": {"sh040": "livre", "sh010": "echec", "sh030": "COMMENCE", "sh020": "attente", "sh050": "pret", "sh060": 3}})"));
 
 		struct FLigne
 		{
@@ -169,26 +169,38 @@ namespace
 			{TEXT("sh060"), TEXT("Waiting"), CouleurBleu, 0.25},
 		};
 
-		// The rows come in the reply's key order, each name followed by its label.
-		const TArray<FString> Tous = Textes();
-		const int32 Premier = Tous.IndexOfByKey(FString(TEXT("sh040")));
-		ASSERT_NE(Premier, INDEX_NONE);
-		const TArray<double> Fractions = Barres(Page());
+		// The rows come in the reply's key order: a name, then its label, then its bar.
+		const FWidgetDumpNode Arbre = Page();
+		TArray<const FWidgetDumpNode*> Blocs;
+		TrouverType(Arbre, TEXT("STextBlock"), Blocs);
+		const TArray<double> Fractions = Barres(Arbre);
 		ASSERT_EQ(Fractions.Num(), 1 + static_cast<int32>(std::size(Lignes)));
+		const int32 Premier = Blocs.IndexOfByPredicate([](const FWidgetDumpNode* Bloc) { return Bloc->Text.Equals(TEXT("sh040"), ESearchCase::CaseSensitive); });
+		ASSERT_NE(Premier, INDEX_NONE);
 
-		TArray<const FWidgetDumpNode*> Etiquettes;
-		TrouverType(Page(), TEXT("STextBlock"), Etiquettes);
 		for (int32 Index = 0; Index < static_cast<int32>(std::size(Lignes)); ++Index)
 		{
 			const FLigne& Ligne = Lignes[Index];
 			SCOPED_TRACE(Utf8(Ligne.Plan));
-			EXPECT_EQ(Utf8(Tous[Premier + 2 * Index]), Utf8(Ligne.Plan));
-			EXPECT_EQ(Utf8(Tous[Premier + 2 * Index + 1]), Utf8(Ligne.Libelle));
-			const int32 Position = Etiquettes.IndexOfByPredicate([&](const FWidgetDumpNode* Noeud) { return Noeud->Text.Equals(Ligne.Plan, ESearchCase::CaseSensitive); });
-			ASSERT_NE(Position, INDEX_NONE);
-			EXPECT_EQ(Etiquettes[Position + 1]->TextColor, Ligne.Couleur);
+			const FWidgetDumpNode& Nom = *Blocs[Premier + 2 * Index];
+			const FWidgetDumpNode& Libelle = *Blocs[Premier + 2 * Index + 1];
+			EXPECT_TEXTE(Ligne.Plan, Nom.Text);
+			EXPECT_EQ(Nom.TextColor, CouleurTexte);
+			EXPECT_TEXTE(Ligne.Libelle, Libelle.Text);
+			EXPECT_EQ(Libelle.TextColor, Ligne.Couleur);
 			EXPECT_DOUBLE_EQ(Fractions[1 + Index], Ligne.Barre);
 		}
+	}
+
+	TEST_F(SuiviTest, WithoutShotsOrEventsTheirCardsStayEmpty)
+	{
+		OuvrirSuivi(TEXT(R"({"etat": "x", "plans": ["sh010", "livre"], "evenements": {"heure": "13:40"}})"));
+		const TArray<FString> Tous = Textes();
+		const int32 Progression = Tous.IndexOfByKey(FString(TEXT("Progress: 0 % (based on the quoted duration)")));
+		ASSERT_NE(Progression, INDEX_NONE);
+		EXPECT_TEXTE(TEXT("Automatically retrieve and verify the frames at the end, even if Unreal is closed, and notify me (Unreal + Windows)"),
+			Tous[Progression + 1]);
+		EXPECT_EQ(Barres(Page()).Num(), 1);
 	}
 
 	TEST_F(SuiviTest, TheTilesFallBackToTheirDefaults)
@@ -201,18 +213,18 @@ namespace
 			const TCHAR* Prix;
 		};
 		const FCas Cas[] = {
-			{TEXT(R"("etat": "x", "envoi": {"en_cours": true, "fait": 1500000000})"), TEXT("—"), TEXT("1.50 GB / unknown"), TEXT("—")},
-			{TEXT(R"("etat": "x", "envoi": {"en_cours": true, "fait": 250000000, "total": 1000000000}, "progression": {"livres": 3})"),
-				TEXT("3 / —"), TEXT("250 MB / 1.00 GB"), TEXT("—")},
-			{TEXT(R"("etat": "x", "envoi": {"en_cours": false}, "progression": [3, 12], "prix_cents": 0)"), TEXT("—"), TEXT("Done"), TEXT("US$0.00")},
-			{TEXT(R"("etat": "x", "envoi": "en_cours", "progression": {"livres": "3", "total": "12"})"), TEXT("3 / 12"), TEXT("Done"), TEXT("—")},
+			{TEXT(R"("envoi": {"en_cours": true, "fait": 1500000000})"), TEXT("—"), TEXT("1.5 GB / unknown"), TEXT("—")},
+			{TEXT(R"("envoi": {"en_cours": true, "fait": 250000000, "total": 1000000000}, "progression": {"livres": 3})"),
+				TEXT("3 / —"), TEXT("250.0 MB / 1.0 GB"), TEXT("—")},
+			{TEXT(R"("envoi": {"en_cours": false}, "progression": [3, 12], "prix_cents": 0)"), TEXT("—"), TEXT("Done"), TEXT("US$0.00")},
+			{TEXT(R"("envoi": "en_cours", "progression": {"livres": "3", "total": "12"})"), TEXT("3 / 12"), TEXT("Done"), TEXT("—")},
 		};
 		for (const FCas& Un : Cas)
 		{
 			SCOPED_TRACE(Utf8(Un.Fragment));
-			ASSERT_TRUE(OuvrirSuivi(FString::Printf(TEXT("{%s}"), Un.Fragment)).IsValid());
-			EXPECT_EQ(Liste(Tranche(Textes(), 2, 8)), Liste({TEXT("Status"), TEXT("x"), TEXT("Shots delivered"), Un.Livres,
-				TEXT("Project upload"), Un.Envoi, TEXT("Reserved price"), Un.Prix}));
+			OuvrirSuivi(FString::Printf(TEXT(R"({"etat": "x", %s})"), Un.Fragment));
+			EXPECT_TEXTES(TArray<FString>({TEXT("Status"), TEXT("x"), TEXT("Shots delivered"), Un.Livres,
+				TEXT("Project upload"), Un.Envoi, TEXT("Reserved price"), Un.Prix}), Tranche(Textes(), 2, 8));
 			FermerFenetre();
 		}
 	}
@@ -237,7 +249,8 @@ namespace
 			{TEXT("an error of this order"), TEXT(R"({"commande": "C-1042", "erreur": "No frame delivered yet for this order."})"),
 				TEXT("No frame delivered yet for this order."), CouleurOrange},
 		};
-		ASSERT_TRUE(OuvrirSuivi(SuiviComplet).IsValid());
+		// A short page, so that the line is drawn in the window and its colour evaluated.
+		OuvrirSuivi(TEXT(R"({"commande_id": "C-1042", "etat": "x"})"));
 		for (const FCas& Un : Cas)
 		{
 			SCOPED_TRACE(Un.Nom);
@@ -245,29 +258,27 @@ namespace
 			Fenetre->ReponseRecuperation = AppelPython(TEXT("recuperer()"));
 			Reconstruire();
 
-			const FWidgetDumpNode* Ligne = TrouverTexte(Page(), Un.Ligne);
-			ASSERT_NE(Ligne, nullptr) << Liste(Textes());
-			EXPECT_EQ(Utf8(Textes().Last()), Utf8(Un.Ligne));
-			EXPECT_EQ(Ligne->TextColor, Un.Couleur);
+			const TArray<FString> Tous = Textes();
+			ASSERT_FALSE(Tous.IsEmpty());
+			EXPECT_TEXTE(Un.Ligne, Tous.Last());
+			EXPECT_MONTRE(Page(), Un.Ligne, Un.Couleur);
 		}
 	}
 
 	TEST_F(SuiviTest, TextsFollowTheInterfaceLanguage)
 	{
-		const int32 Avant = ReglageLangue();
-		ReglageLangue() = 0;
-		ASSERT_TRUE(OuvrirSuivi(SuiviComplet).IsValid());
+		const FGardeLangue Francais(0);
+		OuvrirSuivi(SuiviComplet);
 		FBackEndScripte::Repondre(TEXT("recuperer"), TEXT(R"({"commande": "C-1042", "images": "12", "attendues": "12", "dossier": "/out", "empreintes_fausses": 1})"));
 		Fenetre->ReponseRecuperation = AppelPython(TEXT("recuperer()"));
 		Reconstruire();
-		const TArray<FString> Francais = Textes();
-		ReglageLangue() = Avant;
 
+		const FWidgetDumpNode Arbre = Page();
 		for (const TCHAR* Texte : {TEXT("RENDU CLOUD"), TEXT("Progression : 13 % (d'après la durée du devis)"), TEXT("Livré"), TEXT("Rendu en cours"),
-			TEXT("12 / 12 images récupérées et vérifiées dans /out · 1 image(s) à l'empreinte fausse rejetée(s)"), TEXT("12,50 $ US")})
+			TEXT("12 / 12 images récupérées et vérifiées dans /out · 1 image(s) à l'empreinte fausse rejetée(s)"), TEXT("12,50 $ US"),
+			TEXT("Annuler (seuls les plans livrés sont facturés)")})
 		{
-			EXPECT_TRUE(Francais.ContainsByPredicate([Texte](const FString& Un) { return Un.Equals(Texte, ESearchCase::CaseSensitive); }))
-				<< Utf8(Texte) << " in " << Liste(Francais);
+			EXPECT_NE(TrouverTexte(Arbre, Texte), nullptr) << Utf8(Texte);
 		}
 	}
 }

@@ -1,64 +1,83 @@
 #pragma once
 
-#include "../Window/FenetreTestCommun.h"
+#include "PageTest.h"
 
 #include "Core/Palette.h"
-#include "StandIn/WidgetDump.h"
 #include "Widgets/Layout/SBox.h"
-#include "Window/SFarlumeFenetre.h"
 
 #include <string>
 
-// Page 2 opened on scripted replies; texts and colours read from the last frame.
-class SuiviTest : public FarlumeModuleTest
+// Page 2 opened on scripted replies; what it shows is read from the last frame.
+class SuiviTest : public FarlumePageTest
 {
 protected:
-	// Opens the window on page 2 with this tracking reply (and this options reply), then one
-	// frame; the calls of getting there are forgotten.
-	TSharedPtr<SFarlumeFenetre> OuvrirSuivi(const FString& Suivi, const FString& Options = TEXT("{}"))
+	// Opens the window on page 2 with this tracking reply and this options reply.
+	void OuvrirSuivi(const FString& Suivi, const FString& Options = TEXT("{}"))
 	{
 		FBackEndScripte::Repondre(TEXT("suivi"), Suivi);
 		FBackEndScripte::Repondre(TEXT("options"), Options);
-		Fenetre = OuvrirFenetre();
-		if (Fenetre.IsValid())
-		{
-			Fenetre->ChangerOnglet(SFarlumeFenetre::OngletSuivi);
-			Image();
-		}
-		FBackEndScripte::OublierAppels();
-		return Fenetre;
+		OuvrirPage(SFarlumeFenetre::OngletSuivi);
 	}
 
-	// Rebuilds the page from the kept replies, as the window's own rebuilds do, then one frame.
+	// Rebuilds the page from the kept replies, as the window's own rebuilds do.
 	void Reconstruire()
 	{
 		Fenetre->BoiteSuivi->SetContent(Fenetre->ConstruireOngletSuivi());
-		Image();
 	}
 
-	FWidgetDumpNode Page() const
+	FWidgetDumpNode Page()
 	{
-		return Arbre(Fenetre->BoiteSuivi.ToSharedRef());
+		return ArbrePage(SFarlumeFenetre::OngletSuivi);
 	}
 
-	TArray<FString> Textes() const
+	TArray<FString> Textes()
 	{
 		return TextesAffiches(Page());
 	}
 
-	bool Affiche(const FString& Texte) const
+	bool Affiche(const FString& Texte)
 	{
 		return TrouverTexte(Page(), Texte) != nullptr;
 	}
 
-	TSharedPtr<SFarlumeFenetre> Fenetre;
+	// What the page box holds now: a rebuild puts a new widget there.
+	const SWidget* Contenu() const
+	{
+		return &Fenetre->BoiteSuivi->GetContent().Get();
+	}
 };
 
-// Texts compared letter for letter (FString's == ignores case).
 inline std::string Utf8(const FString& Texte)
 {
 	return std::string(TCHAR_TO_UTF8(*Texte));
 }
+
+// Two lists of texts, letter for letter and in order.
+inline ::testing::AssertionResult MemesTextes(const TArray<FString>& Attendus, const TArray<FString>& Obtenus)
+{
+	bool bEgaux = Attendus.Num() == Obtenus.Num();
+	for (int32 Index = 0; bEgaux && Index < Attendus.Num(); ++Index)
+	{
+		bEgaux = Attendus[Index].Equals(Obtenus[Index], ESearchCase::CaseSensitive);
+	}
+	if (bEgaux)
+	{
+		return ::testing::AssertionSuccess();
+	}
+	::testing::AssertionResult Echec = ::testing::AssertionFailure();
+	Echec << "expected:";
+	for (const FString& Texte : Attendus)
+	{
+		Echec << " \"" << Utf8(Texte) << "\"";
+	}
+	Echec << "\n     got:";
+	for (const FString& Texte : Obtenus)
+	{
+		Echec << " \"" << Utf8(Texte) << "\"";
+	}
+	return Echec;
+}
+#define EXPECT_TEXTES(Attendus, Obtenus) EXPECT_TRUE(MemesTextes(Attendus, Obtenus))
 
 // Every dumped node of a type, depth first.
 inline void TrouverType(const FWidgetDumpNode& Noeud, const FString& Type, TArray<const FWidgetDumpNode*>& Trouves)

@@ -1,11 +1,9 @@
 #include "Window/BlocsSuivi.h"
 
-#include "Core/KitWidgets.h"
+#include "Core/KitCartes.h"
 #include "Core/Langue.h"
-#include "Styling/AppStyle.h"
 #include "Widgets/Input/SButton.h"
 #include "Widgets/SBoxPanel.h"
-#include "Widgets/Text/STextBlock.h"
 #include "Window/SFarlumeFenetre.h"
 
 namespace
@@ -23,41 +21,39 @@ TSharedRef<SWidget> ConstruireBoutonsSuivi(SFarlumeFenetre& Fenetre)
 {
 	const TSharedRef<SFarlumeFenetre> Moi = StaticCastSharedRef<SFarlumeFenetre>(Fenetre.AsShared());
 
+	const TSharedRef<SButton> Annuler = BoutonAction(
+		TexteLangue(
+			TEXT("Annuler (seuls les plans livrés sont facturés)"), TEXT("Cancel (only delivered shots are charged)"),
+			TEXT("Cancelar (solo se cobran los planos entregados)"), TEXT("Abbrechen (nur gelieferte Shots werden berechnet)"),
+			TEXT("キャンセル (納品済みのショットのみ課金)"), TEXT("取消（仅对已交付镜头收费）"), TEXT("취소 (전달된 샷만 청구)")),
+		FOnClicked::CreateSP(Moi, &SFarlumeFenetre::AnnulerCommande), EStyleBouton::Defaut, MargeBouton);
+	Annuler->SetVisibility(CommandeAchevee(Fenetre.ReponseSuivi) ? EVisibility::Collapsed : EVisibility::Visible);
+
 	return SNew(SHorizontalBox)
 		+ SHorizontalBox::Slot()
 		.AutoWidth()
 		.Padding(FMargin(0.0f, 0.0f, 10.0f, 0.0f))
 		[
-			SNew(SButton)
-			.ContentPadding(MargeBouton)
-			.Visibility(CommandeAchevee(Fenetre.ReponseSuivi) ? EVisibility::Collapsed : EVisibility::Visible)
-			.OnClicked(FOnClicked::CreateSP(Moi, &SFarlumeFenetre::AnnulerCommande))
-			.Text(FText::FromString(TexteLangue(
-				TEXT("Annuler (seuls les plans livrés sont facturés)"), TEXT("Cancel (only delivered shots are charged)"),
-				TEXT("Cancelar (solo se cobran los planos entregados)"), TEXT("Abbrechen (nur gelieferte Shots werden berechnet)"),
-				TEXT("キャンセル (納品済みのショットのみ課金)"), TEXT("取消（仅对已交付镜头收费）"), TEXT("취소 (전달된 샷만 청구)"))))
+			Annuler
 		]
 		+ SHorizontalBox::Slot()
 		.AutoWidth()
 		.Padding(FMargin(0.0f, 0.0f, 10.0f, 0.0f))
 		[
-			SNew(SButton)
-			.ContentPadding(MargeBouton)
-			.OnClicked(FOnClicked::CreateStatic(&SFarlumeFenetre::OuvrirDossier))
-			.Text(FText::FromString(TexteLangue(
-				TEXT("Ouvrir le dossier des images"), TEXT("Open the frames folder"), TEXT("Abrir la carpeta de fotogramas"),
-				TEXT("Bilderordner öffnen"), TEXT("フレームのフォルダーを開く"), TEXT("打开帧所在文件夹"), TEXT("프레임 폴더 열기"))))
+			BoutonAction(
+				TexteLangue(
+					TEXT("Ouvrir le dossier des images"), TEXT("Open the frames folder"), TEXT("Abrir la carpeta de fotogramas"),
+					TEXT("Bilderordner öffnen"), TEXT("フレームのフォルダーを開く"), TEXT("打开帧所在文件夹"), TEXT("프레임 폴더 열기")),
+				FOnClicked::CreateStatic(&SFarlumeFenetre::OuvrirDossier), EStyleBouton::Defaut, MargeBouton)
 		]
 		+ SHorizontalBox::Slot()
 		.AutoWidth()
 		[
-			SNew(SButton)
-			.ButtonStyle(&FAppStyle::Get().GetWidgetStyle<FButtonStyle>(TEXT("PrimaryButton")))
-			.ContentPadding(MargeBouton)
-			.OnClicked(FOnClicked::CreateSP(Moi, &SFarlumeFenetre::RecupererImages))
-			.Text(FText::FromString(TexteLangue(
-				TEXT("Récupérer et vérifier les images"), TEXT("Retrieve and verify the frames"),
-				TEXT("Descargar y verificar los fotogramas"), TEXT("Bilder abrufen und prüfen"),
-				TEXT("フレームを受け取って検証"), TEXT("取回并校验帧"), TEXT("프레임 받기 및 검증"))))
+			BoutonAction(
+				TexteLangue(
+					TEXT("Récupérer et vérifier les images"), TEXT("Retrieve and verify the frames"),
+					TEXT("Descargar y verificar los fotogramas"), TEXT("Bilder abrufen und prüfen"),
+					TEXT("フレームを受け取って検証"), TEXT("取回并校验帧"), TEXT("프레임 받기 및 검증")),
+				FOnClicked::CreateSP(Moi, &SFarlumeFenetre::RecupererImages), EStyleBouton::Principal, MargeBouton)
 		];
 }

@@ -1,5 +1,6 @@
 #include "Window/SFarlumeFenetre.h"
 
+#include "Core/KitCartes.h"
 #include "Core/Langue.h"
 #include "Core/PontPython.h"
 #include "Dom/JsonObject.h"
@@ -55,7 +56,7 @@ FString SFarlumeFenetre::TexteDerniereRecuperation() const
 		return FString();
 	}
 
-	if (ReponseRecuperation->HasField(TEXT("erreur")))
+	if (ReponseEnErreur(ReponseRecuperation))
 	{
 		return TexteChamp(ReponseRecuperation, TEXT("erreur"), TEXT("—"));
 	}
