@@ -274,7 +274,7 @@ namespace
 		Reconstruire();
 
 		const FWidgetDumpNode Arbre = Page();
-		for (const TCHAR* Texte : {TEXT("RENDU CLOUD"), TEXT("Progression : 13 % (d'après la durée du devis)"), TEXT("Livré"), TEXT("Rendu en cours"),
+		for (const TCHAR* Texte : {TEXT("RENDU DANS LE CLOUD"), TEXT("Progression : 13 % (d'après la durée du devis)"), TEXT("Livré"), TEXT("Rendu en cours"),
 			TEXT("12 / 12 images récupérées et vérifiées dans /out · 1 image(s) à l'empreinte fausse rejetée(s)"), TEXT("12,50 $ US"),
 			TEXT("Annuler (seuls les plans livrés sont facturés)")})
 		{

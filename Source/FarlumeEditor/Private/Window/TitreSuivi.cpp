@@ -13,8 +13,8 @@ TSharedRef<SWidget> ConstruireTitreSuivi()
 		.FillWidth(1.0f)
 		[
 			TitreSection(TexteLangue(
-				TEXT("Rendu cloud"), TEXT("Cloud render"), TEXT("Render en la nube"), TEXT("Cloud-Rendering"),
-				TEXT("クラウドレンダリング"), TEXT("云渲染"), TEXT("클라우드 렌더링")))
+				TEXT("Rendu dans le cloud"), TEXT("Cloud render"), TEXT("Render en la nube"), TEXT("Cloud-Rendering"),
+				TEXT("クラウドレンダー"), TEXT("云端渲染"), TEXT("클라우드 렌더")))
 		]
 		+ SHorizontalBox::Slot()
 		.AutoWidth()
