@@ -241,3 +241,47 @@ def test_class_numbers_outside_their_range_are_refused(service, appel):
 def test_classes_are_for_approved_teachers_only(service):
     prouver(service, "anna@etu.univ-demo.fr")
     assert service.appeler("creer_classe('%s', 16, 40)" % b64("Lumière 1"))["erreur"]
+
+
+# --- Creator space and starting states ------------------------------------------------------------
+
+def test_the_demo_account_is_a_creator_with_two_codes(service):
+    reponse = service.appeler("createur()")
+    assert reponse["createur"] is True
+    assert [(c["code"], c["actif"], len(c["paiements_texte"])) for c in reponse["codes"]] == [("FARLUMEDEMO", True, 2), ("FORET2024", False, 0)]
+    assert reponse["codes"][0]["a_payer_cents"] == 2400
+    service.appeler("se_deconnecter()")
+    assert service.appeler("createur()") == {"createur": False}
+
+
+@pytest.mark.parametrize("scenario, appel, attendu", [
+    ("courriel_ferme", "courriel()", {"envoi_possible": False}),
+    ("courriel_ferme", "demander_code('%s')" % b64("anna@example.com"), {"erreur": "Codes cannot be sent right now: try again later."}),
+    ("courriel_verifie", "courriel()", {"verifiee": True, "adresse": "alex@example.com"}),
+    ("createur_aucun", "createur()", {"createur": False}),
+    ("createur_sans_code", "createur()", {"createur": True, "codes": []}),
+    ("scolaire_ferme", "scolaire()", {"envoi_possible": False, "verifie": False}),
+    ("scolaire_ferme", "demander_scolaire('%s', 'etudiant', '')" % b64("anna@etu.univ-demo.fr"),
+     {"erreur": "Verification of school addresses is not open yet."}),
+    ("scolaire_a_renouveler", "scolaire()", {"actif": True, "verifie": True, "a_renouveler": True, "renouvellement_en_cours": False}),
+    ("scolaire_termine", "scolaire()", {"actif": False, "verifie": True, "a_renouveler": True}),
+    ("enseignant_en_attente", "scolaire()", {"actif": True, "approuve": False, "role": "enseignant"}),
+    ("enseignant_en_attente", "creer_classe('%s', 16, 40)" % b64("Lumière 1"), {"erreur": "Classes are for approved teachers."}),
+    ("enseignant_classes", "scolaire()", {"actif": True, "approuve": True, "role": "enseignant"}),
+])
+def test_each_starting_state_of_the_cards_shows_through_its_call(service, monkeypatch, scenario, appel, attendu):
+    monkeypatch.setenv("FARLUME_SCENARIO", scenario)
+    reponse = service.appeler(appel)
+    assert {cle: reponse.get(cle) for cle in attendu} == attendu
+
+
+def test_an_unapproved_teacher_is_told_why_there_are_no_classes(service, monkeypatch):
+    monkeypatch.setenv("FARLUME_SCENARIO", "enseignant_en_attente")
+    assert "approves teacher accounts" in service.appeler("scolaire()")["texte"]
+
+
+def test_the_approved_teacher_state_has_an_open_and_a_closed_class(service, monkeypatch):
+    monkeypatch.setenv("FARLUME_SCENARIO", "enseignant_classes")
+    classes = service.appeler("scolaire()")["classes"]
+    assert [(c["code"], c["actif"]) for c in classes] == [("CL-LUMI", True), ("CL-RNDR", False)]
+    assert service.appeler("fermer_classe('%s')" % b64("CL-LUMI"))["message"]
