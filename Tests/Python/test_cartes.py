@@ -285,3 +285,12 @@ def test_the_approved_teacher_state_has_an_open_and_a_closed_class(service, monk
     classes = service.appeler("scolaire()")["classes"]
     assert [(c["code"], c["actif"]) for c in classes] == [("CL-LUMI", True), ("CL-RNDR", False)]
     assert service.appeler("fermer_classe('%s')" % b64("CL-LUMI"))["message"]
+
+
+def test_a_code_that_cannot_be_mailed_is_not_kept(service):
+    courrier(service).parent.mkdir(parents=True)
+    courrier(service).write_text("not a folder", encoding="utf-8")
+    assert service.appeler("demander_code('%s')" % b64("anna@example.com"))["erreur"]
+    assert service.appeler("courriel()")["adresse"] == ""
+    assert service.appeler("demander_scolaire('%s', 'etudiant', '')" % b64("anna@etu.univ-demo.fr"))["erreur"]
+    assert etat_enregistre(service)["scolaire"]["code_sha256"] == ""

@@ -32,24 +32,27 @@ def boite_courrier():
 
 
 def poster(adresse, objet, corps):
-    """Drops one mail into the demo mailbox, numbered after the newest one (000001.txt, ...)."""
+    """Drops one mail into the demo mailbox, numbered after the newest one (000001.txt, ...).
+    A new file each time, never one that exists: a mail is never overwritten."""
     boite = boite_courrier()
-    try:
-        numeros = [int(nom[:-4]) for nom in os.listdir(boite) if nom.endswith(".txt") and nom[:-4].isdigit()]
-    except FileNotFoundError:
-        numeros = []
-    nom = "%06d.txt" % (max(numeros, default=0) + 1)
-    etat_service.ecrire_atomique(os.path.join(boite, nom), "To: %s\nSubject: %s\n\n%s\n" % (adresse, objet, corps))
+    os.makedirs(boite, exist_ok=True)
+    numeros = [int(nom[:-4]) for nom in os.listdir(boite) if nom.endswith(".txt") and nom[:-4].isdigit()]
+    with open(os.path.join(boite, "%06d.txt" % (max(numeros, default=0) + 1)), "x", encoding="utf-8") as fichier:
+        fichier.write("To: %s\nSubject: %s\n\n%s\n" % (adresse, objet, corps))
 
 
 def envoyer(porteur, adresse):
-    """Makes a new code for the holder (a dict of the state), mails it, and returns the reply's sentence."""
+    """Mails a new code for the holder (a dict of the state); the reply to give the user.
+    A code that could not be mailed is not kept."""
     code = generer_code()
+    try:
+        poster(adresse, texte("Your Farlume code", "Votre code Farlume"),
+               texte("Your confirmation code: %s\nIt is valid for 15 minutes.", "Votre code de confirmation : %s\nIl est valable 15 minutes.") % code)
+    except OSError:
+        return {"erreur": texte("The code could not be sent: try again in a moment.", "Le code n'a pas pu être envoyé : réessayez dans un instant.")}
     porteur.update(code_sha256=empreinte(code), code_expire_a=horloge.maintenant() + VALIDITE_S, essais=0)
-    poster(adresse, texte("Your Farlume code", "Votre code Farlume"),
-           texte("Your confirmation code: %s\nIt is valid for 15 minutes.", "Votre code de confirmation : %s\nIl est valable 15 minutes.") % code)
-    return texte("Code sent to %s: enter it below. (Demo service: the mail is in %s.)",
-                 "Code envoyé à %s : entrez-le ci-dessous. (Service de démonstration : le courriel est dans %s.)") % (adresse, boite_courrier())
+    return {"message": texte("Code sent to %s: enter it below. (Demo service: the mail is in %s.)",
+                             "Code envoyé à %s : entrez-le ci-dessous. (Service de démonstration : le courriel est dans %s.)") % (adresse, boite_courrier())}
 
 
 def verifier(porteur, code):

@@ -25,8 +25,10 @@ def demander_code(etat, adresse):
     adresse = adresse.strip()
     if not confirmation.adresse_valide(adresse):
         return {"erreur": texte("This e-mail address does not look right.", "Cette adresse électronique ne semble pas correcte.")}
-    donnees.update(adresse=adresse, verifiee=False)
-    return {"message": confirmation.envoyer(donnees, adresse)}
+    reponse = confirmation.envoyer(donnees, adresse)
+    if "erreur" not in reponse:
+        donnees.update(adresse=adresse, verifiee=False)
+    return reponse
 
 
 def confirmer_code(etat, code):

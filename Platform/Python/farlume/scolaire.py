@@ -80,9 +80,11 @@ def demander_scolaire(etat, adresse, role, code_classe):
     if len(code_classe.strip()) > 20:
         return {"erreur": texte("This class code is not valid.", "Ce code de classe n'est pas valide.")}
     s = etat.d["scolaire"]
-    # The status keeps its proven address until the new one is confirmed.
-    s.update(adresse_demandee=adresse, role_demande=role, classe_demandee=code_classe.strip(), renouvellement=False)
-    return {"message": confirmation.envoyer(s, adresse)}
+    reponse = confirmation.envoyer(s, adresse)
+    if "erreur" not in reponse:
+        # The status keeps its proven address until the new one is confirmed.
+        s.update(adresse_demandee=adresse, role_demande=role, classe_demandee=code_classe.strip(), renouvellement=False)
+    return reponse
 
 
 def confirmer_scolaire(etat, code):
@@ -113,8 +115,10 @@ def renouveler_scolaire(etat):
         return {"erreur": texte("Prove your school address first.", "Prouvez d'abord votre adresse scolaire.")}
     if not _envoi_possible(s):
         return _pas_ouvert()
-    s["renouvellement"] = True
-    return {"message": confirmation.envoyer(s, s["adresse"])}
+    reponse = confirmation.envoyer(s, s["adresse"])
+    if "erreur" not in reponse:
+        s["renouvellement"] = True
+    return reponse
 
 
 def demander_ecole(etat, nom, site):
