@@ -3,6 +3,7 @@
 import hashlib
 import json
 import os
+import re
 import sys
 import types
 
@@ -260,8 +261,9 @@ def test_the_language_choice_goes_to_the_options_file(service):
 
 def test_email_is_confirmed_by_the_mailed_code(service):
     message = service.appeler("demander_code('%s')" % b64("anna@example.com"))["message"]
-    code = message.rstrip(".)")[-6:]
-    assert code.isdigit()
+    courrier = service.saved / "Farlume" / "courrier"
+    code = re.search(r"\b\d{6}\b", next(courrier.iterdir()).read_text(encoding="utf-8")).group()
+    assert code not in message
     assert code not in service.fichier_etat().read_text(encoding="utf-8")
     faux = "%06d" % ((int(code) + 1) % 1_000_000)
     assert service.appeler("confirmer_code('%s')" % faux)["erreur"]

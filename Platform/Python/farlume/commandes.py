@@ -10,6 +10,12 @@ import copy
 import math
 import os
 
+try:
+    # The stand-in editor's outside effects; the real desktop has its own ways.
+    import hote_effets as _effets
+except ImportError:
+    _effets = None
+
 from . import etat as etat_service
 from . import formats, horloge, reponses
 from .langues import texte
@@ -27,8 +33,10 @@ def commande_courante(etat):
 def phase_commande(commande, maintenant):
     if commande["fin"] == "annulee":
         return "annule"
-    if commande["fin"] == "terminee":
-        return "telechargement" if commande.get("recup_a") and not commande["recuperee"] else "termine"
+    if commande["fin"] in ("terminee", "echec"):
+        if commande.get("recup_a") and not commande["recuperee"]:
+            return "telechargement"
+        return "termine" if commande["fin"] == "terminee" else "echec"
     if maintenant < commande["depart"]:
         return "attente"
     if maintenant < commande["depart"] + DUREE_ENVOI:
@@ -37,7 +45,7 @@ def phase_commande(commande, maintenant):
 
 
 def _part_rendue(commande, maintenant):
-    if commande["fin"] == "terminee":
+    if commande["fin"] in ("terminee", "echec"):
         return 1.0
     fin = commande["fin_a"] if commande["fin"] == "annulee" else maintenant
     return min(1.0, max(0.0, (fin - commande["depart"] - DUREE_ENVOI) / DUREE_RENDU))
@@ -55,9 +63,15 @@ def _plans_commande(commande):
     return plans
 
 
+def _plan_echoue(commande, nom, debut, part):
+    """A shot named to fail fails as soon as the render reaches it."""
+    return nom in commande.get("plans_echec", ()) and debut <= part
+
+
 def _images_livrees(commande, maintenant):
     part = _part_rendue(commande, maintenant)
-    return sum(images for _, images, _, fin in _plans_commande(commande) if fin <= part + 1e-9)
+    return sum(images for nom, images, debut, fin in _plans_commande(commande)
+               if fin <= part + 1e-9 and not _plan_echoue(commande, nom, debut, part))
 
 
 def _images_total(commande):
@@ -102,14 +116,33 @@ def accepter(etat, confirme, nuit):
         etat.d["rabais_pct"] = 0
     etat.d["credit_banc_cents"] -= devis["credit_banc_cents"]
     etat.d["compte"]["reserve_cents"] += prix
-    etat.d["commandes"].append({
-        "id": etat.nouvel_id("C"), "accepte_a": maintenant,
-        "depart": horloge.prochaine_heure_creuse(maintenant) if nuit else maintenant,
-        "jobs": copy.deepcopy(devis["jobs"]), "prix_cents": prix, "niveau": devis["niveau"], "machines": devis["machines"],
-        "nuit": bool(nuit), "octets_envoi": octets_a_envoyer(etat), "fin": None, "fin_a": 0, "facture_cents": 0,
-        "recuperee": False,
-    })
+    etat.d["commandes"].append(nouvelle_commande(
+        etat.d, devis["jobs"], prix, maintenant, horloge.prochaine_heure_creuse(maintenant) if nuit else maintenant,
+        niveau=devis["niveau"], machines=devis["machines"], nuit=bool(nuit), octets_envoi=octets_a_envoyer(etat)))
     return suivi(etat)
+
+
+def nouvelle_commande(donnees, jobs, prix, accepte_a, depart, niveau="normal", machines=1, nuit=False, octets_envoi=0):
+    """An order as the service keeps it, with the incidents the starting states asked for."""
+    donnees["compteur"] += 1
+    commande = {
+        "id": "C-%d" % donnees["compteur"], "accepte_a": accepte_a, "depart": depart,
+        "jobs": copy.deepcopy(jobs), "prix_cents": prix, "niveau": niveau, "machines": machines,
+        "nuit": nuit, "octets_envoi": octets_envoi, "fin": None, "fin_a": 0, "facture_cents": 0,
+        "recuperee": False,
+    }
+    incidents(commande, donnees.get("incidents", {}))
+    return commande
+
+
+def incidents(commande, demandes):
+    """Gives an order the incidents asked for: a shot that fails (by its rank in the order) and
+    frames whose checksum is wrong when they are retrieved."""
+    plans = [nom for nom, _, _, _ in _plans_commande(commande)]
+    if "rang_plan_echec" in demandes and plans:
+        commande["plans_echec"] = [plans[min(demandes["rang_plan_echec"], len(plans) - 1)]]
+    if demandes.get("empreintes_fausses"):
+        commande["empreintes_fausses"] = demandes["empreintes_fausses"]
 
 
 def _evenements(commande, maintenant):
@@ -123,12 +156,19 @@ def _evenements(commande, maintenant):
         evenements.append((depart, texte("Project upload started", "Envoi du projet commencé")))
     if debut_rendu <= limite:
         evenements.append((debut_rendu, texte("Upload done; render started on %d machine(s)", "Envoi terminé ; rendu lancé sur %d machine(s)") % commande["machines"]))
-    for nom, _, _, fin in _plans_commande(commande):
+    part = _part_rendue(commande, maintenant)
+    for nom, _, debut, fin in _plans_commande(commande):
+        if _plan_echoue(commande, nom, debut, part):
+            evenements.append((debut_rendu + debut * DUREE_RENDU, texte("Shot %s failed", "Échec du plan %s") % nom))
+            continue
         instant = debut_rendu + fin * DUREE_RENDU
         if instant <= limite:
             evenements.append((instant, texte("Shot %s delivered", "Plan %s livré") % nom))
     if commande["fin"] == "terminee":
         evenements.append((commande["fin_a"], texte("Render done", "Rendu terminé")))
+    if commande["fin"] == "echec":
+        evenements.append((commande["fin_a"], texte("Render failed: %s charged for the delivered shots", "Échec du rendu : %s facturés pour les plans livrés")
+                           % formats.montant(commande["facture_cents"])))
     if commande["fin"] == "annulee":
         evenements.append((commande["fin_a"], texte("Order cancelled: %s charged for the delivered shots", "Commande annulée : %s facturés pour les plans livrés")
                            % formats.montant(commande["facture_cents"])))
@@ -136,6 +176,15 @@ def _evenements(commande, maintenant):
         evenements.append((commande["recup_a"], texte("Frames retrieved and verified", "Images récupérées et vérifiées")))
     evenements.sort(key=lambda e: e[0])
     return [{"heure": "%s %s" % (horloge.date(instant), horloge.heure_secondes(instant)), "texte": t} for instant, t in evenements]
+
+
+def _detail_termine(etat, commande):
+    if not commande["recuperee"]:
+        return texte("Click « Retrieve and verify the frames ».", "Cliquez sur « Récupérer et vérifier les images ».")
+    recup = etat.d["derniere_recup"] or {}
+    if recup.get("commande") == commande["id"] and recup.get("empreintes_fausses", 0) > 0:
+        return texte("Some frames failed their check: retrieve them again.", "Des images n'ont pas passé la vérification : récupérez-les à nouveau.")
+    return ""
 
 
 def suivi(etat):
@@ -150,7 +199,9 @@ def suivi(etat):
     plans = _plans_commande(commande)
     etats_plans = {}
     for nom, _, debut, fin in plans:
-        if fin <= part + 1e-9:
+        if _plan_echoue(commande, nom, debut, part):
+            etats_plans[nom] = "echec"
+        elif fin <= part + 1e-9:
             etats_plans[nom] = "livre"
         elif phase == "rendu" and debut <= part:
             etats_plans[nom] = "commence"
@@ -168,7 +219,11 @@ def suivi(etat):
         "telechargement": (texte("Render done — downloading and verifying the frames", "Rendu terminé — récupération et vérification des images"), ""),
         "termine": (texte("Delivered: frames verified in your output folder", "Livré : images vérifiées dans votre dossier de sortie")
                     if commande["recuperee"] else texte("Render done — the frames are waiting in the cloud", "Rendu terminé — les images attendent dans le cloud"),
-                    "" if commande["recuperee"] else texte("Click « Retrieve and verify the frames ».", "Cliquez sur « Récupérer et vérifier les images ».")),
+                    _detail_termine(etat, commande)),
+        "echec": (texte("Failed: %d shot(s) could not be rendered", "Échec : %d plan(s) n'ont pas pu être rendus")
+                  % sum(1 for e in etats_plans.values() if e == "echec"),
+                  texte("%s charged for the delivered shots; the failed shots are not charged", "%s facturés pour les plans livrés ; les plans en échec ne sont pas facturés")
+                  % formats.montant(commande["facture_cents"])),
         "annule": (texte("Cancelled", "Annulée"), texte("%s charged for the delivered shots", "%s facturés pour les plans livrés") % formats.montant(commande["facture_cents"])),
     }
     etat_texte, detail = phrases[phase]
@@ -222,14 +277,19 @@ def _dossier_commande(etat, commande):
 def ouvrir_dossier(etat):
     dossier = _dossier_commande(etat, commande_courante(etat))
     os.makedirs(dossier, exist_ok=True)
+    if _effets is not None:
+        _effets.ouvrir_dossier(dossier)
     return {"dossier": dossier, "message": texte("Frames folder: %s", "Dossier des images : %s") % dossier}
 
 
 def _recuperation(etat, commande, maintenant):
     dossier = _dossier_commande(etat, commande)
     os.makedirs(dossier, exist_ok=True)
-    recup = {"commande": commande["id"], "images": str(_images_livrees(commande, maintenant)),
-             "attendues": str(_images_total(commande)), "dossier": dossier, "empreintes_fausses": 0}
+    livrees = _images_livrees(commande, maintenant)
+    # Frames that arrive with a wrong checksum are rejected; the next retrieval fetches them again.
+    fausses = min(commande.pop("empreintes_fausses", 0), livrees)
+    recup = {"commande": commande["id"], "images": str(livrees - fausses),
+             "attendues": str(_images_total(commande)), "dossier": dossier, "empreintes_fausses": fausses}
     etat.d["derniere_recup"] = recup
     return recup
 
@@ -244,7 +304,7 @@ def recuperer(etat):
     if _images_livrees(commande, maintenant) == 0:
         return {"commande": commande["id"], "erreur": texte("No frame delivered yet for this order.", "Aucune image livrée pour cette commande pour l'instant.")}
     recup = _recuperation(etat, commande, maintenant)
-    if commande["fin"] == "terminee" and not commande["recuperee"]:
+    if commande["fin"] in ("terminee", "echec") and not commande["recuperee"]:
         commande["recuperee"] = True
         commande["recup_a"] = maintenant
     return dict(recup)
@@ -254,19 +314,30 @@ def dernier_recup(etat):
     return dict(etat.d["derniere_recup"] or {})
 
 
+def _finir(etat, commande, fin_rendu):
+    """The end of the render: the order is charged for what was delivered."""
+    livrees = _images_livrees(dict(commande, fin="terminee"), fin_rendu)
+    echec = livrees < _images_total(commande)
+    facture = math.ceil(commande["prix_cents"] * livrees / max(1, _images_total(commande))) if echec else commande["prix_cents"]
+    commande.update(fin="echec" if echec else "terminee", fin_a=fin_rendu, facture_cents=facture)
+    etat.d["compte"]["reserve_cents"] -= commande["prix_cents"]
+    if facture:
+        etat.mouvement("rendu", -facture, commande["id"])
+    etat.d["projet"].update(octets_stockes=etat_service.projet_demo()["octets_projet"], copie="garder", derniere_utilisation=fin_rendu)
+    if echec:
+        etat.notifier("echec", "rendu_echec", commande=commande["id"])
+    if etat.d["auto_recup"] and livrees:
+        commande["recup_a"] = fin_rendu + DUREE_TELECHARGEMENT
+    elif not echec:
+        etat.notifier("livre", "rendu_fini", commande=commande["id"])
+
+
 def avancer(etat, maintenant):
     for commande in etat.d["commandes"]:
         fin_rendu = commande["depart"] + DUREE_ENVOI + DUREE_RENDU
         if commande["fin"] is None and maintenant >= fin_rendu:
-            commande.update(fin="terminee", fin_a=fin_rendu, facture_cents=commande["prix_cents"])
-            etat.d["compte"]["reserve_cents"] -= commande["prix_cents"]
-            etat.mouvement("rendu", -commande["prix_cents"], commande["id"])
-            etat.d["projet"].update(octets_stockes=etat_service.projet_demo()["octets_projet"], copie="garder", derniere_utilisation=fin_rendu)
-            if etat.d["auto_recup"]:
-                commande["recup_a"] = fin_rendu + DUREE_TELECHARGEMENT
-            else:
-                etat.notifier("livre", "rendu_fini", commande=commande["id"])
-        if commande["fin"] == "terminee" and commande.get("recup_a") and not commande["recuperee"] and maintenant >= commande["recup_a"]:
+            _finir(etat, commande, fin_rendu)
+        if commande["fin"] in ("terminee", "echec") and commande.get("recup_a") and not commande["recuperee"] and maintenant >= commande["recup_a"]:
             commande["recuperee"] = True
             recup = _recuperation(etat, commande, maintenant)
             etat.notifier("livre", "livre", commande=commande["id"], images=recup["images"], dossier=recup["dossier"])

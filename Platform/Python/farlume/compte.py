@@ -1,5 +1,5 @@
 """The account: sign-in, balance and movements, credit purchases, gift and
-promo codes, creator space and interface language."""
+promo codes and interface language."""
 
 import json
 import os
@@ -144,28 +144,6 @@ def appliquer_code(etat, code):
     if FORME_CARTE_CADEAU.fullmatch(code):
         return {"erreur": texte("This gift card does not exist.", "Cette carte cadeau n'existe pas.")}
     return {"erreur": texte("This code is not valid.", "Ce code n'est pas valide.")}
-
-
-# --- Creator space ---------------------------------------------------------------
-
-def createur(etat):
-    if not etat.connecte():
-        return {"createur": False}
-    debut = etat.d["cree_a"] - 200 * 86400
-    mois = 30 * 86400
-    return {"createur": True, "codes": [
-        {"code": "FARLUMEDEMO", "actif": True,
-         "texte_etat": texte("Active since %s", "Actif depuis le %s") % horloge.date(debut),
-         "comptes": 12, "achats_cents": 48000, "a_payer_cents": 2400, "commission_en_attente_cents": 1200, "commission_payee_cents": 3600,
-         "texte_conditions": texte("10% of the paid purchases of your subscribers during their first year.",
-                                   "10 % des achats payés de vos abonnés pendant leur première année."),
-         "paiements_texte": ["%s · %s" % (horloge.date(debut + 2 * mois), formats.montant(1600)),
-                             "%s · %s" % (horloge.date(debut + 4 * mois), formats.montant(2000))]},
-        {"code": "FORET2024", "actif": False,
-         "texte_etat": texte("Ended on %s", "Terminé le %s") % horloge.date(debut + 3 * mois),
-         "comptes": 3, "achats_cents": 9000, "a_payer_cents": 0, "commission_en_attente_cents": 0, "commission_payee_cents": 900,
-         "texte_conditions": texte("Campaign code, closed.", "Code de campagne, clos."), "paiements_texte": []},
-    ]}
 
 
 # --- Interface language ------------------------------------------------------------

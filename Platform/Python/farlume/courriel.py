@@ -5,22 +5,30 @@ from .langues import texte
 from .reponses import erreur_connexion
 
 
+def _envoi_possible(donnees):
+    return donnees.get("envoi_possible", True)
+
+
 def courriel(etat):
     if not etat.connecte():
         return erreur_connexion()
     donnees = etat.d["courriel"]
-    return {"verifiee": donnees["verifiee"], "envoi_possible": True, "adresse": donnees["adresse"]}
+    return {"verifiee": donnees["verifiee"], "envoi_possible": _envoi_possible(donnees), "adresse": donnees["adresse"]}
 
 
 def demander_code(etat, adresse):
     if not etat.connecte():
         return erreur_connexion()
+    donnees = etat.d["courriel"]
+    if not _envoi_possible(donnees):
+        return {"erreur": texte("Codes cannot be sent right now: try again later.", "Les codes ne peuvent pas être envoyés pour l'instant : réessayez plus tard.")}
     adresse = adresse.strip()
     if not confirmation.adresse_valide(adresse):
         return {"erreur": texte("This e-mail address does not look right.", "Cette adresse électronique ne semble pas correcte.")}
-    donnees = etat.d["courriel"]
-    donnees.update(adresse=adresse, verifiee=False)
-    return {"message": confirmation.phrase_envoi(adresse, confirmation.envoyer(donnees))}
+    reponse = confirmation.envoyer(donnees, adresse)
+    if "erreur" not in reponse:
+        donnees.update(adresse=adresse, verifiee=False)
+    return reponse
 
 
 def confirmer_code(etat, code):
@@ -29,6 +37,8 @@ def confirmer_code(etat, code):
     donnees = etat.d["courriel"]
     if not donnees["adresse"]:
         return {"erreur": texte("Give an address first.", "Donnez d'abord une adresse.")}
+    if donnees["verifiee"]:
+        return {"erreur": texte("This address is already confirmed.", "Cette adresse est déjà confirmée.")}
     erreur = confirmation.verifier(donnees, code)
     if erreur:
         return {"erreur": erreur}

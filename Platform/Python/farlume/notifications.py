@@ -22,6 +22,10 @@ def _rediger(notification):
     if sujet == "rendu_fini":
         return (texte("Render %s done", "Rendu %s terminé") % valeurs["commande"],
                 texte("Your frames are waiting in the cloud: retrieve them in tab 3.", "Vos images attendent dans le cloud : récupérez-les dans l'onglet 3."))
+    if sujet == "rendu_echec":
+        return (texte("Render %s failed", "Échec du rendu %s") % valeurs["commande"],
+                texte("Some shots could not be rendered; only the delivered shots are charged.",
+                      "Certains plans n'ont pas pu être rendus ; seuls les plans livrés sont facturés."))
     if sujet == "livre":
         return (texte("Render %s delivered", "Rendu %s livré") % valeurs["commande"],
                 texte("%s frames retrieved and verified.", "%s images récupérées et vérifiées.") % valeurs["images"])

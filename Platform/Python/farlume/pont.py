@@ -12,6 +12,7 @@ import functools
 from . import etat as etat_service
 from . import compte as _compte
 from . import courriel as _courriel
+from . import createur as _createur
 from . import analyse, benchmark, commandes, devis, horloge, notifications, projet, rapport, sessions, travaux
 from . import scolaire as _scolaire
 from .codage import ArgumentInvalide, chiffres, encoder_reponse, entier, mot, texte_base64
@@ -283,7 +284,7 @@ def appliquer_code(etat, code):
 
 @_appel
 def createur(etat):
-    return _compte.createur(etat)
+    return _createur.createur(etat)
 
 
 @_appel

@@ -25,6 +25,14 @@ def _texte_classe(classe):
         classe["nom"], classe["semaines"], classe["eleves"], classe["code"], horloge.date(classe["cree_a"] + classe["semaines"] * 7 * 86400))
 
 
+def _envoi_possible(s):
+    return s.get("envoi_possible", True)
+
+
+def _pas_ouvert():
+    return {"erreur": texte("Verification of school addresses is not open yet.", "La vérification des adresses scolaires n'est pas encore ouverte.")}
+
+
 def scolaire(etat):
     if not etat.connecte():
         return erreur_connexion()
@@ -32,17 +40,20 @@ def scolaire(etat):
     maintenant = horloge.maintenant()
     actif = s["verifie"] and maintenant < s["expire_a"]
     enseignant = s["role"] == "enseignant"
-    if actif:
+    if actif and enseignant and not s["approuve"]:
+        statut = texte("Teacher address verified (%s): our team approves teacher accounts within 2 working days.",
+                       "Adresse enseignant vérifiée (%s) : notre équipe approuve les comptes enseignants sous 2 jours ouvrés.") % s["adresse"]
+    elif actif:
         statut = (texte("Teacher pricing active until %s (%s).", "Tarif enseignant actif jusqu'au %s (%s).") if enseignant
                   else texte("Student pricing active until %s (%s).", "Tarif étudiant actif jusqu'au %s (%s).")) % (horloge.date(s["expire_a"]), s["adresse"])
     elif s["verifie"]:
         statut = texte("Status ended on %s: renew it with the same address.", "Statut terminé le %s : renouvelez-le avec la même adresse.") % horloge.date(s["expire_a"])
     elif s["code_sha256"]:
-        statut = texte("Code sent to %s: enter it below.", "Code envoyé à %s : entrez-le ci-dessous.") % s["adresse"]
+        statut = texte("Code sent to %s: enter it below.", "Code envoyé à %s : entrez-le ci-dessous.") % s.get("adresse_demandee", s["adresse"])
     else:
         statut = texte("Prove your school address to get the student or teacher pricing.", "Prouvez votre adresse scolaire pour obtenir le tarif étudiant ou enseignant.")
     return {
-        "actif": actif, "verifie": s["verifie"], "approuve": s["approuve"], "envoi_possible": True, "role": s["role"],
+        "actif": actif, "verifie": s["verifie"], "approuve": s["approuve"], "envoi_possible": _envoi_possible(s), "role": s["role"],
         "texte": statut,
         "texte_plafond": texte("−%d%% on Normal renders, up to %s of discount per month.", "−%d %% sur les rendus Normal, jusqu'à %s de rabais par mois.")
         % (RABAIS_ETUDIANT_PCT, formats.montant(PLAFOND_MOIS_CENTS)),
@@ -57,6 +68,8 @@ def scolaire(etat):
 def demander_scolaire(etat, adresse, role, code_classe):
     if not etat.connecte():
         return erreur_connexion()
+    if not _envoi_possible(etat.d["scolaire"]):
+        return _pas_ouvert()
     adresse = adresse.strip()
     if not confirmation.adresse_valide(adresse):
         return {"erreur": texte("This school address does not look right.", "Cette adresse scolaire ne semble pas correcte.")}
@@ -67,8 +80,11 @@ def demander_scolaire(etat, adresse, role, code_classe):
     if len(code_classe.strip()) > 20:
         return {"erreur": texte("This class code is not valid.", "Ce code de classe n'est pas valide.")}
     s = etat.d["scolaire"]
-    s.update(adresse=adresse, role_demande=role, classe_demandee=code_classe.strip(), renouvellement=False)
-    return {"message": confirmation.phrase_envoi(adresse, confirmation.envoyer(s))}
+    reponse = confirmation.envoyer(s, adresse)
+    if "erreur" not in reponse:
+        # The status keeps its proven address until the new one is confirmed.
+        s.update(adresse_demandee=adresse, role_demande=role, classe_demandee=code_classe.strip(), renouvellement=False)
+    return reponse
 
 
 def confirmer_scolaire(etat, code):
@@ -83,7 +99,7 @@ def confirmer_scolaire(etat, code):
         s.update(expire_a=max(s["expire_a"], maintenant) + DUREE_STATUT_S, renouvellement=False)
         return {"message": texte("Status renewed until %s.", "Statut renouvelé jusqu'au %s.") % horloge.date(s["expire_a"])}
     role = s.get("role_demande", "etudiant")
-    s.update(verifie=True, role=role, approuve=role == "enseignant", expire_a=maintenant + DUREE_STATUT_S)
+    s.update(verifie=True, adresse=s.get("adresse_demandee", s["adresse"]), role=role, approuve=role == "enseignant", expire_a=maintenant + DUREE_STATUT_S)
     if role == "etudiant" and not s["credit_offert"]:
         s["credit_offert"] = True
         etat.mouvement("offert_etudiant", CREDITS_ETUDIANT_CENTS)
@@ -97,8 +113,12 @@ def renouveler_scolaire(etat):
     s = etat.d["scolaire"]
     if not s["verifie"]:
         return {"erreur": texte("Prove your school address first.", "Prouvez d'abord votre adresse scolaire.")}
-    s["renouvellement"] = True
-    return {"message": confirmation.phrase_envoi(s["adresse"], confirmation.envoyer(s))}
+    if not _envoi_possible(s):
+        return _pas_ouvert()
+    reponse = confirmation.envoyer(s, s["adresse"])
+    if "erreur" not in reponse:
+        s["renouvellement"] = True
+    return reponse
 
 
 def demander_ecole(etat, nom, site):

@@ -34,6 +34,11 @@ namespace
 		return PythonInterpreter::CreateHostClockModule();
 	}
 
+	PyObject* InitHostEffectsModule()
+	{
+		return PythonInterpreter::CreateHostEffectsModule();
+	}
+
 	std::wstring AbsoluteFolder(const FString& Folder)
 	{
 		std::error_code Error;
@@ -93,7 +98,8 @@ namespace
 			return false;
 		}
 		if (PyImport_AppendInittab("unreal", &InitUnrealModule) != 0
-			|| PyImport_AppendInittab("hote_horloge", &InitHostClockModule) != 0)
+			|| PyImport_AppendInittab("hote_horloge", &InitHostClockModule) != 0
+			|| PyImport_AppendInittab("hote_effets", &InitHostEffectsModule) != 0)
 		{
 			return false;
 		}

@@ -18,6 +18,9 @@ namespace PythonInterpreter
 	// The built-in module `hote_horloge`, the stand-in editor's clock for Python.
 	PyObject* CreateHostClockModule();
 
+	// The built-in module `hote_effets`, the stand-in editor's outside effects for Python.
+	PyObject* CreateHostEffectsModule();
+
 	// Python text to engine text (an empty text for anything that is not a str).
 	FString ToString(PyObject* Text);
 	// Engine text to a new Python str (null with a Python error on failure).

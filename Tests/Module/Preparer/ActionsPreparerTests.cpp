@@ -137,7 +137,7 @@ namespace
 
 	TEST_F(PreparerTest, AShotIsSentBackByItsEncodedIdEvenWhenTheIdIsMissing)
 	{
-		FBackEndScripte::Repondre(TEXT("jobs"), TEXT(R"({"jobs": [{"index": 1, "nom": "Job", "plans": [ {"images": "10"}, {"id": "plan été", "images": "20"}]}]})"));
+		FBackEndScripte::Repondre(TEXT("jobs"), TEXT(R"({"jobs": [{"index": 1, "nom": "Job", "plans": [{"images": "10"}, {"id": "plan été", "images": "20"}]}]})"));
 		OuvrirPage(SFarlumeFenetre::OngletPreparer);
 
 		ASSERT_TRUE(Cliquer(TEXT("— · 10 frames")));
@@ -157,35 +157,43 @@ namespace
 		Analyser(AnalyseReussie);
 		const SWidget* Avant = ContenuPage();
 
-		const FWidgetDumpNode* Case = TrouverVoisin(Page(), TEXT("SCheckBox"), Libelle);
-		ASSERT_NE(Case, nullptr);
-		EXPECT_FALSE(Case->bChecked);
+		// The box as the last frame showed it, kept apart from the tree that is made afresh each time.
+		const auto CaseAcceleree = [this, &Libelle]
+		{
+			const FWidgetDumpNode Arbre = Page();
+			const FWidgetDumpNode* Case = TrouverVoisin(Arbre, TEXT("SCheckBox"), Libelle);
+			return Case != nullptr ? *Case : FWidgetDumpNode();
+		};
 
-		CliquerSur(*Case);
+		FWidgetDumpNode Case = CaseAcceleree();
+		ASSERT_TRUE(Case.bHasChecked) << "no faster-render box";
+		EXPECT_FALSE(Case.bChecked);
+
+		CliquerSur(Case);
 		EXPECT_EQ(ListeAppels(FBackEndScripte::Appels()), ListeAppels({TEXT("choisir_accelere(1)")}));
 		EXPECT_TRUE(Fenetre->OptionAcceleree);
-		Case = TrouverVoisin(Page(), TEXT("SCheckBox"), Libelle);
-		ASSERT_NE(Case, nullptr);
-		EXPECT_TRUE(Case->bChecked);
+		Case = CaseAcceleree();
+		ASSERT_TRUE(Case.bHasChecked) << "no faster-render box";
+		EXPECT_TRUE(Case.bChecked);
 
 		FBackEndScripte::OublierAppels();
-		CliquerSur(*Case);
+		CliquerSur(Case);
 		EXPECT_EQ(ListeAppels(FBackEndScripte::Appels()), ListeAppels({TEXT("choisir_accelere(0)")}));
 		EXPECT_FALSE(Fenetre->OptionAcceleree);
 
 		// Set from elsewhere, the choice shows at the next frame.
 		Fenetre->OptionAcceleree = true;
-		Case = TrouverVoisin(Page(), TEXT("SCheckBox"), Libelle);
-		ASSERT_NE(Case, nullptr);
-		EXPECT_TRUE(Case->bChecked);
+		Case = CaseAcceleree();
+		ASSERT_TRUE(Case.bHasChecked) << "no faster-render box";
+		EXPECT_TRUE(Case.bChecked);
 		EXPECT_EQ(ContenuPage(), Avant);
 
 		FermerFenetre();
 		OuvrirPage(SFarlumeFenetre::OngletPreparer);
 		Analyser(AnalyseReussie);
-		Case = TrouverVoisin(Page(), TEXT("SCheckBox"), Libelle);
-		ASSERT_NE(Case, nullptr);
-		EXPECT_FALSE(Case->bChecked) << "a new window starts unticked";
+		Case = CaseAcceleree();
+		ASSERT_TRUE(Case.bHasChecked) << "no faster-render box";
+		EXPECT_FALSE(Case.bChecked) << "a new window starts unticked";
 	}
 
 	TEST_F(PreparerTest, ToggleFailuresAreDroppedAndTheListShowsTheBackEndsState)

@@ -101,7 +101,11 @@ namespace
 	TEST_F(PreparerTest, ChecksShowTheirSignInTheColourOfTheirStateAndTheOfflineLineFollows)
 	{
 		OuvrirPage(SFarlumeFenetre::OngletPreparer);
-		Analyser(TEXT(R"({"octets": 1, "plans": 2, "images": "9", "hors_ligne": "Checked here only.", "verifs": [{"etat": "ok", "signe": "✓", "titre": "Engine version", "detail": "5.9"}, {"etat": "ko", "signe": "✗", "titre": "Disk space", "detail": "Full"}, {"etat": "attente", "signe": "…", "titre": "Measurement"}, "not a check"]})"));
+		Analyser(TEXT(R"J({"octets": 1, "plans": 2, "images": "9", "hors_ligne": "Checked here only.",
+			"verifs": [{"etat": "ok", "signe": "✓", "titre": "Engine version", "detail": "5.9"},
+			           {"etat": "ko", "signe": "✗", "titre": "Disk space", "detail": "Full"},
+			           {"etat": "attente", "signe": "…", "titre": "Measurement"},
+			           "not a check"]})J"));
 		const FWidgetDumpNode Arbre = Page();
 
 		EXPECT_MONTRE(Arbre, TEXT("✓"), CouleurVert);

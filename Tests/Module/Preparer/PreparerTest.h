@@ -13,9 +13,16 @@
 class PreparerTest : public FarlumePageTest
 {
 protected:
-	static constexpr const TCHAR* JobsDeDepart = TEXT(R"J({"gpu_local": "RTX 3060 (12 GB)", "jobs": [ {"index": 3, "coche": true, "nom": "SEQ_Intro", "detail": "Intro · 2 shot(s)", "dossier_sortie": "/Saved/MovieRenders/SEQ_Intro", "couleur": "ok", "etat": "Measured", "plans": [{"id": "sh010", "coche": true, "images": "120"}, {"id": "sh020", "coche": false, "images": "96"}]}, {"index": 4, "coche": false, "nom": "SEQ_Titre", "detail": "Titre · 1 shot(s)", "dossier_sortie": "/Saved/MovieRenders/SEQ_Titre", "couleur": "", "etat": "Ready", "plans": [{"id": "sh010", "coche": true, "images": "48"}]}]})J");
+	static constexpr const TCHAR* JobsDeDepart = TEXT(R"J({"gpu_local": "RTX 3060 (12 GB)", "jobs": [
+		{"index": 3, "coche": true, "nom": "SEQ_Intro", "detail": "Intro · 2 shot(s)", "dossier_sortie": "/Saved/MovieRenders/SEQ_Intro",
+		 "couleur": "ok", "etat": "Measured", "plans": [{"id": "sh010", "coche": true, "images": "120"}, {"id": "sh020", "coche": false, "images": "96"}]},
+		{"index": 4, "coche": false, "nom": "SEQ_Titre", "detail": "Titre · 1 shot(s)", "dossier_sortie": "/Saved/MovieRenders/SEQ_Titre",
+		 "couleur": "", "etat": "Ready", "plans": [{"id": "sh010", "coche": true, "images": "48"}]}]})J");
 
-	static constexpr const TCHAR* AnalyseReussie = TEXT(R"({"octets": 3400000000, "octets_en_cache": 0, "plans": 2, "images": "216", "verifs": [{"etat": "ok", "signe": "✓", "titre": "Engine version", "detail": "Unreal Engine 5.9"}, {"etat": "ko", "signe": "✗", "titre": "Disk space", "detail": "Not enough"}], "compatible": true})");
+	static constexpr const TCHAR* AnalyseReussie = TEXT(R"J({"octets": 3400000000, "octets_en_cache": 0, "plans": 2, "images": "216",
+		"verifs": [{"etat": "ok", "signe": "✓", "titre": "Engine version", "detail": "Unreal Engine 5.9"},
+		           {"etat": "ko", "signe": "✗", "titre": "Disk space", "detail": "Not enough"}],
+		"compatible": true})J");
 
 	void SetUp() override
 	{

@@ -1,8 +1,619 @@
 #include "Account/CartesCompte.h"
 
+#include "Account/AdressesExemple.h"
+#include "Core/KitCartes.h"
+#include "Core/KitWidgets.h"
+#include "Core/Langue.h"
+#include "Core/Palette.h"
+#include "Core/PontPython.h"
+#include "Dom/JsonObject.h"
+#include "Styling/AppStyle.h"
+#include "Widgets/Input/SButton.h"
+#include "Widgets/Input/SCheckBox.h"
+#include "Widgets/Input/SEditableTextBox.h"
+#include "Widgets/SBoxPanel.h"
 #include "Widgets/SNullWidget.h"
+#include "Widgets/Text/STextBlock.h"
+#include "Window/SFarlumeFenetre.h"
+
+#include <cwctype>
+#include <limits>
+
+namespace
+{
+	constexpr uint8 RoleEtudiant = 0;
+	constexpr uint8 RoleEnseignant = 1;
+	constexpr int32 LongueurCodeConfirmation = 6;
+	constexpr int32 SemainesMax = 52;
+	constexpr int32 ElevesMax = 200;
+
+	const FMargin MargeBouton(14.0f, 6.0f, 14.0f, 6.0f);
+
+	// The education status as the card reads it from the last "scolaire()" reply.
+	struct FStatutScolaire
+	{
+		bool bActif = false;
+		bool bVerifie = false;
+		bool bApprouve = false;
+		bool bEnvoiPossible = true;
+		bool bARenouveler = false;
+		bool bRenouvellementEnCours = false;
+		FString Role;
+	};
+
+	FStatutScolaire LireStatut(const ReponsePont& Reponse)
+	{
+		FStatutScolaire Statut;
+		Reponse->TryGetBoolField(TEXT("actif"), Statut.bActif);
+		Reponse->TryGetBoolField(TEXT("verifie"), Statut.bVerifie);
+		Reponse->TryGetBoolField(TEXT("approuve"), Statut.bApprouve);
+		Reponse->TryGetBoolField(TEXT("envoi_possible"), Statut.bEnvoiPossible);
+		Reponse->TryGetBoolField(TEXT("a_renouveler"), Statut.bARenouveler);
+		Reponse->TryGetBoolField(TEXT("renouvellement_en_cours"), Statut.bRenouvellementEnCours);
+		Statut.Role = TexteChamp(Reponse, TEXT("role"), FString());
+		return Statut;
+	}
+
+	/**
+	 * A typed count read the way the C library's wide _wtoi reads it: leading white space, an
+	 * optional sign, then the decimal digits up to the first other character; no number gives 0,
+	 * and a number beyond the integer's range its nearest end, however many digits it has.
+	 */
+	int32 LireEntierSaisi(const FString& Texte)
+	{
+		const int64 Plafond = static_cast<int64>(std::numeric_limits<int32>::max()) + 1;
+		int32 Index = 0;
+		while (Index < Texte.Len() && std::iswspace(static_cast<std::wint_t>(Texte[Index])))
+		{
+			++Index;
+		}
+		bool bNegatif = false;
+		if (Index < Texte.Len() && (Texte[Index] == TEXT('+') || Texte[Index] == TEXT('-')))
+		{
+			bNegatif = Texte[Index] == TEXT('-');
+			++Index;
+		}
+		int64 Valeur = 0;
+		for (; Index < Texte.Len() && Texte[Index] >= TEXT('0') && Texte[Index] <= TEXT('9'); ++Index)
+		{
+			Valeur = FMath::Min(Valeur * 10 + (Texte[Index] - TEXT('0')), Plafond);
+		}
+		return static_cast<int32>(FMath::Clamp<int64>(bNegatif ? -Valeur : Valeur, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max()));
+	}
+
+	int32 LireNombreBorne(const TSharedPtr<SEditableTextBox>& Champ, int32 Maximum)
+	{
+		const FString Saisi = Champ.IsValid() ? Champ->GetText().ToString() : FString();
+		return FMath::Clamp(LireEntierSaisi(Saisi), 1, Maximum);
+	}
+
+	// One role radio: ticked live by the window's role; choosing it rebuilds the page.
+	TSharedRef<SWidget> BoutonRole(SFarlumeFenetre& Fenetre, uint8 Role, const FString& Libelle)
+	{
+		return SNew(SCheckBox)
+			.Style(&FAppStyle::Get().GetWidgetStyle<FCheckBoxStyle>(TEXT("RadioButton")))
+			.IsChecked(&Fenetre, &SFarlumeFenetre::RoleScolaireCoche, Role)
+			.OnCheckStateChanged(&Fenetre, &SFarlumeFenetre::ChoisirRoleScolaire, Role)
+			[
+				BlocTexte(Libelle, 10, CouleurTexte, false)
+			];
+	}
+
+	FString TexteEcoleInconnue(const SFarlumeFenetre& Fenetre)
+	{
+		const FString Format = TexteLangue(
+			TEXT("Établissement non reconnu (@%s) : demandez son ajout, il sera vérifié puis ajouté."),
+			TEXT("School not recognized (@%s): request it, it will be checked and then added."),
+			TEXT("Centro no reconocido (@%s): solicite su inclusión; se verificará y luego se añadirá."),
+			TEXT("Hochschule nicht erkannt (@%s): Beantragen Sie die Aufnahme, sie wird geprüft und dann hinzugefügt."),
+			TEXT("学校が認識されません（@%s）。追加を申請してください。確認後に追加されます。"),
+			TEXT("无法识别该学校（@%s）：请申请添加，审核后将加入。"),
+			TEXT("인식되지 않는 학교입니다(@%s). 추가를 요청하면 확인 후 추가됩니다."));
+		return FString::Printf(*Format, *TexteChamp(Fenetre.ReponseActionScolaire, TEXT("domaine"), TEXT("—")));
+	}
+
+	// The orange block of a status that needs renewing, with its "Renew" button.
+	TSharedRef<SWidget> BlocRenouvellement(SFarlumeFenetre& Fenetre, const FStatutScolaire& Statut)
+	{
+		const FString Texte = Statut.bRenouvellementEnCours
+			? TexteLangue(
+				TEXT("Code de renouvellement envoyé à votre adresse scolaire : entrez-le ci-dessous"),
+				TEXT("Renewal code sent to your school address: enter it below"),
+				TEXT("Código de renovación enviado a su dirección del centro: introdúzcalo abajo"),
+				TEXT("Verlängerungscode an Ihre Hochschuladresse gesendet: Geben Sie ihn unten ein"),
+				TEXT("更新コードを学校のアドレスに送信しました。下に入力してください"),
+				TEXT("续期验证码已发送到您的学校邮箱：请在下方输入"),
+				TEXT("갱신 코드를 학교 주소로 보냈습니다. 아래에 입력하세요"))
+			: TexteChamp(Fenetre.ReponseScolaire, TEXT("texte_echeance"), TexteChamp(Fenetre.ReponseScolaire, TEXT("texte"), FString()));
+		const FString Renouveler = TexteLangue(
+			TEXT("Renouveler"), TEXT("Renew"), TEXT("Renovar"), TEXT("Verlängern"), TEXT("更新"), TEXT("续期"), TEXT("갱신"));
+		const FString InfoBulle = TexteLangue(
+			TEXT("Envoie un code à la même adresse scolaire ; le rabais est prolongé d'un an à sa confirmation"),
+			TEXT("Sends a code to the same school address; the discount is extended by one year once it is confirmed"),
+			TEXT("Envía un código a la misma dirección del centro; el descuento se amplía un año al confirmarlo"),
+			TEXT("Sendet einen Code an dieselbe Hochschuladresse; nach der Bestätigung verlängert sich der Rabatt um ein Jahr"),
+			TEXT("同じ学校のアドレスにコードを送ります。確認すると割引が 1 年延長されます"),
+			TEXT("向同一学校邮箱发送验证码；确认后折扣延长一年"),
+			TEXT("같은 학교 주소로 코드를 보냅니다. 확인하면 할인이 1년 연장됩니다"));
+
+		const TSharedRef<SButton> Bouton = BoutonAction(Renouveler, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::RenouvelerScolaire), EStyleBouton::Principal);
+		Bouton->SetToolTipText(FText::FromString(InfoBulle));
+
+		return Carte(
+			SNew(SHorizontalBox)
+			+ SHorizontalBox::Slot()
+			.FillWidth(1.0f)
+			.VAlign(VAlign_Center)
+			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
+			[
+				BlocTexte(Texte, 10, CouleurOrange, true)
+			]
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			[
+				Bouton
+			],
+			CouleurOrange);
+	}
+
+	// The request to add a school the back end did not recognise.
+	void AjouterDemandeEcole(SFarlumeFenetre& Fenetre, const TSharedRef<SVerticalBox>& Contenu)
+	{
+		const FString IndiceNom = TexteLangue(
+			TEXT("nom de l'établissement"), TEXT("school name"), TEXT("nombre del centro"), TEXT("Name der Hochschule"),
+			TEXT("学校名"), TEXT("学校名称"), TEXT("학교 이름"));
+		const FString IndiceSite = TexteLangue(
+			TEXT("site web (facultatif)"), TEXT("website (optional)"), TEXT("sitio web (opcional)"), TEXT("Website (optional)"),
+			TEXT("ウェブサイト（任意）"), TEXT("网站（可选）"), TEXT("웹사이트(선택)"));
+		const FString Demander = TexteLangue(
+			TEXT("Demander l'ajout"), TEXT("Request it"), TEXT("Solicitar su inclusión"), TEXT("Aufnahme beantragen"),
+			TEXT("追加を申請"), TEXT("申请添加"), TEXT("추가 요청"));
+
+		Contenu->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 6.0f, 0.0f, 4.0f)
+		[
+			BlocTexte(TexteEcoleInconnue(Fenetre), 10, CouleurTexte, false)
+		];
+		Contenu->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 0.0f, 0.0f, 6.0f)
+		[
+			SNew(SHorizontalBox)
+			+ SHorizontalBox::Slot()
+			.FillWidth(0.45f)
+			.VAlign(VAlign_Center)
+			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
+			[
+				SAssignNew(Fenetre.ChampNomEcole, SEditableTextBox)
+				.HintText(FText::FromString(IndiceNom))
+			]
+			+ SHorizontalBox::Slot()
+			.FillWidth(0.35f)
+			.VAlign(VAlign_Center)
+			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
+			[
+				SAssignNew(Fenetre.ChampSiteEcole, SEditableTextBox)
+				.HintText(FText::FromString(IndiceSite))
+			]
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			[
+				BoutonAction(Demander, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::DemanderEcole))
+			]
+		];
+	}
+
+	// One class of the teacher: its line, and "Close" while it is open.
+	TSharedRef<SWidget> LigneClasse(SFarlumeFenetre& Fenetre, const ReponsePont& Classe)
+	{
+		bool bOuverte = false;
+		Classe->TryGetBoolField(TEXT("actif"), bOuverte);
+		const FString Libelle = bOuverte
+			? TexteLangue(TEXT("Fermer"), TEXT("Close"), TEXT("Cerrar"), TEXT("Schließen"), TEXT("終了"), TEXT("关闭"), TEXT("닫기"))
+			: TexteLangue(TEXT("Fermée"), TEXT("Closed"), TEXT("Cerrada"), TEXT("Geschlossen"), TEXT("終了済み"), TEXT("已关闭"), TEXT("닫힘"));
+
+		return SNew(SHorizontalBox)
+			+ SHorizontalBox::Slot()
+			.FillWidth(1.0f)
+			.VAlign(VAlign_Center)
+			[
+				BlocTexte(TexteChamp(Classe, TEXT("texte"), TEXT("—")), 10, bOuverte ? CouleurTexte : CouleurSecondaire, false)
+			]
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			[
+				BoutonAction(Libelle, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::FermerClasse, TexteChamp(Classe, TEXT("code"), TEXT("—"))),
+					EStyleBouton::Defaut, FMargin(10.0f, 4.0f, 10.0f, 4.0f), bOuverte)
+			];
+	}
+
+	// An approved active teacher's classes and the form that creates one.
+	TSharedRef<SWidget> CarteClasses(SFarlumeFenetre& Fenetre)
+	{
+		const FString Titre = TexteLangue(
+			TEXT("Mes classes — donnez le code à vos élèves (adresse du même établissement)"),
+			TEXT("My classes — give the code to your students (same school address)"),
+			TEXT("Mis clases — dé el código a sus estudiantes (misma dirección del centro)"),
+			TEXT("Meine Kurse — geben Sie den Code an Ihre Studierenden weiter (gleiche Hochschuladresse)"),
+			TEXT("マイクラス — 学生にコードを伝えてください（同じ学校のアドレス）"),
+			TEXT("我的班级 — 将代码发给您的学生（同一学校邮箱）"),
+			TEXT("내 클래스 — 학생에게 코드를 알려 주세요(같은 학교 주소)"));
+		const FString AucuneClasse = TexteLangue(
+			TEXT("Aucune classe pour l'instant."), TEXT("No class yet."), TEXT("Aún no hay clases."), TEXT("Noch keine Kurse."),
+			TEXT("クラスはまだありません。"), TEXT("暂无班级。"), TEXT("아직 클래스가 없습니다."));
+		const FString IndiceNom = TexteLangue(
+			TEXT("nom de la classe"), TEXT("class name"), TEXT("nombre de la clase"), TEXT("Kursname"),
+			TEXT("クラス名"), TEXT("班级名称"), TEXT("클래스 이름"));
+		const FString InfoSemaines = TexteLangue(
+			TEXT("durée en semaines (52 au plus)"), TEXT("length in weeks (52 at most)"), TEXT("duración en semanas (52 como máximo)"),
+			TEXT("Dauer in Wochen (höchstens 52)"), TEXT("期間（週、最大 52）"), TEXT("时长（周，最多 52）"), TEXT("기간(주, 최대 52)"));
+		const FString InfoEleves = TexteLangue(
+			TEXT("nombre d'élèves au plus (200 au plus)"), TEXT("maximum number of students (200 at most)"),
+			TEXT("número máximo de estudiantes (200 como máximo)"), TEXT("Höchstzahl an Studierenden (höchstens 200)"),
+			TEXT("最大学生数（最大 200）"), TEXT("学生人数上限（最多 200）"), TEXT("최대 학생 수(최대 200)"));
+		const FString Creer = TexteLangue(
+			TEXT("Créer la classe"), TEXT("Create the class"), TEXT("Crear la clase"), TEXT("Kurs anlegen"),
+			TEXT("クラスを作成"), TEXT("创建班级"), TEXT("클래스 만들기"));
+		const FString Legende = TexteLangue(
+			TEXT("Nom · durée en semaines · élèves au plus"), TEXT("Name · length in weeks · maximum students"),
+			TEXT("Nombre · duración en semanas · estudiantes como máximo"), TEXT("Name · Dauer in Wochen · max. Studierende"),
+			TEXT("名前 · 期間（週） · 最大学生数"), TEXT("名称 · 时长（周） · 学生上限"), TEXT("이름 · 기간(주) · 최대 학생 수"));
+
+		const TSharedRef<SVerticalBox> Classes = SNew(SVerticalBox)
+			+ SVerticalBox::Slot()
+			.AutoHeight()
+			.Padding(0.0f, 0.0f, 0.0f, 6.0f)
+			[
+				TitreCarte(Titre)
+			];
+
+		const TArray<TSharedPtr<FJsonValue>>* Liste = nullptr;
+		if (Fenetre.ReponseScolaire->TryGetArrayField(TEXT("classes"), Liste) && Liste->Num() > 0)
+		{
+			for (const TSharedPtr<FJsonValue>& Element : *Liste)
+			{
+				// An item that is not an object shows as a class without text or code, closed.
+				const TSharedPtr<FJsonObject>* Objet = nullptr;
+				ReponsePont Classe = MakeShared<FJsonObject>();
+				if (Element.IsValid() && Element->TryGetObject(Objet) && Objet->IsValid())
+				{
+					Classe = *Objet;
+				}
+				Classes->AddSlot()
+				.AutoHeight()
+				.Padding(0.0f, 2.0f, 0.0f, 2.0f)
+				[
+					LigneClasse(Fenetre, Classe)
+				];
+			}
+		}
+		else
+		{
+			Classes->AddSlot()
+			.AutoHeight()
+			.Padding(0.0f, 0.0f, 0.0f, 4.0f)
+			[
+				BlocTexte(AucuneClasse, 9, CouleurSecondaire, false)
+			];
+		}
+
+		Classes->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 6.0f, 0.0f, 0.0f)
+		[
+			SNew(SHorizontalBox)
+			+ SHorizontalBox::Slot()
+			.FillWidth(0.5f)
+			.VAlign(VAlign_Center)
+			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
+			[
+				SAssignNew(Fenetre.ChampNomClasse, SEditableTextBox)
+				.HintText(FText::FromString(IndiceNom))
+			]
+			+ SHorizontalBox::Slot()
+			.FillWidth(0.15f)
+			.VAlign(VAlign_Center)
+			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
+			[
+				SAssignNew(Fenetre.ChampSemainesClasse, SEditableTextBox)
+				.Text(FText::FromString(TEXT("16")))
+				.ToolTipText(FText::FromString(InfoSemaines))
+			]
+			+ SHorizontalBox::Slot()
+			.FillWidth(0.15f)
+			.VAlign(VAlign_Center)
+			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
+			[
+				SAssignNew(Fenetre.ChampElevesClasse, SEditableTextBox)
+				.Text(FText::FromString(TEXT("40")))
+				.ToolTipText(FText::FromString(InfoEleves))
+			]
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			[
+				BoutonAction(Creer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::CreerClasse), EStyleBouton::Principal)
+			]
+		];
+
+		Classes->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 2.0f, 0.0f, 0.0f)
+		[
+			BlocTexte(Legende, 9, CouleurSecondaire, false)
+		];
+
+		return Carte(Classes, CouleurCadre);
+	}
+
+	// The request form: role, school address, code, the last action's result, the school request
+	// when the back end asked for one, and the rules.
+	void AjouterFormulaireScolaire(SFarlumeFenetre& Fenetre, const TSharedRef<SVerticalBox>& Contenu)
+	{
+		const FString Etudiant = TexteLangue(
+			TEXT("Je suis étudiant"), TEXT("I am a student"), TEXT("Soy estudiante"), TEXT("Ich studiere"),
+			TEXT("学生です"), TEXT("我是学生"), TEXT("학생입니다"));
+		const FString Enseignant = TexteLangue(
+			TEXT("Je suis enseignant"), TEXT("I am a teacher"), TEXT("Soy docente"), TEXT("Ich bin Lehrkraft"),
+			TEXT("教員です"), TEXT("我是教师"), TEXT("교사입니다"));
+		const FString FormatIndiceAdresse = TexteLangue(
+			TEXT("votre adresse scolaire (%s)"), TEXT("your school address (%s)"), TEXT("su dirección del centro (%s)"),
+			TEXT("Ihre Hochschuladresse (%s)"), TEXT("学校のメールアドレス（%s）"), TEXT("学校邮箱（%s）"), TEXT("학교 이메일 주소(%s)"));
+		const FString IndiceCodeClasse = TexteLangue(
+			TEXT("code de classe (facultatif)"), TEXT("class code (optional)"), TEXT("código de clase (opcional)"),
+			TEXT("Kurscode (optional)"), TEXT("クラスコード（任意）"), TEXT("班级代码（可选）"), TEXT("클래스 코드(선택)"));
+		const FString EnvoyerCode = TexteLangue(
+			TEXT("Envoyer le code"), TEXT("Send the code"), TEXT("Enviar el código"), TEXT("Code senden"),
+			TEXT("コードを送信"), TEXT("发送验证码"), TEXT("코드 보내기"));
+		const FString IndiceCode = TexteLangue(
+			TEXT("Code à 6 chiffres"), TEXT("6-digit code"), TEXT("Código de 6 dígitos"), TEXT("6-stelliger Code"),
+			TEXT("6 桁のコード"), TEXT("6 位验证码"), TEXT("6자리 코드"));
+		const FString Confirmer = TexteLangue(
+			TEXT("Confirmer"), TEXT("Confirm"), TEXT("Confirmar"), TEXT("Bestätigen"),
+			TEXT("確認"), TEXT("确认"), TEXT("확인"));
+		const FString Regles = TexteLangue(
+			TEXT("Rabais sur les rendus Normal, jusqu'à un plafond par mois ; 15 $ US de crédits offerts une fois aux étudiants. Statut valable un an, à renouveler avec la même adresse."),
+			TEXT("Discount on Normal renders, up to a monthly cap; US$15 of credits offered once to students. Status valid for one year, renewed with the same address."),
+			TEXT("Descuento en los renders Normal, hasta un tope mensual; 15 US$ de créditos regalados una vez a los estudiantes. Estado válido durante un año, renovable con la misma dirección."),
+			TEXT("Rabatt auf Normal-Renderings bis zu einer monatlichen Obergrenze; Studierende erhalten einmalig 15 US$ Credits. Status ein Jahr gültig, Verlängerung mit derselben Adresse."),
+			TEXT("通常レンダリングを月間の上限まで割引。学生には 15 米ドル分のクレジットを一度だけ進呈。ステータスの有効期間は 1 年で、同じアドレスで更新できます。"),
+			TEXT("普通渲染享受折扣，每月有上限；学生一次性获赠 15 美元点数。身份有效期一年，可用同一邮箱续期。"),
+			TEXT("일반 렌더링 할인(월 한도 있음), 학생에게 15달러 크레딧 1회 제공. 자격은 1년간 유효하며 같은 주소로 갱신합니다."));
+
+		Contenu->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 6.0f, 0.0f, 6.0f)
+		[
+			SNew(SHorizontalBox)
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			.Padding(0.0f, 0.0f, 14.0f, 0.0f)
+			[
+				BoutonRole(Fenetre, RoleEtudiant, Etudiant)
+			]
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			[
+				BoutonRole(Fenetre, RoleEnseignant, Enseignant)
+			]
+		];
+
+		Contenu->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 0.0f, 0.0f, 6.0f)
+		[
+			SNew(SHorizontalBox)
+			+ SHorizontalBox::Slot()
+			.FillWidth(0.55f)
+			.VAlign(VAlign_Center)
+			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
+			[
+				SAssignNew(Fenetre.ChampAdresseEcole, SEditableTextBox)
+				.HintText(FText::FromString(FString::Printf(*FormatIndiceAdresse, *ExempleAdresseEcole())))
+			]
+			+ SHorizontalBox::Slot()
+			.FillWidth(0.25f)
+			.VAlign(VAlign_Center)
+			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
+			[
+				// Fixed at build: choosing a role rebuilds the page.
+				SAssignNew(Fenetre.ChampCodeClasse, SEditableTextBox)
+				.HintText(FText::FromString(IndiceCodeClasse))
+				.IsEnabled(Fenetre.RoleScolaire == RoleEtudiant)
+			]
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			[
+				BoutonAction(EnvoyerCode, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::DemanderScolaire))
+			]
+		];
+
+		Contenu->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 0.0f, 0.0f, 6.0f)
+		[
+			SNew(SHorizontalBox)
+			+ SHorizontalBox::Slot()
+			.FillWidth(1.0f)
+			.VAlign(VAlign_Center)
+			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
+			[
+				SAssignNew(Fenetre.ChampCodeScolaire, SEditableTextBox)
+				.HintText(FText::FromString(IndiceCode))
+			]
+			+ SHorizontalBox::Slot()
+			.AutoWidth()
+			[
+				BoutonAction(Confirmer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::ConfirmerScolaire), EStyleBouton::Principal)
+			]
+		];
+
+		Contenu->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 0.0f, 0.0f, 4.0f)
+		[
+			LigneResultat(Fenetre.ReponseActionScolaire, 9, CouleurVert)
+		];
+
+		bool bDemandeEcole = false;
+		if (Fenetre.ReponseActionScolaire.IsValid() && Fenetre.ReponseActionScolaire->TryGetBoolField(TEXT("demande_ecole"), bDemandeEcole) && bDemandeEcole)
+		{
+			AjouterDemandeEcole(Fenetre, Contenu);
+		}
+
+		Contenu->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 4.0f, 0.0f, 0.0f)
+		[
+			BlocTexte(Regles, 9, CouleurSecondaire, false)
+		];
+	}
+
+}
 
 TSharedRef<SWidget> ConstruireBlocScolaire(SFarlumeFenetre& Fenetre, bool bConnecte)
 {
-	return SNullWidget::NullWidget;
+	if (!bConnecte || !Fenetre.ReponseScolaire.IsValid())
+	{
+		return SNullWidget::NullWidget;
+	}
+	const ReponsePont& Reponse = Fenetre.ReponseScolaire;
+	const FStatutScolaire Statut = LireStatut(Reponse);
+
+	const FString Titre = TexteLangue(
+		TEXT("Tarif étudiant et enseignant"), TEXT("Student and teacher pricing"), TEXT("Tarifa para estudiantes y docentes"),
+		TEXT("Preise für Studierende und Lehrende"), TEXT("学生・教員向け料金"), TEXT("学生与教师价格"), TEXT("학생 및 교사 요금"));
+	const FLinearColor CouleurStatut = Statut.bActif ? CouleurVert : (Statut.bVerifie ? CouleurOrange : CouleurSecondaire);
+
+	const TSharedRef<SVerticalBox> Contenu = SNew(SVerticalBox)
+		+ SVerticalBox::Slot()
+		.AutoHeight()
+		.Padding(0.0f, 0.0f, 0.0f, 6.0f)
+		[
+			TitreCarte(Titre)
+		]
+		+ SVerticalBox::Slot()
+		.AutoHeight()
+		.Padding(0.0f, 0.0f, 0.0f, 4.0f)
+		[
+			BlocTexte(TexteChamp(Reponse, TEXT("texte"), FString()), 10, CouleurStatut, false)
+		];
+
+	if (Statut.bActif)
+	{
+		Contenu->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 0.0f, 0.0f, 8.0f)
+		[
+			BlocTexte(TexteChamp(Reponse, TEXT("texte_plafond"), FString()), 9, CouleurSecondaire, false)
+		];
+	}
+
+	if (Statut.bVerifie && Statut.bARenouveler)
+	{
+		Contenu->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 4.0f, 0.0f, 8.0f)
+		[
+			BlocRenouvellement(Fenetre, Statut)
+		];
+	}
+
+	if (!Statut.bEnvoiPossible)
+	{
+		Contenu->AddSlot()
+		.AutoHeight()
+		[
+			BlocTexte(TexteLangue(
+				TEXT("Bientôt disponible : la vérification de l'adresse de votre établissement ouvrira sous peu."),
+				TEXT("Coming soon: verification of your school address will open shortly."),
+				TEXT("Próximamente: la verificación de la dirección de su centro se abrirá en breve."),
+				TEXT("Demnächst: Die Prüfung Ihrer Hochschuladresse wird in Kürze freigeschaltet."),
+				TEXT("近日公開: 学校のアドレスの確認はまもなく開始します。"),
+				TEXT("即将推出：学校邮箱验证即将开放。"),
+				TEXT("곧 제공: 학교 주소 확인이 곧 시작됩니다.")), 10, CouleurSecondaire, false)
+		];
+		return Carte(Contenu, CouleurCadre);
+	}
+
+	AjouterFormulaireScolaire(Fenetre, Contenu);
+
+	if (Statut.Role.Equals(TEXT("enseignant"), ESearchCase::IgnoreCase) && Statut.bApprouve && Statut.bActif)
+	{
+		Contenu->AddSlot()
+		.AutoHeight()
+		.Padding(0.0f, 10.0f, 0.0f, 0.0f)
+		[
+			CarteClasses(Fenetre)
+		];
+	}
+
+	return Carte(Contenu, CouleurCadre);
+}
+
+ECheckBoxState SFarlumeFenetre::RoleScolaireCoche(uint8 Role) const
+{
+	return RoleScolaire == Role ? ECheckBoxState::Checked : ECheckBoxState::Unchecked;
+}
+
+void SFarlumeFenetre::ChoisirRoleScolaire(ECheckBoxState Etat, uint8 Role)
+{
+	// Whatever the radio's new state: the role it stands for is chosen, so the ticked one stays ticked.
+	RoleScolaire = Role;
+	ReconstruireOngletCompte();
+}
+
+void SFarlumeFenetre::ActionScolaire(const FString& Appel)
+{
+	ReponseActionScolaire = AppelPython(Appel);
+	ReponseScolaire = AppelPython(TEXT("scolaire()"));
+	RafraichirEntete();
+	ReconstruireOngletCompte();
+}
+
+FReply SFarlumeFenetre::RenouvelerScolaire()
+{
+	// Unlike the other actions, a renewal request changes nothing the header shows.
+	ReponseActionScolaire = AppelPython(TEXT("renouveler_scolaire()"));
+	ReponseScolaire = AppelPython(TEXT("scolaire()"));
+	ReconstruireOngletCompte();
+	return FReply::Handled();
+}
+
+FReply SFarlumeFenetre::DemanderScolaire()
+{
+	// A teacher sends no class code, whatever the box holds.
+	const bool bEnseignant = RoleScolaire == RoleEnseignant;
+	const FString CodeClasse = bEnseignant ? EncoderArgument(FString()) : ArgumentSaisi(ChampCodeClasse);
+	ActionScolaire(FString::Printf(TEXT("demander_scolaire('%s', '%s', '%s')"),
+		*ArgumentSaisi(ChampAdresseEcole), bEnseignant ? TEXT("enseignant") : TEXT("etudiant"), *CodeClasse));
+	return FReply::Handled();
+}
+
+FReply SFarlumeFenetre::ConfirmerScolaire()
+{
+	const FString Saisi = ChampCodeScolaire.IsValid() ? ChampCodeScolaire->GetText().ToString() : FString();
+	ActionScolaire(FString::Printf(TEXT("confirmer_scolaire('%s')"), *FiltrerChiffres(Saisi, FString(), LongueurCodeConfirmation)));
+	return FReply::Handled();
+}
+
+FReply SFarlumeFenetre::DemanderEcole()
+{
+	ActionScolaire(FString::Printf(TEXT("demander_ecole('%s', '%s')"), *ArgumentSaisi(ChampNomEcole), *ArgumentSaisi(ChampSiteEcole)));
+	return FReply::Handled();
+}
+
+FReply SFarlumeFenetre::CreerClasse()
+{
+	// Numbers out of their range are brought back into it, never refused.
+	ActionScolaire(FString::Printf(TEXT("creer_classe('%s', %d, %d)"), *ArgumentSaisi(ChampNomClasse),
+		LireNombreBorne(ChampSemainesClasse, SemainesMax), LireNombreBorne(ChampElevesClasse, ElevesMax)));
+	return FReply::Handled();
+}
+
+FReply SFarlumeFenetre::FermerClasse(FString Code)
+{
+	// The code exactly as the card received it, untrimmed.
+	ActionScolaire(FString::Printf(TEXT("fermer_classe('%s')"), *EncoderArgument(Code)));
+	return FReply::Handled();
 }

@@ -9,6 +9,8 @@
 #include "Widgets/Input/SMultiLineEditableTextBox.h"
 #include "Widgets/Text/STextBlock.h"
 
+#include <cwctype>
+
 FString TexteResultat(const ReponsePont& Reponse)
 {
 	FString Texte;
@@ -52,6 +54,24 @@ FString ArgumentSaisi(const TSharedPtr<SEditableTextBox>& Champ)
 FString ArgumentSaisi(const TSharedPtr<SMultiLineEditableTextBox>& Champ)
 {
 	return EncoderArgument(TexteSaisi(Champ));
+}
+
+FString FiltrerChiffres(const FString& Texte, const FString& SignesAdmis, int32 LongueurMax)
+{
+	FString Filtre;
+	for (const TCHAR Caractere : Texte)
+	{
+		if (LongueurMax >= 0 && Filtre.Len() >= LongueurMax)
+		{
+			break;
+		}
+		int32 Position = INDEX_NONE;
+		if (std::iswdigit(static_cast<std::wint_t>(Caractere)) || SignesAdmis.FindChar(Caractere, Position))
+		{
+			Filtre.AppendChar(Caractere);
+		}
+	}
+	return Filtre;
 }
 
 TSharedRef<STextBlock> TitreCarte(const FString& Texte)

@@ -33,6 +33,10 @@ FString TexteSaisi(const TSharedPtr<SMultiLineEditableTextBox>& Champ);
 FString ArgumentSaisi(const TSharedPtr<SEditableTextBox>& Champ);
 FString ArgumentSaisi(const TSharedPtr<SMultiLineEditableTextBox>& Champ);
 
+// A typed text kept to its characters that the C runtime's wide-character digit test accepts
+// and to the signs given, in order; only the first LongueurMax of them when it is not negative.
+FString FiltrerChiffres(const FString& Texte, const FString& SignesAdmis = FString(), int32 LongueurMax = -1);
+
 // A card's caption: 10 points, bold, in the main text colour.
 TSharedRef<STextBlock> TitreCarte(const FString& Texte);
 

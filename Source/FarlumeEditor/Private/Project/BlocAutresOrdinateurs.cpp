@@ -74,6 +74,16 @@ namespace
 		return Boutons;
 	}
 
+	// A refused choice must show beside the settings' result line; a success says nothing more
+	// than the reloaded block does, so it leaves the last result in place.
+	void GarderRefus(SFarlumeFenetre& Fenetre, const ReponsePont& Reponse)
+	{
+		if (ReponseEnErreur(Reponse))
+		{
+			Fenetre.ReponseActionProjet = Reponse;
+		}
+	}
+
 	void AjouterLigne(const TSharedRef<SVerticalBox>& Bloc, float Haut, const FString& Texte, int32 Taille, const FLinearColor& Couleur)
 	{
 		Bloc->AddSlot()
@@ -174,30 +184,20 @@ TSharedRef<SWidget> ConstruireBlocAutresOrdinateurs(SFarlumeFenetre& Fenetre)
 
 FReply SFarlumeFenetre::GarderFichiers()
 {
-	GarderReponsePartageEnErreur(AppelPython(TEXT("choisir_partage('garder')")));
+	GarderRefus(*this, AppelPython(TEXT("choisir_partage('garder')")));
 	RechargerProjet();
 	return FReply::Handled();
 }
 
 FReply SFarlumeFenetre::PrendreFichiers()
 {
-	GarderReponsePartageEnErreur(AppelPython(TEXT("choisir_partage('prendre')")));
+	GarderRefus(*this, AppelPython(TEXT("choisir_partage('prendre')")));
 	RechargerProjet();
 	return FReply::Handled();
 }
 
 void SFarlumeFenetre::BasculerAgent(ECheckBoxState NouvelEtat)
 {
-	GarderReponsePartageEnErreur(AppelPython(TEXT("basculer_agent()")));
+	GarderRefus(*this, AppelPython(TEXT("basculer_agent()")));
 	RechargerProjet();
-}
-
-void SFarlumeFenetre::GarderReponsePartageEnErreur(const ReponsePont& Reponse)
-{
-	// A refused choice must show beside the settings' result line; a success says nothing
-	// more than the reloaded block does.
-	if (ReponseEnErreur(Reponse))
-	{
-		ReponseActionProjet = Reponse;
-	}
 }

@@ -5,7 +5,6 @@
 #include "Core/Palette.h"
 #include "Core/PontPython.h"
 #include "Styling/AppStyle.h"
-#include "Styling/CoreStyle.h"
 #include "Widgets/Input/SCheckBox.h"
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/SBoxPanel.h"
@@ -84,7 +83,7 @@ namespace
 		static const FName NomStyle(TEXT("RadioButton"));
 		return FAppStyle::Get().HasWidgetStyle<FCheckBoxStyle>(NomStyle)
 			? FAppStyle::Get().GetWidgetStyle<FCheckBoxStyle>(NomStyle)
-			: FCoreStyle::Get().GetWidgetStyle<FCheckBoxStyle>(TEXT("Checkbox"));
+			: FAppStyle::Get().GetWidgetStyle<FCheckBoxStyle>(TEXT("Checkbox"));
 	}
 }
 

@@ -13,6 +13,7 @@ class SMultiLineEditableTextBox;
 class SScrollBox;
 class STextBlock;
 class SWidgetSwitcher;
+enum class ECheckBoxState : uint8;
 
 // The Farlume window: a header with the page buttons over a switcher of six pages. It keeps
 // the last reply of each kind, the form state of every page and the text boxes that actions
@@ -165,6 +166,16 @@ public:
 	// ---- Handlers of page 1: Estimate and accept ----
 
 	// ---- Handlers of page 2: Track and retrieve ----
+	FReply AnnulerCommande();
+	static FReply OuvrirDossier();
+	FReply RecupererImages();
+	void BasculerAutoRecup(ECheckBoxState NouvelEtat);
+	// The texts built from the kept tracking and retrieval replies.
+	FString TexteProgression() const;
+	FString TexteProgressionPct() const;
+	FString TexteDerniereRecuperation() const;
+	FString TexteImagesRecuperees() const;
+	FString TexteEmpreintesFausses() const;
 
 	// ---- Handlers of page 5: This project ----
 	bool EnvoiAvanceAutorise() const;
@@ -178,7 +189,6 @@ public:
 	FReply GarderFichiers();
 	FReply PrendreFichiers();
 	void BasculerAgent(ECheckBoxState NouvelEtat);
-	void GarderReponsePartageEnErreur(const ReponsePont& Reponse);
 	ECheckBoxState EtatIntention(FString Cle) const;
 	ECheckBoxState EtatRythme(FString Cle) const;
 	ECheckBoxState EtatConfidentiel() const;
@@ -191,6 +201,29 @@ public:
 	// ---- Handlers of page 3: Account (sign-in, purchase, codes, language) ----
 
 	// ---- Handlers of the account cards (e-mail, creator space, report, education) ----
+	// E-mail: each action is one call, then "courriel()" again and the account page rebuilt.
+	void ActionCourriel(const FString& Appel);
+	FReply DemanderCodeCourriel();
+	FReply ConfirmerCodeCourriel();
+	FReply OublierCourriel();
+	// Problem report: its form lives in the Rapport members, which its boxes show and set live.
+	FReply EnvoyerRapport();
+	bool RapportEnvoyable() const;
+	FReply ChoisirImageRapport();
+	FText TexteRapport(FString SFarlumeFenetre::*Texte) const;
+	void GarderTexteRapport(const FText& Saisi, FString SFarlumeFenetre::*Texte);
+	ECheckBoxState CaseRapport(bool SFarlumeFenetre::*Case) const;
+	void GarderCaseRapport(ECheckBoxState Etat, bool SFarlumeFenetre::*Case);
+	// Education: every action but the renewal is one call, "scolaire()" again, the header and the page.
+	void ActionScolaire(const FString& Appel);
+	ECheckBoxState RoleScolaireCoche(uint8 Role) const;
+	void ChoisirRoleScolaire(ECheckBoxState Etat, uint8 Role);
+	FReply RenouvelerScolaire();
+	FReply DemanderScolaire();
+	FReply ConfirmerScolaire();
+	FReply DemanderEcole();
+	FReply CreerClasse();
+	FReply FermerClasse(FString Code);
 
 private:
 	// The kept job list as text for the poll's comparison, made once per kept reply.
