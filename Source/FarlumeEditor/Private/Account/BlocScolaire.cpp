@@ -101,15 +101,13 @@ namespace
 
 	FString TexteEcoleInconnue(const SFarlumeFenetre& Fenetre)
 	{
-		const FString Format = TexteLangue(
-			TEXT("Établissement non reconnu (@%s) : demandez son ajout, il sera vérifié puis ajouté."),
+		return TexteLangueFormat(TEXT("Établissement non reconnu (@%s) : demandez son ajout, il sera vérifié puis ajouté."),
 			TEXT("School not recognized (@%s): request it, it will be checked and then added."),
 			TEXT("Centro no reconocido (@%s): solicite su inclusión; se verificará y luego se añadirá."),
 			TEXT("Hochschule nicht erkannt (@%s): Beantragen Sie die Aufnahme, sie wird geprüft und dann hinzugefügt."),
 			TEXT("学校が認識されません（@%s）。追加を申請してください。確認後に追加されます。"),
 			TEXT("无法识别该学校（@%s）：请申请添加，审核后将加入。"),
-			TEXT("인식되지 않는 학교입니다(@%s). 추가를 요청하면 확인 후 추가됩니다."));
-		return FString::Printf(*Format, *TexteChamp(Fenetre.ReponseActionScolaire, TEXT("domaine"), TEXT("—")));
+			TEXT("인식되지 않는 학교입니다(@%s). 추가를 요청하면 확인 후 추가됩니다."), *TexteChamp(Fenetre.ReponseActionScolaire, TEXT("domaine"), TEXT("—")));
 	}
 
 	// The orange block of a status that needs renewing, with its "Renew" button.
@@ -356,9 +354,6 @@ namespace
 		const FString Enseignant = TexteLangue(
 			TEXT("Je suis enseignant"), TEXT("I am a teacher"), TEXT("Soy docente"), TEXT("Ich bin Lehrkraft"),
 			TEXT("教員です"), TEXT("我是教师"), TEXT("교사입니다"));
-		const FString FormatIndiceAdresse = TexteLangue(
-			TEXT("votre adresse scolaire (%s)"), TEXT("your school address (%s)"), TEXT("su dirección del centro (%s)"),
-			TEXT("Ihre Hochschuladresse (%s)"), TEXT("学校のメールアドレス（%s）"), TEXT("学校邮箱（%s）"), TEXT("학교 이메일 주소(%s)"));
 		const FString IndiceCodeClasse = TexteLangue(
 			TEXT("code de classe (facultatif)"), TEXT("class code (optional)"), TEXT("código de clase (opcional)"),
 			TEXT("Kurscode (optional)"), TEXT("クラスコード（任意）"), TEXT("班级代码（可选）"), TEXT("클래스 코드(선택)"));
@@ -409,7 +404,8 @@ namespace
 			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
 			[
 				SAssignNew(Fenetre.ChampAdresseEcole, SEditableTextBox)
-				.HintText(FText::FromString(FString::Printf(*FormatIndiceAdresse, *ExempleAdresseEcole())))
+				.HintText(FText::FromString(TexteLangueFormat(TEXT("votre adresse scolaire (%s)"), TEXT("your school address (%s)"), TEXT("su dirección del centro (%s)"),
+			TEXT("Ihre Hochschuladresse (%s)"), TEXT("学校のメールアドレス（%s）"), TEXT("学校邮箱（%s）"), TEXT("학교 이메일 주소(%s)"), *ExempleAdresseEcole())))
 			]
 			+ SHorizontalBox::Slot()
 			.FillWidth(0.25f)
