@@ -197,6 +197,22 @@ public:
 	bool RetraitCopieAutorise() const;
 
 	// ---- Handlers of page 4: Reserved cards ----
+	FString CleModeleCarte() const;
+	TSharedPtr<FJsonObject> ObjetSession() const;
+	double TarifCarteHeure(const FString& Cle) const;
+	FReply ChoisirModeleCarte(int32 Index);
+	FReply DiminuerCompteur(int32 SFarlumeFenetre::* Valeur, int32 Pas, int32 Minimum);
+	FReply AugmenterCompteur(int32 SFarlumeFenetre::* Valeur, int32 Pas, int32 Maximum);
+	void ChoisirProlongationAuto(ECheckBoxState Etat);
+	void ConfirmerReservation(ECheckBoxState Etat);
+	ECheckBoxState EtatProlongationAuto() const;
+	ECheckBoxState EtatReservationConfirmee() const;
+	bool ReservationPossible() const;
+	FReply ReserverSession();
+	FReply ProlongerSession();
+	FReply FermerSession();
+	// The background-sync card, which the account page shows.
+	void BasculerSynchro(ECheckBoxState Etat);
 
 	// ---- Handlers of page 3: Account (sign-in, purchase, codes, language) ----
 
