@@ -89,6 +89,11 @@ public:
 	bool OptionNuit = false;
 	ReponsePont ReponseBenchmark;
 	bool BenchmarkPayantAccepte = false;
+	// The paid benchmark's cost that the consent box was ticked for.
+	double CoutBenchmarkAccepte = -1.0;
+	// The refusal of the last "accepter", shown while the quote it refused is the one kept.
+	ReponsePont ReponseAcceptation;
+	ReponsePont DevisRefuse;
 
 	// ---- Page 2: Track and retrieve ----
 	ReponsePont ReponseSuivi;
@@ -164,6 +169,21 @@ public:
 	void ChoisirNiveau(ECheckBoxState NouvelEtat, bool bPageDevis, FString Cle);
 
 	// ---- Handlers of page 1: Estimate and accept ----
+	void CocherAcceptation(ECheckBoxState Etat);
+	void ChoisirNuit(ECheckBoxState Etat);
+	FReply RetourPreparer();
+	FReply AccepterDevis();
+	ECheckBoxState EtatAcceptation() const;
+	ECheckBoxState EtatOptionNuit() const;
+	bool AcceptationPossible(double Prix, double PrixNuit, double Solde) const;
+	FReply LancerBenchmarkGratuit();
+	FReply LancerBenchmarkPayant();
+	void AccepterPaiementBenchmark(ECheckBoxState Etat, double Cout);
+	EActiveTimerReturnType SuivreBenchmark(double InCurrentTime, float InDeltaTime);
+	TOptional<float> ProgressionBenchmark() const;
+	FText TexteEtatBenchmark() const;
+	ECheckBoxState EtatPaiementBenchmark() const;
+	bool PaiementBenchmarkAccepte() const;
 
 	// ---- Handlers of page 2: Track and retrieve ----
 	FReply AnnulerCommande();
@@ -242,6 +262,11 @@ public:
 	FReply FermerClasse(FString Code);
 
 private:
+	// A benchmark launch: the reply kept, the poll started unless the launch was refused, page 1 rebuilt.
+	void LancerBenchmark(const TCHAR* Appel);
+	// Keeps a benchmark reply; a consent given for another price than the new offer's is withdrawn.
+	void GarderReponseBenchmark(const ReponsePont& Reponse);
+
 	// The kept job list as text for the poll's comparison, made once per kept reply.
 	const FString& TexteJobsGarde();
 
