@@ -182,7 +182,8 @@ namespace
 		EXPECT_TRUE(Fenetre->OptionNuit);
 		EXPECT_FALSE(Fenetre->DevisAccepte);
 		EXPECT_TRUE(Coche(Nuit));
-		EXPECT_EQ(Liste(AppelsDesActions()), std::string());
+		// The rebuilt level chooser's own call, and no header refresh.
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("niveau()")}));
 
 		// The accepted amount is the night price; the balance line keeps the normal price's shortfall.
 		const FWidgetDumpNode Nocturne = ArbrePage(SFarlumeFenetre::OngletDevis);
@@ -302,5 +303,58 @@ namespace
 		ASSERT_TRUE(Cliquer(Acceptation1000));
 		ASSERT_TRUE(Cliquer(TEXT("Accept and launch")));
 		EXPECT_EQ(Fenetre->Onglets->GetActiveWidgetIndex(), SFarlumeFenetre::OngletSuivi);
+	}
+
+	struct FCasNiveau
+	{
+		const TCHAR* Devis;
+		const TCHAR* NiveauService;
+		const TCHAR* Coche;
+	};
+
+	TEST_F(PageDevisTest, ChooserTicksTheLevelTheQuoteWasMadeAt)
+	{
+		const FCasNiveau Cas[] = {
+			{TEXT(R"({"niveau": "rush", "prix_cents": 1000})"), TEXT("extra"), TEXT("RUSH +35%")},
+			{TEXT(R"({"niveau": "EXTRA", "prix_cents": 1000})"), TEXT("normal"), TEXT("EXTRA RUSH +50% (min. US$3) — guaranteed")},
+			{TEXT(R"({"prix_cents": 1000})"), TEXT("rush"), TEXT("RUSH +35%")},
+		};
+		const TCHAR* const Niveaux[] = {TEXT("Normal"), TEXT("RUSH +35%"), TEXT("EXTRA RUSH +50% (min. US$3) — guaranteed")};
+		for (const FCasNiveau& Un : Cas)
+		{
+			FBackEndScripte::Repondre(TEXT("niveau"), FString::Printf(TEXT(R"({"niveau": "%s"})"), Un.NiveauService));
+			MontrerDevis(Un.Devis);
+			for (const TCHAR* Niveau : Niveaux)
+			{
+				EXPECT_EQ(Coche(Niveau), FString(Niveau) == Un.Coche) << TCHAR_TO_UTF8(Un.Devis) << " / " << TCHAR_TO_UTF8(Niveau);
+			}
+		}
+	}
+
+	TEST_F(PageDevisTest, ShowingThePageAsksOnlyTheChoosersLevelThenTheHeader)
+	{
+		MontrerDevis(TEXT(R"({"prix_cents": 1000})"));
+		Fenetre->ChangerOnglet(SFarlumeFenetre::OngletDevis);
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("niveau()"), TEXT("entete()")}));
+	}
+
+	TEST_F(PageDevisTest, LevelChangeMakesANewQuoteWithoutItsRefusalAndUnticksBothBoxes)
+	{
+		FBackEndScripte::Repondre(TEXT("accepter"), TEXT(R"({"erreur": "This quote has expired: estimate again."})"));
+		MontrerDevisNeuf(TEXT(R"({"niveau": "normal", "prix_cents": 1000, "solde_cents": 5000, "nuit_prix_cents": 800})"));
+		ASSERT_TRUE(Cliquer(TEXT("Render tonight: 0% off, US$8.00, starts now (off-peak hours)")));
+		ASSERT_TRUE(Cliquer(TEXT("I accept this quote and the reservation of US$8.00")));
+		ASSERT_TRUE(Cliquer(TEXT("Accept and launch")));
+		EXPECT_NE(TrouverTexte(ArbrePage(SFarlumeFenetre::OngletDevis), TEXT("This quote has expired: estimate again.")), nullptr);
+
+		FBackEndScripte::Repondre(TEXT("estimer"), TEXT(R"({"niveau": "rush", "prix_cents": 1400, "solde_cents": 5000, "nuit_prix_cents": 1100})"));
+		FBackEndScripte::OublierAppels();
+		ASSERT_TRUE(Cliquer(TEXT("RUSH +35%")));
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("choisir_niveau('rush')"), TEXT("estimer()"), TEXT("niveau()")}));
+		EXPECT_FALSE(Fenetre->DevisAccepte);
+		EXPECT_FALSE(Fenetre->OptionNuit);
+		const FWidgetDumpNode Page = ArbrePage(SFarlumeFenetre::OngletDevis);
+		EXPECT_EQ(TrouverTexte(Page, TEXT("This quote has expired: estimate again.")), nullptr);
+		EXPECT_NE(TrouverTexte(Page, TEXT("I accept this quote and the reservation of US$14.00")), nullptr);
 	}
 }

@@ -7,22 +7,22 @@
 #include "Dom/JsonObject.h"
 #include "Widgets/Layout/SScrollBox.h"
 #include "Widgets/SBoxPanel.h"
-#include "Widgets/SNullWidget.h"
 #include "Widgets/Text/STextBlock.h"
 #include "Window/BlocsDevis.h"
+#include "Window/ChoixNiveau.h"
 
 namespace
 {
 	TSharedRef<SWidget> PageSansDevis()
 	{
 		return BlocTexte(TexteLangue(
-			TEXT("Analysez votre rendu, puis « Estimer le rendu cloud »."),
+			TEXT("Analysez votre rendu, puis « Estimer le rendu dans le cloud »."),
 			TEXT("Analyze your render, then « Estimate the cloud render »."),
 			TEXT("Analice su render y luego «Estimar el render en la nube»."),
 			TEXT("Analysieren Sie Ihr Rendering, dann „Cloud-Rendering schätzen“."),
-			TEXT("レンダリングを分析してから「クラウドレンダリングを見積もる」を押してください。"),
-			TEXT("先分析您的渲染，再点击“估算云端渲染”。"),
-			TEXT("렌더링을 분석한 다음 「클라우드 렌더링 견적」을 누르세요.")), 10, CouleurSecondaire, false);
+			TEXT("レンダーを分析してから「クラウドレンダーを見積もる」をクリックしてください。"),
+			TEXT("先分析您的渲染，然后点击“估价云端渲染”。"),
+			TEXT("렌더를 분석한 다음 “클라우드 렌더 견적 받기”를 클릭하세요.")), 10, CouleurSecondaire, false);
 	}
 
 	TSharedRef<SWidget> PageErreurDevis(const ReponsePont& Devis)
@@ -81,7 +81,8 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletDevis()
 				+ SHorizontalBox::Slot()
 				.AutoWidth()
 				[
-					SNullWidget::NullWidget
+					// The level this quote was made at, whatever page 0 chose since.
+					ConstruireChoixNiveau(*this, true, TexteChamp(ReponseDevis, TEXT("niveau"), FString()))
 				]
 			]
 			+ SVerticalBox::Slot()
