@@ -78,13 +78,15 @@ protected:
 
 	bool Coche(const FString& Libelle)
 	{
-		const FWidgetDumpNode& Boite = Trouver(Page(), TEXT("SCheckBox"), Libelle);
+		const FWidgetDumpNode Racine = Page();
+		const FWidgetDumpNode& Boite = Trouver(Racine, TEXT("SCheckBox"), Libelle);
 		return Boite.bHasChecked && Boite.bChecked;
 	}
 
 	bool Actif(const FString& Libelle)
 	{
-		return Trouver(Page(), TEXT("SButton"), Libelle).bEnabled;
+		const FWidgetDumpNode Racine = Page();
+		return Trouver(Racine, TEXT("SButton"), Libelle).bEnabled;
 	}
 };
 
