@@ -118,8 +118,9 @@ namespace
 				EXPECT_TRUE(BlocAbsent(&ConstruireBarresGpu, Un.Devis)) << TCHAR_TO_UTF8(Un.Devis);
 				continue;
 			}
+			const FWidgetDumpNode Bloc = MontrerBloc(&ConstruireBarresGpu, Un.Devis);
 			TArray<const FWidgetDumpNode*> Barres;
-			TousLesTypes(MontrerBloc(&ConstruireBarresGpu, Un.Devis), TEXT("SProgressBar"), Barres);
+			TousLesTypes(Bloc, TEXT("SProgressBar"), Barres);
 			ASSERT_EQ(Barres.Num(), 2) << TCHAR_TO_UTF8(Un.Devis);
 			EXPECT_DOUBLE_EQ(Barres[0]->Value, 1.0);
 			EXPECT_NEAR(Barres[1]->Value, Un.Fraction, 1e-6) << TCHAR_TO_UTF8(Un.Devis);
