@@ -235,6 +235,14 @@ public:
 	void BasculerSynchro(ECheckBoxState Etat);
 
 	// ---- Handlers of page 3: Account (sign-in, purchase, codes, language) ----
+	FReply SeConnecter();
+	FReply SeDeconnecter();
+	FReply OuvrirSiteWeb(bool bConnecte);
+	FReply OuvrirCommunaute();
+	FReply AcheterForfait(FString TexteMontant);
+	FReply PayerMontant();
+	FReply AppliquerCode();
+	void ChoisirLangue(ECheckBoxState NouvelEtat, int32 Choix);
 
 	// ---- Handlers of the account cards (e-mail, creator space, report, education) ----
 	// E-mail: each action is one call, then "courriel()" again and the account page rebuilt.
