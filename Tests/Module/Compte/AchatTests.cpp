@@ -74,6 +74,11 @@ namespace
 		const char* Appel;
 	};
 
+	void PrintTo(const FCasMontant& Cas, std::ostream* Flux)
+	{
+		*Flux << Cas.Appel;
+	}
+
 	class FMontantTape : public FAchatTest, public ::testing::WithParamInterface<FCasMontant>
 	{
 	};

@@ -41,6 +41,11 @@ namespace
 		return Nombre;
 	}
 
+	void PrintTo(const FCasCode& Cas, std::ostream* Flux)
+	{
+		*Flux << TCHAR_TO_UTF8(Cas.Ligne);
+	}
+
 	class FLigneCode : public FCodePromoTest, public ::testing::WithParamInterface<FCasCode>
 	{
 	};

@@ -70,6 +70,18 @@ inline std::vector<std::string> AppelsFaits()
 	return Appels;
 }
 
+// The same without the calls that other pages' builders make when they are rebuilt (the level
+// chooser and the faster-render offer of page 0, the options of page 2).
+inline std::vector<std::string> AppelsDuCadre()
+{
+	std::vector<std::string> Appels = AppelsFaits();
+	std::erase_if(Appels, [](const std::string& Appel)
+	{
+		return Appel == "niveau()" || Appel == "accelere()" || Appel == "options()";
+	});
+	return Appels;
+}
+
 inline std::string Utf8(const FString& Texte)
 {
 	return std::string(TCHAR_TO_UTF8(*Texte));

@@ -15,6 +15,11 @@ namespace
 		const TCHAR* Envoyee;
 	};
 
+	void PrintTo(const FCasCle& Cas, std::ostream* Flux)
+	{
+		*Flux << '"' << TCHAR_TO_UTF8(Cas.Tapee) << '"';
+	}
+
 	class FCleTapee : public FConnexionTest, public ::testing::WithParamInterface<FCasCle>
 	{
 	};

@@ -22,6 +22,11 @@ namespace
 		const TCHAR* Pied;
 	};
 
+	void PrintTo(const FCasLangue& Cas, std::ostream* Flux)
+	{
+		*Flux << Cas.Code;
+	}
+
 	const FCasLangue Langues[] = {
 		{0, "fr", TEXT("Français"), TEXT("Compte"), TEXT("Actualiser"), TEXT("Langue de Farlume"),
 			TEXT("Prix toujours fixés avant le lancement. Aucun lancement payant automatique. 1 crédit = 1 $ US.")},
@@ -60,7 +65,7 @@ namespace
 
 		ASSERT_TRUE(Cliquer(Cas.NomLangue));
 
-		const std::vector<std::string> Appels = AppelsFaits();
+		const std::vector<std::string> Appels = AppelsDuCadre();
 		ASSERT_GE(Appels.size(), 4u);
 		EXPECT_EQ(Appels[0], std::string("choisir_langue('") + Cas.Code + "')");
 		EXPECT_EQ((std::vector<std::string>(Appels.begin() + 1, Appels.begin() + 4)), (std::vector<std::string>{"entete()", "jobs()", "entete()"}));

@@ -89,6 +89,11 @@ namespace
 		const TCHAR* Fin;
 	};
 
+	void PrintTo(const FCasLien& Cas, std::ostream* Flux)
+	{
+		*Flux << TCHAR_TO_UTF8(Cas.Fin);
+	}
+
 	class FLienSite : public FPageCompteTest, public ::testing::WithParamInterface<FCasLien>
 	{
 	};
@@ -147,6 +152,11 @@ namespace
 		{
 			TextesEtCouleurs(Enfant, Textes);
 		}
+	}
+
+	void PrintTo(const FCasMouvement& Cas, std::ostream* Flux)
+	{
+		*Flux << TCHAR_TO_UTF8(Cas.Json);
 	}
 
 	class FLigneMouvement : public FPageCompteTest, public ::testing::WithParamInterface<FCasMouvement>
