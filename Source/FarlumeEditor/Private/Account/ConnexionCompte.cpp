@@ -5,6 +5,16 @@
 #include "Dom/JsonObject.h"
 #include "Widgets/Input/SEditableTextBox.h"
 
+void SFarlumeFenetre::RechargerCartesCompte()
+{
+	ReponseCourriel = AppelPython(TEXT("courriel()"));
+	ReponseCodePromo = AppelPython(TEXT("code_promo()"));
+	ReponseScolaire = AppelPython(TEXT("scolaire()"));
+	ReponseCreateur = AppelPython(TEXT("createur()"));
+	ReponseAchat = AppelPython(TEXT("achat()"));
+	ReponseSynchro = AppelPython(TEXT("synchro_etat()"));
+}
+
 FReply SFarlumeFenetre::SeConnecter()
 {
 	const FString Cle = TexteSaisi(ChampCleCompte);
@@ -24,13 +34,8 @@ FReply SFarlumeFenetre::SeConnecter()
 	else
 	{
 		ReponseConnexion.Reset();
-		ReponseCourriel = AppelPython(TEXT("courriel()"));
-		ReponseCodePromo = AppelPython(TEXT("code_promo()"));
-		ReponseScolaire = AppelPython(TEXT("scolaire()"));
-		ReponseCreateur = AppelPython(TEXT("createur()"));
-		ReponseAchat = AppelPython(TEXT("achat()"));
-		// The sync state loaded while signed out is that of no account.
-		ReponseSynchro = AppelPython(TEXT("synchro_etat()"));
+		// The sync state loaded while signed out is that of no account: it is reloaded too.
+		RechargerCartesCompte();
 	}
 
 	RafraichirEntete();

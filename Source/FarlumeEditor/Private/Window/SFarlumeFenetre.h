@@ -235,6 +235,8 @@ public:
 	void BasculerSynchro(ECheckBoxState Etat);
 
 	// ---- Handlers of page 3: Account (sign-in, purchase, codes, language) ----
+	// The replies of the account page's cards, in the order the page loads them.
+	void RechargerCartesCompte();
 	FReply SeConnecter();
 	FReply SeDeconnecter();
 	FReply OuvrirSiteWeb(bool bConnecte);
