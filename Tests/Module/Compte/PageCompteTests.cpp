@@ -68,6 +68,7 @@ namespace
 	{
 		FBackEndScripte::Repondre(TEXT("compte"), TEXT(R"({"connecte": true, "stockage_alerte": true, "stockage_texte": "Cloud storage almost full."})"));
 		OuvrirPage(SFarlumeFenetre::OngletCompte);
+		Agrandir();
 		EXPECT_MONTRE(PageCompte(), TEXT("Cloud storage almost full."), CouleurOrange);
 	}
 
