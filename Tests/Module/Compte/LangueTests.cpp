@@ -119,7 +119,8 @@ namespace
 	{
 		FGardeLangue Depart(3);
 		OuvrirCompte(false);
-		const FWidgetDumpNode* Avant = TrouverParLibelle(PageCompte(), TEXT("SCheckBox"), TEXT("Deutsch"));
+		const FWidgetDumpNode PageAvant = PageCompte();
+		const FWidgetDumpNode* Avant = TrouverParLibelle(PageAvant, TEXT("SCheckBox"), TEXT("Deutsch"));
 		ASSERT_NE(Avant, nullptr);
 		ASSERT_TRUE(Avant->bChecked);
 
@@ -127,7 +128,8 @@ namespace
 
 		EXPECT_EQ(AppelsFaits().front(), "choisir_langue('de')");
 		EXPECT_EQ(ReglageLangue(), 3);
-		const FWidgetDumpNode* Apres = TrouverParLibelle(PageCompte(), TEXT("SCheckBox"), TEXT("Deutsch"));
+		const FWidgetDumpNode PageApres = PageCompte();
+		const FWidgetDumpNode* Apres = TrouverParLibelle(PageApres, TEXT("SCheckBox"), TEXT("Deutsch"));
 		ASSERT_NE(Apres, nullptr);
 		EXPECT_TRUE(Apres->bChecked);
 	}
