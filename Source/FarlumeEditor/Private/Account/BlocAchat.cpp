@@ -1,7 +1,6 @@
 #include "Account/BlocsCompte.h"
 #include "Account/CartesCompte.h"
 
-#include "Core/FiltreChiffres.h"
 #include "Core/Formatage.h"
 #include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"
