@@ -6,12 +6,16 @@ import json
 import sys
 from pathlib import Path
 
+import pytest
+
 sys.path.insert(0, str(Path(__file__).resolve().parent / "tour"))
 
+import etapes_rendu  # noqa: E402
 from visite import Visite, VisiteErreur, noeuds  # noqa: E402
 
 VERT = (0.20, 0.72, 0.33, 1.0)
 ROUGE = (0.94, 0.20, 0.20, 1.0)
+TEXTE = (0.79, 0.79, 0.79, 1.0)
 LIVRAISON_MAX = 400
 
 
@@ -66,3 +70,45 @@ def test_a_failing_shot_and_rejected_frames_show_on_page_two(tmp_path):
         assert couleur(ligne) == VERT and "wrong checksum" not in ligne["text"]
         commande = etat_service(visite)["commandes"][-1]
         assert commande["fin"] == "echec" and commande["facture_cents"] < commande["prix_cents"]
+
+
+@pytest.mark.parametrize("langue", ["en", "fr"])
+def test_the_main_road_goes_from_the_renders_to_verified_frames(tmp_path, langue):
+    with Visite(tmp_path, langue=langue) as visite:
+        etapes = dict(etapes_rendu.ETAPES)
+        for nom in ("analyse", "benchmark_requis"):
+            etapes[nom](visite)
+        avant = etat_service(visite)
+        assert not avant["mesures"], "nothing is measured before the benchmark"
+        deja = len(avant["commandes"])
+        for nom in ("devis", "acceptation"):
+            etapes[nom](visite)
+        avant = etat_service(visite)
+        assert avant["devis"]["accepte"] is False and avant["mesures"], "the benchmark measured the project"
+        assert len(avant["commandes"]) == deja, "ticking the box alone launches nothing"
+
+        etapes["lancement"](visite)
+        lance = etat_service(visite)
+        commande, = lance["commandes"][deja:]
+        assert lance["devis"]["accepte"] is True and commande["fin"] is None
+        assert lance["compte"]["reserve_cents"] == commande["prix_cents"] > 0
+
+        for nom in ("suivi", "livraison"):
+            etapes[nom](visite)
+        livres = montres(visite, etapes_rendu.texte(visite, "livre"))
+        assert livres and {couleur(n) for n in livres} == {VERT}
+        assert couleur(visite.trouver(etapes_rendu.texte(visite, "rendu_fini"))) == TEXTE
+
+        etapes["recuperation"](visite)
+        ligne, = montres(visite, etapes_rendu.texte(visite, "recuperees"), partiel=True)
+        assert couleur(ligne) == VERT
+
+        fin = etat_service(visite)
+        commande = fin["commandes"][-1]
+        assert (commande["fin"], commande["recuperee"], commande["facture_cents"]) == ("terminee", True, commande["prix_cents"])
+        assert fin["compte"]["reserve_cents"] == 0
+        assert fin["compte"]["solde_cents"] == lance["compte"]["solde_cents"] - commande["prix_cents"]
+        debit = fin["compte"]["mouvements"][-1]
+        assert (debit["genre"], debit["cents"], debit["ref"]) == ("rendu", -commande["prix_cents"], commande["id"])
+        assert fin["derniere_recup"]["commande"] == commande["id"] and fin["derniere_recup"]["images"] == "360"
+        assert ligne["text"].endswith(fin["derniere_recup"]["dossier"])

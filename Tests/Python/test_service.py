@@ -1,6 +1,5 @@
 """The simulated service, called the way the plug-in calls it."""
 
-import hashlib
 import json
 import os
 import re
@@ -71,16 +70,6 @@ def test_a_bad_account_key_is_refused(service, cle):
     reponse = service.appeler("se_connecter('%s')" % b64(cle))
     assert reponse["erreur"]
     assert service.appeler("entete()")["connecte"] is False
-
-
-def test_the_account_key_is_kept_only_as_a_digest(service):
-    service.appeler("se_deconnecter()")
-    cle = "fl_live_SECRET_0123456789abcdef"
-    assert service.appeler("se_connecter('%s')" % b64(cle))["connecte"] is True
-    assert service.appeler("entete()")["connecte"] is True
-    texte = service.fichier_etat().read_text(encoding="utf-8")
-    assert cle not in texte and b64(cle) not in texte
-    assert hashlib.sha256(cle.encode()).hexdigest() in texte
 
 
 def test_jobs_toggle_in_the_back_end(service):

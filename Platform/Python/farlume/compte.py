@@ -1,9 +1,11 @@
 """The account: sign-in, balance and movements, credit purchases, gift and
 promo codes and interface language."""
 
+import hashlib
 import json
 import os
 import re
+import secrets
 
 from . import confirmation
 from . import etat as etat_service
@@ -20,9 +22,17 @@ FORME_CLE = re.compile(r"[A-Za-z0-9_-]{20,128}")
 FORME_CARTE_CADEAU = re.compile(r"FL-[A-Z0-9]{4}-[A-Z0-9]{4}-[A-Z0-9]{4}")
 CARTES_CADEAU_DEMO = {"FL-DEMO-GIFT-2025": 2000}
 CODES_PROMO_DEMO = {"BIENVENUE": 10}
-CODES_CREATEUR_DEMO = {"ANNA3D": 500}
+CODES_CREATEUR_DEMO = {"ANNA3D": 500, "LUMEN42": 500}
 COMPTE_NOUVEAU_S = 30 * 86400
 CODES_LANGUE = ("auto", "fr", "en", "es", "de", "ja", "zh", "ko")
+
+# The account keys this service knows, each as a salt and the PBKDF2 digest of the key with
+# it; no key is written anywhere in clear. The one account here is the demo account, whose
+# key the README gives.
+ITERATIONS_CLE = 60_000
+COMPTES_CONNUS = (
+    ("6bea1a356d945967f933156328bdd671", "c7b3d43812c544c18974896c29b5aeacc4935a2eab468c36897767abed52d15f"),
+)
 
 
 def entete(etat):
@@ -62,21 +72,43 @@ def compte(etat):
     }
 
 
+def empreinte_cle(cle, sel):
+    return hashlib.pbkdf2_hmac("sha256", cle.encode("utf-8"), bytes.fromhex(sel), ITERATIONS_CLE).hex()
+
+
+def cle_reconnue(cle):
+    """Compares with every known account in constant time, so the time taken tells nothing."""
+    reconnue = False
+    for sel, empreinte in COMPTES_CONNUS:
+        reconnue |= secrets.compare_digest(empreinte_cle(cle, sel), empreinte)
+    return reconnue
+
+
 def se_connecter(etat, cle):
     cle = cle.strip()
-    if not FORME_CLE.fullmatch(cle):
+    if not FORME_CLE.fullmatch(cle) or not cle_reconnue(cle):
         return {"erreur": texte("This account key is not valid: copy it again from your account on the Farlume website.",
                                 "Cette clé de compte n'est pas valide : copiez-la de nouveau depuis votre compte sur le site Farlume.")}
-    etat.d["compte"].update(connecte=True, cle_sha256=confirmation.empreinte(cle))
+    # Kept as a digest with a salt of its own, as a real client would keep a secret it may
+    # have to check again, never as the key.
+    sel = secrets.token_hex(16)
+    etat.d["compte"].pop("cle_sha256", None)
+    etat.d["compte"].update(connecte=True, cle_sel=sel, cle_empreinte=empreinte_cle(cle, sel))
     return {"connecte": True, "message": texte("Signed in.", "Connecté.")}
 
 
 def se_deconnecter(etat):
-    etat.d["compte"].update(connecte=False, cle_sha256="")
+    etat.d["compte"].pop("cle_sha256", None)
+    etat.d["compte"].update(connecte=False, cle_sel="", cle_empreinte="")
     return {"connecte": False, "message": texte("Signed out.", "Déconnecté.")}
 
 
 # --- Credit purchases ------------------------------------------------------------
+
+def _texte_achats_suspendus():
+    return texte("Card payments are paused for maintenance: try again in a few hours.",
+                 "Les paiements par carte sont suspendus pour maintenance : réessayez dans quelques heures.")
+
 
 def achat(etat):
     if not etat.connecte():
@@ -84,6 +116,8 @@ def achat(etat):
     lignes = ["%s · %s · %s" % (horloge.date_heure(a["a"]), formats.montant(a["cents"]),
                                 texte("credited", "crédité") if a["credite"] else texte("pending", "en attente"))
               for a in reversed(etat.d["achats"])]
+    if etat.d.get("achats_suspendus"):
+        return {"disponible": False, "texte": _texte_achats_suspendus(), "achats": lignes}
     return {"disponible": True,
             "texte": texte("Card payment; the credits reach your balance within a minute (demo service: no real payment).",
                            "Paiement par carte ; les crédits arrivent sur votre solde en moins d'une minute (service de démonstration : aucun paiement réel)."),
@@ -93,6 +127,8 @@ def achat(etat):
 def acheter_credits(etat, montant):
     if not etat.connecte():
         return erreur_connexion()
+    if etat.d.get("achats_suspendus"):
+        return {"erreur": _texte_achats_suspendus()}
     cents = formats.montant_saisi(montant) if len(montant) <= 12 and all(c in "0123456789,." for c in montant) else None
     if cents is None:
         return {"erreur": texte("Amount not understood: write it in US dollars, for example 25 or 12.50.",
@@ -112,8 +148,8 @@ def code_promo(etat):
         return erreur_connexion()
     if etat.d["rabais_pct"]:
         return {"texte": texte("Promo code active: −%d%% on your next render.", "Code promo actif : −%d %% sur votre prochain rendu.") % etat.d["rabais_pct"]}
-    return {"texte": texte("Demo service — try FL-DEMO-GIFT-2025 (gift card), BIENVENUE (promo) or ANNA3D (creator code).",
-                           "Service de démonstration — essayez FL-DEMO-GIFT-2025 (carte cadeau), BIENVENUE (promo) ou ANNA3D (code créateur).")}
+    return {"texte": texte("Demo service — try FL-DEMO-GIFT-2025 (gift card), BIENVENUE (promo), ANNA3D or LUMEN42 (creator codes).",
+                           "Service de démonstration — essayez FL-DEMO-GIFT-2025 (carte cadeau), BIENVENUE (promo), ANNA3D ou LUMEN42 (codes créateur).")}
 
 
 def appliquer_code(etat, code):
@@ -175,6 +211,9 @@ def choisir_langue(etat, code):
 # --- Time ----------------------------------------------------------------------
 
 def avancer(etat, maintenant):
+    # A payment that the bank holds stays pending until the state says otherwise.
+    if etat.d.get("paiements_retenus"):
+        return
     for achat_en_cours in etat.d["achats"]:
         if not achat_en_cours["credite"] and maintenant >= achat_en_cours["a"] + ARRIVEE_ACHAT_S:
             achat_en_cours["credite"] = True

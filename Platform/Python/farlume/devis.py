@@ -24,6 +24,15 @@ def choisir_niveau(etat, cle):
     return {"niveau": cle}
 
 
+def disponibilite(etat, niveau_cle):
+    """How many machines are free now: a starting state may say "faible" or "aucune"; otherwise
+    a rush, which wants many machines at once, finds fewer than the other levels."""
+    impose = etat.d.get("disponibilite")
+    if impose in ("bonne", "moyenne", "faible", "aucune"):
+        return impose
+    return "moyenne" if niveau_cle == "rush" else "bonne"
+
+
 def _machines(niveau_cle, duree_1gpu):
     if niveau_cle == "normal":
         return max(1, min(8, math.ceil(duree_1gpu / 1800)))
@@ -110,7 +119,7 @@ def estimer(etat):
         "credit_banc_cents": credit_banc,
         "transfert_cents": transfert,
         "expire_texte": horloge.heure(maintenant + VALIDITE_DEVIS),
-        "disponibilite": "moyenne" if niveau_cle == "rush" else "bonne",
+        "disponibilite": disponibilite(etat, niveau_cle),
         "annulation": texte("cancel at any time: only delivered shots are charged, the rest of the reservation is released.",
                             "annulable à tout moment : seuls les plans livrés sont facturés, le reste de la réservation est libéré."),
         "lignes": [{"job": l["job"], "duree_distante_s": l["duree_distante_s"], "machines": str(l["machines"]), "prix_cents": l["prix_cents"]}

@@ -134,7 +134,8 @@ def etat_initial(maintenant):
         "derniere_recup": None,
         "compte": {
             "connecte": True,
-            "cle_sha256": "",
+            "cle_sel": "",
+            "cle_empreinte": "",
             "solde_cents": SOLDE_DEPART_CENTS,
             "reserve_cents": 0,
             "mouvements": [

@@ -13,7 +13,7 @@ from . import etat as etat_service
 from . import compte as _compte
 from . import courriel as _courriel
 from . import createur as _createur
-from . import analyse, benchmark, commandes, devis, horloge, notifications, projet, rapport, sessions, travaux
+from . import analyse, benchmark, commandes, devis, horloge, notifications, projet, rapport, sessions, synchro, travaux
 from . import scolaire as _scolaire
 from .codage import ArgumentInvalide, chiffres, encoder_reponse, entier, mot, texte_base64
 from .langues import texte
@@ -212,12 +212,12 @@ def basculer_agent(etat):
 
 @_appel
 def synchro_etat(etat):
-    return projet.synchro_etat(etat)
+    return synchro.synchro_etat(etat)
 
 
 @_appel
 def basculer_synchro(etat):
-    return projet.basculer_synchro(etat)
+    return synchro.basculer_synchro(etat)
 
 
 # --- Reserved cards --------------------------------------------------------------------

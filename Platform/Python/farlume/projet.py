@@ -1,5 +1,5 @@
-"""The open project as the service knows it: settings, cloud copy, the
-user's other computers and the background sync."""
+"""The open project as the service knows it: settings, cloud copy and the
+user's other computers."""
 
 import json
 import os
@@ -12,8 +12,6 @@ from .reponses import erreur_connexion
 STOCKAGE_INCLUS = 50_000_000_000
 COUT_GO_MOIS_CENTS = 2
 RYTHMES = ("essais", "ponctuel", "regulier")
-CYCLE_SYNCHRO = 300
-OCTETS_SYNCHRO = 350_000_000
 
 
 def nom_projet():
@@ -229,36 +227,3 @@ def basculer_agent(etat):
     partage = etat.d["partage"]
     partage["agent"] = not partage["agent"]
     return {"agent": partage["agent"]}
-
-
-def synchro_etat(etat):
-    if not etat.connecte():
-        return erreur_connexion()
-    synchro = etat.d["synchro"]
-    if etat.d["projet"]["confidentiel"]:
-        return {"active": synchro["active"], "etat": "arretee_confidentiel",
-                "erreur": texte("Confidential project: nothing leaves this computer.", "Projet confidentiel : rien ne quitte cet ordinateur.")}
-    if not synchro["active"]:
-        return {"active": False, "etat": "pause"}
-    # A sync round every few minutes: look for changes, upload them, then up to date.
-    ecoule = horloge.maintenant() - synchro["depuis"]
-    debut_tour = synchro["depuis"] + (ecoule // CYCLE_SYNCHRO) * CYCLE_SYNCHRO
-    dans_tour = ecoule % CYCLE_SYNCHRO
-    reponse = {"active": True}
-    if ecoule >= CYCLE_SYNCHRO:
-        reponse["derniere_heure"] = horloge.date_heure(debut_tour - CYCLE_SYNCHRO + 90)
-    if dans_tour < 30:
-        reponse["etat"] = "analyse"
-    elif dans_tour < 90:
-        reponse.update(etat="envoi", total=OCTETS_SYNCHRO, fait=round(OCTETS_SYNCHRO * (dans_tour - 30) / 60))
-    else:
-        reponse.update(etat="a_jour", derniere_heure=horloge.date_heure(debut_tour + 90))
-    return reponse
-
-
-def basculer_synchro(etat):
-    if not etat.connecte():
-        return erreur_connexion()
-    synchro = etat.d["synchro"]
-    synchro.update(active=not synchro["active"], depuis=horloge.maintenant())
-    return {"active": synchro["active"]}

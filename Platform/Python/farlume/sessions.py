@@ -12,7 +12,7 @@ PROLONGATION_S = 1800
 RAPPEL_FIN_S = 600
 
 
-def _cout(cartes, tarif, secondes):
+def cout_cents(cartes, tarif, secondes):
     return math.ceil(cartes * tarif * secondes / 3600)
 
 
@@ -50,6 +50,9 @@ def session(etat):
         objet.update(etat="active", etat_texte=texte("Your cards are running", "Vos cartes tournent"))
     elif vivante:
         objet.update(etat="preparation", etat_texte=texte("Preparing your cards…", "Préparation de vos cartes…"))
+    elif courante["etat"] == "echec":
+        objet.update(etat="echec", etat_texte=texte("The cards could not be prepared: nothing was charged.",
+                                                    "Les cartes n'ont pas pu être préparées : rien n'a été débité."))
     else:
         objet.update(etat="termine", etat_texte=texte("Session over", "Session terminée"))
     reponse["session"] = objet
@@ -65,7 +68,7 @@ def reserver_session(etat, modele, cartes, minutes, prolongation_auto, _confirme
     if minutes % 30:
         return {"erreur": texte("Sessions are booked by half hours.", "Les sessions se réservent par demi-heures.")}
     tarif = TARIFS_CENTS_H_CARTE[modele]
-    cout = _cout(cartes, tarif, minutes * 60)
+    cout = cout_cents(cartes, tarif, minutes * 60)
     if etat.disponible_cents() < cout:
         return {"erreur": texte("Insufficient balance (%s needed): add credits in the Account tab.", "Solde insuffisant (%s nécessaires) : ajoutez des crédits dans l'onglet Compte.")
                 % formats.montant(cout)}
@@ -75,12 +78,13 @@ def reserver_session(etat, modele, cartes, minutes, prolongation_auto, _confirme
         "id": etat.nouvel_id("S"), "etat": "vivante", "modele": modele, "cartes": cartes, "tarif": tarif,
         "debut": maintenant, "fin_a": maintenant + PREPARATION_S + minutes * 60, "reserve_cents": cout,
         "prolongation_auto": prolongation_auto == 1, "du_cents": 0, "rappel_fait": False,
+        "echec_prevu": bool(etat.d.get("sessions_echouent")),
     }
     return {"message": texte("Session reserved (%s): your cards are being prepared.", "Session réservée (%s) : vos cartes sont en préparation.") % _cartes_texte(etat.d["session"])}
 
 
 def _prolonger(etat, courante):
-    cout = _cout(courante["cartes"], courante["tarif"], PROLONGATION_S)
+    cout = cout_cents(courante["cartes"], courante["tarif"], PROLONGATION_S)
     if etat.disponible_cents() < cout:
         return False
     etat.d["compte"]["reserve_cents"] += cout
@@ -102,7 +106,7 @@ def prolonger_session(etat, _confirme):
 def _terminer(etat, courante, fin):
     """Ends the session, charging the time the cards ran."""
     duree = max(0, fin - courante["debut"] - PREPARATION_S)
-    du = min(courante["reserve_cents"], _cout(courante["cartes"], courante["tarif"], duree))
+    du = min(courante["reserve_cents"], cout_cents(courante["cartes"], courante["tarif"], duree))
     etat.d["compte"]["reserve_cents"] -= courante["reserve_cents"]
     courante.update(etat="termine", fin_a=fin, du_cents=du)
     if du:
@@ -118,9 +122,18 @@ def fermer_session(etat):
     return {"message": texte("Session ended: %s charged.", "Session terminée : %s débités.") % formats.montant(du)}
 
 
+def _echouer(etat, courante):
+    """The cards could not be prepared: the reservation is released and nothing is charged."""
+    etat.d["compte"]["reserve_cents"] -= courante["reserve_cents"]
+    courante.update(etat="echec", fin_a=courante["debut"] + PREPARATION_S, du_cents=0)
+
+
 def avancer(etat, maintenant, rendu_en_cours):
     courante = etat.d["session"]
     if courante is None or courante["etat"] != "vivante":
+        return
+    if courante.get("echec_prevu") and maintenant >= courante["debut"] + PREPARATION_S:
+        _echouer(etat, courante)
         return
     while maintenant >= courante["fin_a"]:
         # A render still running at the end is never cut off.

@@ -151,16 +151,21 @@ bool FarlumeModuleTest::Cliquer(const FString& Texte)
 		const FWidgetDumpNode Racine = Arbre(Fenetres[Index]);
 		if (const FWidgetDumpNode* Noeud = TrouverTexte(Racine, Texte))
 		{
-			const FVector2D Point(Noeud->X + Noeud->Width / 2.0, Noeud->Y + Noeud->Height / 2.0);
-			FSlateApplication& Application = FSlateApplication::Get();
-			Application.ProcessMouseMoveEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::Invalid, 0.0f, FModifierKeysState()));
-			Application.ProcessMouseButtonDownEvent(nullptr, FPointerEvent(Point, Point, TSet<FKey>({EKeys::LeftMouseButton}), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
-			Application.ProcessMouseButtonUpEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
-			Image();
+			CliquerSur(*Noeud);
 			return true;
 		}
 	}
 	return false;
+}
+
+void FarlumeModuleTest::CliquerSur(const FWidgetDumpNode& Noeud)
+{
+	const FVector2D Point(Noeud.X + Noeud.Width / 2.0, Noeud.Y + Noeud.Height / 2.0);
+	FSlateApplication& Application = FSlateApplication::Get();
+	Application.ProcessMouseMoveEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::Invalid, 0.0f, FModifierKeysState()));
+	Application.ProcessMouseButtonDownEvent(nullptr, FPointerEvent(Point, Point, TSet<FKey>({EKeys::LeftMouseButton}), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
+	Application.ProcessMouseButtonUpEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
+	Image();
 }
 
 FWidgetDumpNode FarlumeModuleTest::Arbre(const TSharedRef<SWidget>& Racine) const

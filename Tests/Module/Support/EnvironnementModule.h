@@ -46,6 +46,8 @@ protected:
 	// Clicks, as the user would with the mouse, the middle of the shown text in the front-most
 	// window that shows it (a button's label clicks the button). False when no window shows it.
 	bool Cliquer(const FString& Texte);
+	// Clicks the middle of a widget as the last frame placed it (one of several same-labelled buttons).
+	void CliquerSur(const FWidgetDumpNode& Noeud);
 	// The widget tree as the last frame showed it.
 	FWidgetDumpNode Arbre(const TSharedRef<SWidget>& Racine) const;
 };

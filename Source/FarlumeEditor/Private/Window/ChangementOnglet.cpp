@@ -33,12 +33,7 @@ void SFarlumeFenetre::ChangerOnglet(int32 Page)
 	case OngletCompte:
 		RafraichirEntete();
 		ReponseCompte = AppelPython(TEXT("compte()"));
-		ReponseCourriel = AppelPython(TEXT("courriel()"));
-		ReponseCodePromo = AppelPython(TEXT("code_promo()"));
-		ReponseScolaire = AppelPython(TEXT("scolaire()"));
-		ReponseCreateur = AppelPython(TEXT("createur()"));
-		ReponseAchat = AppelPython(TEXT("achat()"));
-		ReponseSynchro = AppelPython(TEXT("synchro_etat()"));
+		RechargerCartesCompte();
 		BoiteCompte->SetContent(ConstruireOngletCompte());
 		break;
 

@@ -1,6 +1,7 @@
 #include "Window/SFarlumeFenetre.h"
 
 #include "Core/PontPython.h"
+#include "Core/SaisieClavier.h"
 #include "Dom/JsonObject.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
@@ -64,8 +65,10 @@ EActiveTimerReturnType SFarlumeFenetre::TickFenetre(double InCurrentTime, float 
 		&& DebutAchat > 0.0
 		&& FPlatformTime::Seconds() - DebutAchat < DureeSurveillanceAchat)
 	{
-		// The user is typing an amount: wait, rather than rebuild the box under their fingers.
-		if (!ChampMontant.IsValid() || !ChampMontant->HasKeyboardFocus())
+		// The user is typing in a box of the page (an amount, a code, an address...): wait,
+		// rather than rebuild the box under their fingers.
+		const bool bSaisieMontant = ChampMontant.IsValid() && ChampMontant->HasKeyboardFocus();
+		if (!bSaisieMontant && !SaisieEnCours(BoiteCompte))
 		{
 			const double DisponibleAvant = NombreChamp(ReponseCompte, TEXT("disponible_cents"), -1.0);
 			ReponseCompte = AppelPython(TEXT("compte()"));

@@ -89,6 +89,11 @@ public:
 	bool OptionNuit = false;
 	ReponsePont ReponseBenchmark;
 	bool BenchmarkPayantAccepte = false;
+	// The paid benchmark's cost that the consent box was ticked for.
+	double CoutBenchmarkAccepte = -1.0;
+	// The refusal of the last "accepter", shown while the quote it refused is the one kept.
+	ReponsePont ReponseAcceptation;
+	ReponsePont DevisRefuse;
 
 	// ---- Page 2: Track and retrieve ----
 	ReponsePont ReponseSuivi;
@@ -164,6 +169,21 @@ public:
 	void ChoisirNiveau(ECheckBoxState NouvelEtat, bool bPageDevis, FString Cle);
 
 	// ---- Handlers of page 1: Estimate and accept ----
+	void CocherAcceptation(ECheckBoxState Etat);
+	void ChoisirNuit(ECheckBoxState Etat);
+	FReply RetourPreparer();
+	FReply AccepterDevis();
+	ECheckBoxState EtatAcceptation() const;
+	ECheckBoxState EtatOptionNuit() const;
+	bool AcceptationPossible(double Prix, double PrixNuit, double Solde) const;
+	FReply LancerBenchmarkGratuit();
+	FReply LancerBenchmarkPayant();
+	void AccepterPaiementBenchmark(ECheckBoxState Etat, double Cout);
+	EActiveTimerReturnType SuivreBenchmark(double InCurrentTime, float InDeltaTime);
+	TOptional<float> ProgressionBenchmark() const;
+	FText TexteEtatBenchmark() const;
+	ECheckBoxState EtatPaiementBenchmark() const;
+	bool PaiementBenchmarkAccepte() const;
 
 	// ---- Handlers of page 2: Track and retrieve ----
 	FReply AnnulerCommande();
@@ -197,8 +217,34 @@ public:
 	bool RetraitCopieAutorise() const;
 
 	// ---- Handlers of page 4: Reserved cards ----
+	FString CleModeleCarte() const;
+	TSharedPtr<FJsonObject> ObjetSession() const;
+	double TarifCarteHeure(const FString& Cle) const;
+	FReply ChoisirModeleCarte(int32 Index);
+	FReply DiminuerCompteur(int32 SFarlumeFenetre::* Valeur, int32 Pas, int32 Minimum);
+	FReply AugmenterCompteur(int32 SFarlumeFenetre::* Valeur, int32 Pas, int32 Maximum);
+	void ChoisirProlongationAuto(ECheckBoxState Etat);
+	void ConfirmerReservation(ECheckBoxState Etat);
+	ECheckBoxState EtatProlongationAuto() const;
+	ECheckBoxState EtatReservationConfirmee() const;
+	bool ReservationPossible() const;
+	FReply ReserverSession();
+	FReply ProlongerSession();
+	FReply FermerSession();
+	// The background-sync card, which the account page shows.
+	void BasculerSynchro(ECheckBoxState Etat);
 
 	// ---- Handlers of page 3: Account (sign-in, purchase, codes, language) ----
+	// The replies of the account page's cards, in the order the page loads them.
+	void RechargerCartesCompte();
+	FReply SeConnecter();
+	FReply SeDeconnecter();
+	FReply OuvrirSiteWeb(bool bConnecte);
+	FReply OuvrirCommunaute();
+	FReply AcheterForfait(FString TexteMontant);
+	FReply PayerMontant();
+	FReply AppliquerCode();
+	void ChoisirLangue(ECheckBoxState NouvelEtat, int32 Choix);
 
 	// ---- Handlers of the account cards (e-mail, creator space, report, education) ----
 	// E-mail: each action is one call, then "courriel()" again and the account page rebuilt.
@@ -226,6 +272,11 @@ public:
 	FReply FermerClasse(FString Code);
 
 private:
+	// A benchmark launch: the reply kept, the poll started unless the launch was refused, page 1 rebuilt.
+	void LancerBenchmark(const TCHAR* Appel);
+	// Keeps a benchmark reply; a consent given for another price than the new offer's is withdrawn.
+	void GarderReponseBenchmark(const ReponsePont& Reponse);
+
 	// The kept job list as text for the poll's comparison, made once per kept reply.
 	const FString& TexteJobsGarde();
 

@@ -1,0 +1,72 @@
+#include "Account/BlocsCompte.h"
+
+#include "Core/Formatage.h"
+#include "Core/KitWidgets.h"
+#include "Core/Palette.h"
+#include "Dom/JsonObject.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/Text/STextBlock.h"
+
+namespace
+{
+	// The amount's colour comes from the back end's own text: a credit starts with "+", a debit
+	// with the minus sign U+2212; anything else is shown as neutral.
+	FLinearColor CouleurMontant(const FString& Montant)
+	{
+		if (Montant.StartsWith(TEXT("+"), ESearchCase::CaseSensitive))
+		{
+			return CouleurVert;
+		}
+		if (Montant.StartsWith(TEXT("\u2212"), ESearchCase::CaseSensitive))
+		{
+			return CouleurTexte;
+		}
+		return CouleurSecondaire;
+	}
+
+	TSharedRef<SWidget> LigneMouvement(const ReponsePont& Mouvement)
+	{
+		const FString Montant = TexteChamp(Mouvement, TEXT("montant"), FString());
+		const FString MontantAffiche = TexteChamp(Mouvement, TEXT("montant"), FormaterMontant(NombreChamp(Mouvement, TEXT("cents"), -1.0)));
+
+		return SNew(SHorizontalBox)
+			+ SHorizontalBox::Slot().FillWidth(0.2f)
+			[
+				BlocTexte(TexteChamp(Mouvement, TEXT("date"), TEXT("—")), 9, CouleurSecondaire, false)
+			]
+			+ SHorizontalBox::Slot().FillWidth(0.2f)
+			[
+				BlocTexte(TexteChamp(Mouvement, TEXT("libelle"), TexteChamp(Mouvement, TEXT("nature"), TEXT("—"))), 10, CouleurTexte, false)
+			]
+			+ SHorizontalBox::Slot().FillWidth(0.4f)
+			[
+				BlocTexte(TexteChamp(Mouvement, TEXT("detail"), FString()), 9, CouleurSecondaire, false)
+			]
+			+ SHorizontalBox::Slot().FillWidth(0.2f).HAlign(HAlign_Right)
+			[
+				BlocTexte(MontantAffiche, 10, CouleurMontant(Montant), false)
+			];
+	}
+}
+
+TSharedRef<SWidget> ConstruireMouvements(const ReponsePont& Compte, bool bConnecte)
+{
+	const TSharedRef<SVerticalBox> Lignes = SNew(SVerticalBox);
+
+	const TArray<TSharedPtr<FJsonValue>>* Mouvements = nullptr;
+	if (bConnecte && Compte.IsValid() && Compte->TryGetArrayField(TEXT("mouvements"), Mouvements))
+	{
+		for (const TSharedPtr<FJsonValue>& Valeur : *Mouvements)
+		{
+			// An element that is not an object reads as an object without keys: a row of defaults.
+			const TSharedPtr<FJsonObject>* Objet = nullptr;
+			const ReponsePont Mouvement = Valeur.IsValid() && Valeur->TryGetObject(Objet) ? *Objet : ReponsePont();
+			Lignes->AddSlot().AutoHeight().Padding(FMargin(0.0f, 3.0f, 0.0f, 3.0f))
+			[
+				LigneMouvement(Mouvement)
+			];
+		}
+	}
+
+	return Carte(Lignes, CouleurCadre);
+}

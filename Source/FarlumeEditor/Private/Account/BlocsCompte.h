@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Core/PontPython.h"
+
+class SFarlumeFenetre;
+class SVerticalBox;
+class SWidget;
+
+// The account page's own blocks, top to bottom; the account cards are in CartesCompte.h.
+
+// Signed in: the greeting and "Sign out"; signed out: the key box (kept in ChampCleCompte) and "Sign in".
+TSharedRef<SWidget> ConstruireBlocConnexion(SFarlumeFenetre& Fenetre, bool bConnecte);
+
+// The line under the sign-in card with the buttons of the web site and of the community.
+TSharedRef<SWidget> ConstruireLigneSite(SFarlumeFenetre& Fenetre, bool bConnecte);
+
+// The two balance tiles.
+TSharedRef<SWidget> ConstruireSoldes(const ReponsePont& Compte, bool bConnecte);
+
+// The storage note, orange when the back end raises its alert; present even when empty.
+TSharedRef<SWidget> ConstruireNoteStockage(const ReponsePont& Compte, bool bConnecte);
+
+// The movements card: one row per movement when signed in, else an empty outline.
+TSharedRef<SWidget> ConstruireMouvements(const ReponsePont& Compte, bool bConnecte);
+
+// The fixed footer.
+TSharedRef<SWidget> ConstruirePiedCompte();
+
+// The hint of the purchase card's amount box: the bounds of a typed amount.
+FString TexteAutreMontant(const SFarlumeFenetre& Fenetre);
+
+// The address that the site button opens: the site under the interface language's path, with
+// the anchor of the early-access form when the user is signed out.
+FString AdresseSiteWeb(bool bConnecte);

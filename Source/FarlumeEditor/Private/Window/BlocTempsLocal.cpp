@@ -1,0 +1,68 @@
+#include "Window/BlocsDevis.h"
+
+#include "Core/Formatage.h"
+#include "Core/KitWidgets.h"
+#include "Core/Langue.h"
+#include "Core/Palette.h"
+#include "Core/PontPython.h"
+#include "Widgets/SBoxPanel.h"
+#include "Widgets/SNullWidget.h"
+#include "Widgets/Text/STextBlock.h"
+#include "Window/SFarlumeFenetre.h"
+
+namespace
+{
+	FString TexteTempsLocal(double Secondes)
+	{
+		const FString Duree = FormaterDuree(Secondes);
+		return TexteLangue(
+			FString::Printf(TEXT("Sur votre ordinateur : %s (mesuré sur vos rendus locaux)"), *Duree),
+			FString::Printf(TEXT("On your computer: %s (measured on your local renders)"), *Duree),
+			FString::Printf(TEXT("En su ordenador: %s (medido en sus renders locales)"), *Duree),
+			FString::Printf(TEXT("Auf Ihrem Computer: %s (an Ihren lokalen Renderings gemessen)"), *Duree),
+			FString::Printf(TEXT("お使いのコンピューター：%s（ローカルレンダリングで計測）"), *Duree),
+			FString::Printf(TEXT("在您的电脑上：%s（根据您的本地渲染测得）"), *Duree),
+			FString::Printf(TEXT("내 컴퓨터: %s(로컬 렌더링에서 측정)"), *Duree));
+	}
+
+	FString TexteTempsGagne(double Local, double Distant)
+	{
+		const FString Duree = FormaterDuree(Local - Distant);
+		return TexteLangue(
+			FString::Printf(TEXT("Temps gagné : %s"), *Duree),
+			FString::Printf(TEXT("Time saved: %s"), *Duree),
+			FString::Printf(TEXT("Tiempo ahorrado: %s"), *Duree),
+			FString::Printf(TEXT("Zeitersparnis: %s"), *Duree),
+			FString::Printf(TEXT("短縮できる時間：%s"), *Duree),
+			FString::Printf(TEXT("节省时间：%s"), *Duree),
+			FString::Printf(TEXT("절약 시간: %s"), *Duree));
+	}
+}
+
+TSharedRef<SWidget> ConstruireBlocTempsLocal(const SFarlumeFenetre& Fenetre)
+{
+	const double Local = NombreChamp(Fenetre.ReponseDevis, TEXT("temps_local_s"), -1.0);
+	if (!(Local > 0.0))
+	{
+		return SNullWidget::NullWidget;
+	}
+	const double Distant = NombreChamp(Fenetre.ReponseDevis, TEXT("duree_distante_s"), 0.0);
+
+	const TSharedRef<SVerticalBox> Bloc = SNew(SVerticalBox)
+		+ SVerticalBox::Slot()
+		.AutoHeight()
+		[
+			BlocTexte(TexteTempsLocal(Local), 10, CouleurTexte, true)
+		];
+
+	if (Distant > 0.0 && Local > Distant)
+	{
+		Bloc->AddSlot()
+			.AutoHeight()
+			.Padding(FMargin(0.0f, 2.0f, 0.0f, 0.0f))
+			[
+				BlocTexte(TexteTempsGagne(Local, Distant), 11, CouleurVert, true)
+			];
+	}
+	return Bloc;
+}

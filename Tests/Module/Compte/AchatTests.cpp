@@ -1,0 +1,193 @@
+#include "CompteTest.h"
+
+#include "Account/BlocsCompte.h"
+#include "Account/CartesCompte.h"
+#include "Framework/Application/SlateApplication.h"
+#include "HAL/PlatformTime.h"
+#include "Widgets/Input/SEditableTextBox.h"
+#include "Widgets/Layout/SScrollBox.h"
+#include "Widgets/SNullWidget.h"
+#include "Widgets/SWindow.h"
+
+namespace
+{
+	using FAchatTest = ComptePageTest;
+
+	constexpr double PeriodeSondage = 10.0;
+
+	TEST_F(FAchatTest, TheCardIsHiddenSignedOutAndBeforeAnyOffer)
+	{
+		OuvrirCompte(true);
+		EXPECT_EQ(&ConstruireBlocAchat(*Fenetre, false).Get(), &SNullWidget::NullWidget.Get());
+		Fenetre->ReponseAchat.Reset();
+		EXPECT_EQ(&ConstruireBlocAchat(*Fenetre, true).Get(), &SNullWidget::NullWidget.Get());
+	}
+
+	TEST_F(FAchatTest, AnOpenOfferShowsItsPackagesTheAmountBoxAndThePastPurchases)
+	{
+		OuvrirCompte(true);
+		const FWidgetDumpNode Page = PageCompte();
+		EXPECT_MONTRE(Page, TEXT("Buy credits"), CouleurTexte);
+		EXPECT_MONTRE(Page, TEXT("Card payment."), CouleurSecondaire);
+		EXPECT_NE(TrouverParLibelle(Page, TEXT("SButton"), TEXT("US$10.00")), nullptr);
+		EXPECT_NE(TrouverParLibelle(Page, TEXT("SButton"), TEXT("US$25.00")), nullptr);
+		EXPECT_NE(TrouverParLibelle(Page, TEXT("SButton"), TEXT("Pay")), nullptr);
+		EXPECT_TEXTE(TEXT("Other amount (US$5.00 to US$2000.00)"), StaticCastSharedPtr<SEditableTextBox>(Fenetre->ChampMontant)->GetHintText().ToString());
+		EXPECT_MONTRE(Page, TEXT("Your purchases"), CouleurTexte);
+		EXPECT_MONTRE(Page, TEXT("2026-12-01 10:00 · US$25.00 · credited"), CouleurSecondaire);
+	}
+
+	TEST_F(FAchatTest, AClosedOfferSaysWhyInOrangeAndOffersNoWayToPay)
+	{
+		FBackEndScripte::Repondre(TEXT("compte"), CompteConnecte);
+		FBackEndScripte::Repondre(TEXT("achat"), TEXT(R"({"disponible": false, "texte": "Card payments are paused.", "forfaits_cents": [1000], "achats": []})"));
+		OuvrirPage(SFarlumeFenetre::OngletCompte);
+		Agrandir();
+		const FWidgetDumpNode Page = PageCompte();
+		EXPECT_MONTRE(Page, TEXT("Card payments are paused."), CouleurOrange);
+		EXPECT_EQ(TrouverTexte(Page, TEXT("Pay")), nullptr);
+		EXPECT_EQ(TrouverTexte(Page, TEXT("US$10.00")), nullptr);
+		EXPECT_EQ(TrouverTexte(Page, TEXT("Your purchases")), nullptr);
+	}
+
+	TEST_F(FAchatTest, TheHintAndPackagesFollowTheLanguageWhileTheAmountSentKeepsAPoint)
+	{
+		FGardeLangue Francais(0);
+		OuvrirCompte(true);
+		EXPECT_TEXTE(TEXT("Autre montant (5,00 $ US à 2000,00 $ US)"), TexteAutreMontant(*Fenetre));
+		ASSERT_TRUE(Cliquer(TEXT("25,00 $ US")));
+		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{"acheter_credits('25.00')"}));
+	}
+
+	TEST_F(FAchatTest, MissingBoundsShowADash)
+	{
+		FGardeLangue Anglais(1);
+		OuvrirCompte(true);
+		Fenetre->ReponseAchat = Reponse(TEXT(R"({"disponible": true})"));
+		EXPECT_TEXTE(TEXT("Other amount (— to —)"), TexteAutreMontant(*Fenetre));
+	}
+
+	// A typed amount keeps its digits, commas and points, at most twelve of them.
+	struct FCasMontant
+	{
+		const TCHAR* Tape;
+		const char* Appel;
+	};
+
+	void PrintTo(const FCasMontant& Cas, std::ostream* Flux)
+	{
+		*Flux << Cas.Appel;
+	}
+
+	class FMontantTape : public FAchatTest, public ::testing::WithParamInterface<FCasMontant>
+	{
+	};
+
+	TEST_P(FMontantTape, PaySendsTheFilteredAmount)
+	{
+		OuvrirCompte(true);
+		Saisir(StaticCastSharedPtr<SEditableTextBox>(Fenetre->ChampMontant), GetParam().Tape);
+		ASSERT_TRUE(Cliquer(TEXT("Pay")));
+		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{GetParam().Appel}));
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Montants, FMontantTape, ::testing::Values(
+		FCasMontant{TEXT("  1 250,50 $ "), "acheter_credits('1250,50')"},
+		FCasMontant{TEXT("US$12.5"), "acheter_credits('12.5')"},
+		FCasMontant{TEXT("123456789012345"), "acheter_credits('123456789012')"},
+		FCasMontant{TEXT("ten dollars"), "acheter_credits('')"},
+		FCasMontant{TEXT("'); __import__('os'); ('"), "acheter_credits('')"}));
+
+	TEST_F(FAchatTest, AnAcceptedPurchaseStartsTheWatchAndARefusedOneDoesNot)
+	{
+		OuvrirCompte(true);
+		FBackEndScripte::Repondre(TEXT("acheter_credits"), TEXT(R"({"erreur": "Choose an amount from US$5.00 to US$2000.00."})"));
+		ASSERT_TRUE(Cliquer(TEXT("Pay")));
+		EXPECT_MONTRE(PageCompte(), TEXT("Choose an amount from US$5.00 to US$2000.00."), CouleurOrange);
+		EXPECT_EQ(Fenetre->DebutAchat, 0.0);
+
+		FBackEndScripte::Repondre(TEXT("acheter_credits"), TEXT(R"({"message": "Payment of US$10.00 accepted."})"));
+		ASSERT_TRUE(Cliquer(TEXT("US$10.00")));
+		EXPECT_MONTRE(PageCompte(), TEXT("Payment of US$10.00 accepted."), CouleurVert);
+		EXPECT_GT(Fenetre->DebutAchat, 0.0);
+		// Neither the header nor the account is asked for at the purchase itself.
+		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{"acheter_credits('')", "acheter_credits('10.00')"}));
+	}
+
+	TEST_F(FAchatTest, TheWatchEndsWhenTheCreditsArrive)
+	{
+		OuvrirCompte(true);
+		FBackEndScripte::Repondre(TEXT("acheter_credits"), TEXT(R"({"message": "Payment accepted."})"));
+		ASSERT_TRUE(Cliquer(TEXT("US$25.00")));
+		FBackEndScripte::RepondreSuite(TEXT("compte"), {
+			CompteConnecte,
+			TEXT(R"({"connecte": true, "disponible_cents": 6750, "mouvements": [{"libelle": "Credit purchase", "montant": "+US$25.00"}]})")});
+		FBackEndScripte::Repondre(TEXT("achat"), TEXT(R"({"disponible": true, "achats": ["now · US$25.00 · credited"]})"));
+		FBackEndScripte::OublierAppels();
+
+		Avancer(PeriodeSondage, 0.5);
+		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{"compte()", "entete()"}));
+		EXPECT_GT(Fenetre->DebutAchat, 0.0);
+		EXPECT_NE(TrouverTexte(PageCompte(), TEXT("Payment accepted.")), nullptr);
+
+		FBackEndScripte::OublierAppels();
+		Avancer(PeriodeSondage, 0.5);
+		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{"compte()", "entete()", "achat()"}));
+		EXPECT_EQ(Fenetre->DebutAchat, 0.0);
+		const FWidgetDumpNode Page = PageCompte();
+		EXPECT_MONTRE(Page, TEXT("US$67.50"), CouleurTexte);
+		EXPECT_MONTRE(Page, TEXT("now · US$25.00 · credited"), CouleurSecondaire);
+		EXPECT_EQ(TrouverTexte(Page, TEXT("Payment accepted.")), nullptr);
+
+		FBackEndScripte::OublierAppels();
+		Avancer(PeriodeSondage, 0.5);
+		EXPECT_EQ(AppelsFaits(), std::vector<std::string>());
+	}
+
+	// While the user types in any box of the account page, the watch waits: no call, no rebuild.
+	class FSaisiePendantLaSurveillance : public FAchatTest, public ::testing::WithParamInterface<int32>
+	{
+	protected:
+		TSharedPtr<SEditableTextBox> Champ() const
+		{
+			return GetParam() == 0 ? StaticCastSharedPtr<SEditableTextBox>(Fenetre->ChampMontant) : Fenetre->ChampCodePromo;
+		}
+	};
+
+	TEST_P(FSaisiePendantLaSurveillance, TheWatchWaitsUntilTheBoxLosesFocus)
+	{
+		OuvrirCompte(true);
+		Fenetre->DebutAchat = FPlatformTime::Seconds();
+		const TSharedPtr<SEditableTextBox> Boite = Champ();
+		ASSERT_TRUE(Boite.IsValid());
+		FSlateApplication::Get().SetKeyboardFocus(Boite);
+		ASSERT_TRUE(Boite->HasKeyboardFocus());
+		Saisir(Boite, TEXT("half typed"));
+		const TSharedPtr<SScrollBox> PageAvant = Fenetre->DefilementCompte;
+
+		Avancer(2 * PeriodeSondage, 0.5);
+		EXPECT_EQ(AppelsFaits(), std::vector<std::string>());
+		EXPECT_EQ(Fenetre->DefilementCompte, PageAvant);
+		EXPECT_TEXTE(TEXT("half typed"), Boite->GetText().ToString());
+
+		FSlateApplication::Get().ClearKeyboardFocus();
+		Avancer(PeriodeSondage, 0.5);
+		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{"compte()", "entete()"}));
+	}
+
+	INSTANTIATE_TEST_SUITE_P(Boites, FSaisiePendantLaSurveillance, ::testing::Values(0, 1));
+
+	TEST_F(FAchatTest, ABoxFocusedOutsideTheAccountPageDoesNotHoldTheWatch)
+	{
+		OuvrirCompte(true);
+		Fenetre->DebutAchat = FPlatformTime::Seconds();
+		const TSharedRef<SEditableTextBox> Ailleurs = SNew(SEditableTextBox);
+		Montrer(Ailleurs, 300.0);
+		FSlateApplication::Get().SetKeyboardFocus(Ailleurs);
+		ASSERT_TRUE(Ailleurs->HasKeyboardFocus());
+
+		Avancer(PeriodeSondage, 0.5);
+		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{"compte()", "entete()"}));
+		FSlateApplication::Get().ClearKeyboardFocus();
+	}
+}
