@@ -128,12 +128,10 @@ TSharedRef<SWidget> ConstruireBlocAchat(SFarlumeFenetre& Fenetre, bool bConnecte
 
 FString TexteAutreMontant(const SFarlumeFenetre& Fenetre)
 {
-	const FString Format = TexteLangue(
-		TEXT("Autre montant (%s à %s)"), TEXT("Other amount (%s to %s)"), TEXT("Otro importe (%s a %s)"), TEXT("Anderer Betrag (%s bis %s)"),
-		TEXT("その他の金額（%s〜%s）"), TEXT("其他金额（%s 至 %s）"), TEXT("다른 금액(%s~%s)"));
 	const FString Minimum = FormaterMontant(NombreChamp(Fenetre.ReponseAchat, TEXT("min_cents"), -1.0));
 	const FString Maximum = FormaterMontant(NombreChamp(Fenetre.ReponseAchat, TEXT("max_cents"), -1.0));
-	return FString::Printf(*Format, *Minimum, *Maximum);
+	return TexteLangueFormat(TEXT("Autre montant (%s à %s)"), TEXT("Other amount (%s to %s)"), TEXT("Otro importe (%s a %s)"), TEXT("Anderer Betrag (%s bis %s)"),
+		TEXT("その他の金額（%s〜%s）"), TEXT("其他金额（%s 至 %s）"), TEXT("다른 금액(%s~%s)"), *Minimum, *Maximum);
 }
 
 void SFarlumeFenetre::AcheterCredits(const FString& TexteMontant)
