@@ -11,7 +11,7 @@ import pytest
 sys.path.insert(0, str(Path(__file__).resolve().parent / "tour"))
 
 import etapes_rendu  # noqa: E402
-from visite import Visite, VisiteErreur, noeuds  # noqa: E402
+from visite import Visite, noeuds  # noqa: E402
 
 VERT = (0.20, 0.72, 0.33, 1.0)
 ROUGE = (0.94, 0.20, 0.20, 1.0)
@@ -36,16 +36,6 @@ def montres(visite, texte, partiel=False):
             and (n["text"] == texte or (partiel and texte in n["text"]))]
 
 
-def attendre_montre(visite, voulu, limite, pas=5.0, partiel=False):
-    """Lets editor time pass until the window shows the text; fails past the limit."""
-    ecoule = 0.0
-    while visite.trouver(voulu, partiel=partiel) is None:
-        if ecoule >= limite:
-            raise VisiteErreur("%r not shown after %s editor seconds; shown: %r" % (voulu, limite, visite.textes()))
-        visite.attendre(pas)
-        ecoule += pas
-
-
 def test_a_failing_shot_and_rejected_frames_show_on_page_two(tmp_path):
     with Visite(tmp_path, scenarios=["commande_en_cours", "plan_en_echec", "empreintes_fausses"]) as visite:
         visite.cliquer("3 · Track and retrieve")
@@ -53,11 +43,11 @@ def test_a_failing_shot_and_rejected_frames_show_on_page_two(tmp_path):
         assert couleur(echec) == ROUGE
         assert visite.trouver("Cancel (only delivered shots are charged)") is not None
 
-        attendre_montre(visite, "Progress: —", LIVRAISON_MAX)
+        visite.attendre_montre("Progress: —", LIVRAISON_MAX, pas=5.0)
         assert visite.trouver("Cancel (only delivered shots are charged)") is None
 
         # The automatic retrieval rejected three frames; the poll brings its report.
-        attendre_montre(visite, " · 3 frame(s) with a wrong checksum rejected", 60, partiel=True)
+        visite.attendre_montre(" · 3 frame(s) with a wrong checksum rejected", 60, pas=5.0, partiel=True)
         rejet, = montres(visite, " · 3 frame(s) with a wrong checksum rejected", partiel=True)
         assert rejet["text"].startswith("261 / 360 frames retrieved and verified in ")
 

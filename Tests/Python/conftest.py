@@ -89,3 +89,12 @@ def scripte(charger_farlume):
     farlume = charger_farlume(SCRIPTE)
     farlume.script.effacer()
     return farlume
+
+
+@pytest.fixture
+def depart(service, monkeypatch):
+    """The service started in these named states (before its first call)."""
+    def demarrer(*noms):
+        monkeypatch.setenv("FARLUME_SCENARIO", ",".join(noms))
+        return service
+    return demarrer

@@ -9,12 +9,6 @@ PLANS = ["SEQ_Intro sh010", "SEQ_Intro sh020", "SEQ_Intro sh030"]
 IMAGES = {"SEQ_Intro sh010": 120, "SEQ_Intro sh020": 96, "SEQ_Intro sh030": 144}
 
 
-@pytest.fixture
-def depart(monkeypatch):
-    """Starts the service in these named states (before its first call)."""
-    def demander(*noms):
-        monkeypatch.setenv("FARLUME_SCENARIO", ",".join(noms))
-    return demander
 
 
 def _commande_acceptee(service):

@@ -111,13 +111,6 @@ def test_creator_codes_are_for_new_accounts_only(service):
 
 # --- Starting states ---------------------------------------------------------------
 
-@pytest.fixture
-def depart(service, monkeypatch):
-    """The service started in the named states."""
-    def demarrer(*noms):
-        monkeypatch.setenv("FARLUME_SCENARIO", ",".join(noms))
-        return service
-    return demarrer
 
 
 def test_signed_out_start_signs_in_with_the_demo_key(depart):

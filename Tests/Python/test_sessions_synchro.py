@@ -4,13 +4,6 @@ from the starting states that walk their other paths."""
 import pytest
 
 
-@pytest.fixture
-def depart(service, monkeypatch):
-    """The service started in these named states (before its first call)."""
-    def demarrer(*noms):
-        monkeypatch.setenv("FARLUME_SCENARIO", ",".join(noms))
-        return service
-    return demarrer
 
 
 def notifications(service):

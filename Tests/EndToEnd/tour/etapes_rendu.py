@@ -55,19 +55,8 @@ def texte(visite, cle):
     return variantes.get(visite.langue, variantes["en"])
 
 
-def attendre_montre(visite, voulu, limite, pas=2.0, partiel=False):
-    """Lets editor time pass until the window shows the text; fails past the limit."""
-    ecoule = 0.0
-    while visite.trouver(voulu, partiel=partiel) is None:
-        if ecoule >= limite:
-            raise VisiteErreur("%r not shown after %s editor seconds; shown: %r" % (voulu, limite, visite.textes()))
-        visite.attendre(pas)
-        ecoule += pas
-    return visite.trouver(voulu, partiel=partiel)
-
-
 def attendre_texte(visite, cle, limite, pas=2.0, partiel=False):
-    return attendre_montre(visite, texte(visite, cle), limite, pas, partiel)
+    return visite.attendre_montre(texte(visite, cle), limite, pas, partiel)
 
 
 def case_commencant(visite, debut):

@@ -128,6 +128,16 @@ class Visite:
     def textes(self, titre=TITRE_FARLUME):
         return textes(self.fenetre(titre)[1]["root"])
 
+    def attendre_montre(self, texte, limite, pas=2.0, partiel=False):
+        """Lets editor time pass until the window shows the text; fails past the limit."""
+        ecoule = 0.0
+        while self.trouver(texte, partiel=partiel) is None:
+            if ecoule >= limite:
+                raise VisiteErreur("%r not shown after %s editor seconds; shown: %r" % (texte, limite, self.textes()))
+            self.attendre(pas)
+            ecoule += pas
+        return self.trouver(texte, partiel=partiel)
+
     def trouver(self, texte, titre=TITRE_FARLUME, type=None, partiel=False):
         """The first visible widget of the window that shows this text (or holds it, partiel)."""
         for noeud in noeuds(self.fenetre(titre)[1]["root"]):

@@ -41,23 +41,12 @@ protected:
 		OuvrirPage(SFarlumeFenetre::OngletCompte);
 	}
 
-	// Clicks the middle of a widget as the last frame showed it, as the user would with the mouse.
-	void CliquerNoeud(const FWidgetDumpNode& Noeud)
-	{
-		const FVector2D Point(Noeud.X + Noeud.Width / 2.0, Noeud.Y + Noeud.Height / 2.0);
-		FSlateApplication& Application = FSlateApplication::Get();
-		Application.ProcessMouseMoveEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::Invalid, 0.0f, FModifierKeysState()));
-		Application.ProcessMouseButtonDownEvent(nullptr, FPointerEvent(Point, Point, TSet<FKey>({EKeys::LeftMouseButton}), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
-		Application.ProcessMouseButtonUpEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
-		Image();
-	}
-
 	// Clicks a text box, as the user does before typing, then types the text key by key.
 	void Taper(const FWidgetDumpNode& Racine, const FString& Indice, const FString& Texte)
 	{
 		const FWidgetDumpNode* Champ = TrouverParIndice(Racine, Indice);
 		ASSERT_NE(Champ, nullptr) << "no text box with the hint " << TCHAR_TO_UTF8(*Indice);
-		CliquerNoeud(*Champ);
+		CliquerSur(*Champ);
 		for (const TCHAR Caractere : Texte)
 		{
 			FSlateApplication::Get().ProcessKeyCharEvent(FCharacterEvent(Caractere, FModifierKeysState(), 0, false));

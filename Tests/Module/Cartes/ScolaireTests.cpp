@@ -236,7 +236,7 @@ namespace
 		Chercher(Carte);
 		ASSERT_EQ(Fermer.Num(), 2);
 		FBackEndScripte::OublierAppels();
-		CliquerNoeud(*Fermer[1]);
+		CliquerSur(*Fermer[1]);
 		EXPECT_APPELS(TEXT("fermer_classe('4oCU')"), TEXT("scolaire()"), TEXT("entete()"));
 
 		Fenetre->ReponseScolaire = Json(TEXT(R"({"texte": "S", "verifie": true, "actif": true, "role": "enseignant", "approuve": true, "classes": []})"));

@@ -59,26 +59,14 @@ inline ReponsePont Reponse(const FString& Json)
 	return Objet;
 }
 
-// The calls made since the last reset, as plain strings for readable comparisons.
-inline std::vector<std::string> AppelsFaits()
+// The calls made since the last reset (or these calls), as plain strings for readable comparisons.
+inline std::vector<std::string> AppelsFaits(const TArray<FString>& Faits = FBackEndScripte::Appels())
 {
 	std::vector<std::string> Appels;
-	for (const FString& Appel : FBackEndScripte::Appels())
+	for (const FString& Appel : Faits)
 	{
 		Appels.emplace_back(TCHAR_TO_UTF8(*Appel));
 	}
-	return Appels;
-}
-
-// The same without the calls that other pages' builders make when they are rebuilt (the level
-// chooser and the faster-render offer of page 0, the options of page 2).
-inline std::vector<std::string> AppelsDuCadre()
-{
-	std::vector<std::string> Appels = AppelsFaits();
-	std::erase_if(Appels, [](const std::string& Appel)
-	{
-		return Appel == "niveau()" || Appel == "accelere()" || Appel == "options()";
-	});
 	return Appels;
 }
 

@@ -65,7 +65,7 @@ namespace
 
 		ASSERT_TRUE(Cliquer(Cas.NomLangue));
 
-		const std::vector<std::string> Appels = AppelsDuCadre();
+		const std::vector<std::string> Appels = AppelsFaits(AppelsDuCadre());
 		ASSERT_GE(Appels.size(), 4u);
 		EXPECT_EQ(Appels[0], std::string("choisir_langue('") + Cas.Code + "')");
 		EXPECT_EQ((std::vector<std::string>(Appels.begin() + 1, Appels.begin() + 4)), (std::vector<std::string>{"entete()", "jobs()", "entete()"}));

@@ -127,7 +127,7 @@ namespace
 		Fenetre->OptionNuit = true;
 
 		ASSERT_TRUE(Cliquer(Gratuit));
-		EXPECT_EQ(Liste(AppelsDesActions()), Liste({TEXT("lancer_benchmark()")}));
+		EXPECT_EQ(Liste(AppelsDuCadre()), Liste({TEXT("lancer_benchmark()")}));
 		EXPECT_NEAR(Barre(), 0.1, 1e-6);
 		EXPECT_NE(TrouverTexte(ArbrePage(SFarlumeFenetre::OngletDevis), TEXT("Shot 1 of 3")), nullptr);
 
@@ -144,7 +144,7 @@ namespace
 
 		FBackEndScripte::OublierAppels();
 		Avancer(2.0);
-		EXPECT_EQ(Liste(AppelsDesActions()), Liste({TEXT("etat_benchmark()"), TEXT("estimer()"), TEXT("entete()")}));
+		EXPECT_EQ(Liste(AppelsDuCadre()), Liste({TEXT("etat_benchmark()"), TEXT("estimer()"), TEXT("entete()")}));
 		EXPECT_NE(ContenuPage(), EnCours);
 		EXPECT_FALSE(Fenetre->DevisAccepte);
 		EXPECT_FALSE(Fenetre->OptionNuit);
@@ -184,7 +184,7 @@ namespace
 			const std::string Attendus = Un.bDevis
 				? Liste({TEXT("etat_benchmark()"), TEXT("estimer()"), TEXT("entete()")})
 				: Liste({TEXT("etat_benchmark()")});
-			EXPECT_EQ(Liste(AppelsDesActions()), Attendus) << TCHAR_TO_UTF8(Un.Etat);
+			EXPECT_EQ(Liste(AppelsDuCadre()), Attendus) << TCHAR_TO_UTF8(Un.Etat);
 			EXPECT_NE(ContenuPage(), EnCours) << TCHAR_TO_UTF8(Un.Etat);
 			EXPECT_NE(TrouverTexte(ArbrePage(SFarlumeFenetre::OngletDevis), Un.Montre), nullptr) << TCHAR_TO_UTF8(Un.Etat);
 
@@ -254,7 +254,7 @@ namespace
 
 		FBackEndScripte::Repondre(TEXT("lancer_benchmark"), TEXT(R"({"banc_payant": {"prix_cents": 49, "lots": 2}, "erreur": "Insufficient balance."})"));
 		ASSERT_TRUE(Cliquer(Payant));
-		EXPECT_EQ(Liste(AppelsDesActions()), Liste({TEXT("lancer_benchmark(1)")}));
+		EXPECT_EQ(Liste(AppelsDuCadre()), Liste({TEXT("lancer_benchmark(1)")}));
 		EXPECT_FALSE(Fenetre->BenchmarkPayantAccepte);
 		const FWidgetDumpNode Page = ArbrePage(SFarlumeFenetre::OngletDevis);
 		const FWidgetDumpNode* Case = TrouverParLibelle(Page, TEXT("SCheckBox"), Accord);
@@ -304,7 +304,7 @@ namespace
 
 		const SWidget* EnCours = ContenuPage();
 		Avancer(2.1);
-		EXPECT_EQ(Liste(AppelsDesActions()), Liste({TEXT("etat_benchmark()"), TEXT("estimer()"), TEXT("entete()")}));
+		EXPECT_EQ(Liste(AppelsDuCadre()), Liste({TEXT("etat_benchmark()"), TEXT("estimer()"), TEXT("entete()")}));
 		EXPECT_EQ(Fenetre->Onglets->GetActiveWidgetIndex(), SFarlumeFenetre::OngletPreparer);
 		EXPECT_NE(ContenuPage(), EnCours);
 		EXPECT_DOUBLE_EQ(NombreChamp(Fenetre->ReponseDevis, TEXT("prix_cents"), -1.0), 1000.0);

@@ -55,36 +55,6 @@ inline ReponsePont Reponse(const FString& Json)
 	return Objet;
 }
 
-// The calls made, without those that page builders make on their own (the level chooser's, page
-// 0's faster-render offer, page 2's options).
-inline TArray<FString> AppelsDesActions()
-{
-	return FBackEndScripte::Appels().FilterByPredicate([](const FString& Appel)
-	{
-		return Appel != TEXT("niveau()") && Appel != TEXT("accelere()") && Appel != TEXT("options()");
-	});
-}
-
-// Call texts joined for comparison, case counting.
-inline std::string Liste(const TArray<FString>& Textes)
-{
-	std::string Resultat;
-	for (const FString& Texte : Textes)
-	{
-		Resultat += std::string(TCHAR_TO_UTF8(*Texte)) + "; ";
-	}
-	return Resultat;
-}
-
-inline std::string Liste(std::initializer_list<const TCHAR*> Textes)
-{
-	TArray<FString> Tableau;
-	for (const TCHAR* Texte : Textes)
-	{
-		Tableau.Add(Texte);
-	}
-	return Liste(Tableau);
-}
 
 // The first dumped widget of this engine type, depth first, or null.
 inline const FWidgetDumpNode* TrouverType(const FWidgetDumpNode& Racine, const FString& Type)

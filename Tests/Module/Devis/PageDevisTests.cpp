@@ -234,7 +234,7 @@ namespace
 		MontrerDevis(TEXT(R"({"prix_cents": 1000})"));
 		ASSERT_TRUE(Cliquer(TEXT("Back")));
 		EXPECT_EQ(Fenetre->Onglets->GetActiveWidgetIndex(), SFarlumeFenetre::OngletPreparer);
-		EXPECT_EQ(Liste(AppelsDesActions()), Liste({TEXT("entete()")}));
+		EXPECT_EQ(Liste(AppelsDuCadre()), Liste({TEXT("entete()")}));
 	}
 
 	struct FCasAcceptation
@@ -260,7 +260,7 @@ namespace
 			FBackEndScripte::OublierAppels();
 
 			ASSERT_TRUE(Cliquer(TEXT("Accept and launch")));
-			const TArray<FString> Appels = AppelsDesActions();
+			const TArray<FString> Appels = AppelsDuCadre();
 			ASSERT_GE(Appels.Num(), 4);
 			EXPECT_EQ(Liste(TArray<FString>(Appels.GetData(), 3)), Liste({Un.Appel, TEXT("entete()"), TEXT("suivi()")}));
 			EXPECT_TEXTE(TEXT("entete()"), Appels.Last());
@@ -286,7 +286,7 @@ namespace
 
 		const SWidget* Avant = ContenuPage();
 		ASSERT_TRUE(Cliquer(TEXT("Accept and launch")));
-		EXPECT_EQ(Liste(AppelsDesActions()), Liste({TEXT("accepter(1)"), TEXT("entete()")}));
+		EXPECT_EQ(Liste(AppelsDuCadre()), Liste({TEXT("accepter(1)"), TEXT("entete()")}));
 		EXPECT_EQ(Fenetre->Onglets->GetActiveWidgetIndex(), SFarlumeFenetre::OngletDevis);
 		EXPECT_NE(ContenuPage(), Avant);
 		EXPECT_EQ(Fenetre->ReponseSuivi, Suivi);

@@ -48,7 +48,7 @@ namespace
 
 			ASSERT_TRUE(Cliquer(Un.Clic));
 
-			EXPECT_EQ(ListeAppels(FBackEndScripte::Appels()), ListeAppels(Un.Appels));
+			EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste(Un.Appels));
 			EXPECT_NE(ContenuPage(), Avant) << "page 0 is rebuilt";
 			EXPECT_EQ(Fenetre->ReponseAnalyse.IsValid(), Un.bAnalyseGardee);
 			if (Un.bAnalyseGardee && Un.bAnalyseAvant && FString(Un.Clic) != TEXT("Analyze"))
@@ -70,7 +70,7 @@ namespace
 
 		ASSERT_TRUE(Cliquer(TEXT("EXTRA RUSH +50% (min. US$3) — guaranteed")));
 
-		EXPECT_EQ(ListeAppels(FBackEndScripte::Appels()), ListeAppels({TEXT("choisir_niveau('extra')"), TEXT("niveau()")}));
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("choisir_niveau('extra')"), TEXT("niveau()")}));
 		EXPECT_EQ(Fenetre->ReponseDevis, Devis);
 		EXPECT_TRUE(Fenetre->DevisAccepte);
 		EXPECT_TRUE(Fenetre->OptionNuit);
@@ -88,7 +88,7 @@ namespace
 
 		// Between the two header refreshes, page 1 is built by its own builder.
 		const TArray<FString> Appels = FBackEndScripte::Appels();
-		ASSERT_GE(Appels.Num(), 3) << ListeAppels(Appels);
+		ASSERT_GE(Appels.Num(), 3) << Liste(Appels);
 		EXPECT_TEXTE(TEXT("estimer()"), Appels[0]);
 		EXPECT_TEXTE(TEXT("entete()"), Appels[1]);
 		EXPECT_TEXTE(TEXT("entete()"), Appels.Last());
@@ -144,7 +144,7 @@ namespace
 		ASSERT_TRUE(Cliquer(TEXT("plan été · 20 frames")));
 
 		const TArray<FString> Appels = FBackEndScripte::Appels().FilterByPredicate([](const FString& Appel) { return Appel.StartsWith(TEXT("basculer")); });
-		EXPECT_EQ(ListeAppels(Appels), ListeAppels({TEXT("basculer_plan(1, '4oCU')"), TEXT("basculer_plan(1, 'cGxhbiDDqXTDqQ==')")}));
+		EXPECT_EQ(Liste(Appels), Liste({TEXT("basculer_plan(1, '4oCU')"), TEXT("basculer_plan(1, 'cGxhbiDDqXTDqQ==')")}));
 	}
 
 	// The box is bound to the window's choice: it starts unticked in every window, a click only
@@ -170,7 +170,7 @@ namespace
 		EXPECT_FALSE(Case.bChecked);
 
 		CliquerSur(Case);
-		EXPECT_EQ(ListeAppels(FBackEndScripte::Appels()), ListeAppels({TEXT("choisir_accelere(1)")}));
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("choisir_accelere(1)")}));
 		EXPECT_TRUE(Fenetre->OptionAcceleree);
 		Case = CaseAcceleree();
 		ASSERT_TRUE(Case.bHasChecked) << "no faster-render box";
@@ -178,7 +178,7 @@ namespace
 
 		FBackEndScripte::OublierAppels();
 		CliquerSur(Case);
-		EXPECT_EQ(ListeAppels(FBackEndScripte::Appels()), ListeAppels({TEXT("choisir_accelere(0)")}));
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("choisir_accelere(0)")}));
 		EXPECT_FALSE(Fenetre->OptionAcceleree);
 
 		// Set from elsewhere, the choice shows at the next frame.

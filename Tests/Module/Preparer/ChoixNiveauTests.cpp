@@ -64,7 +64,7 @@ namespace
 			const FWidgetDumpNode Arbre = MontrerChoix(true, Un.NiveauACocher);
 
 			EXPECT_EQ(Coches(Arbre), Un.Coches);
-			EXPECT_EQ(ListeAppels(FBackEndScripte::Appels()), ListeAppels({TEXT("niveau()")}));
+			EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("niveau()")}));
 		}
 	}
 
@@ -127,10 +127,10 @@ namespace
 			ASSERT_TRUE(Cliquer(Un.Clic));
 
 			const TArray<FString> Appels = FBackEndScripte::Appels();
-			ASSERT_GE(Appels.Num(), 2) << ListeAppels(Appels);
+			ASSERT_GE(Appels.Num(), 2) << Liste(Appels);
 			EXPECT_TEXTE(Un.Appel, Appels[0]);
 			EXPECT_TEXTE(TEXT("estimer()"), Appels[1]);
-			EXPECT_FALSE(Appels.Contains(TEXT("entete()"))) << ListeAppels(Appels);
+			EXPECT_FALSE(Appels.Contains(TEXT("entete()"))) << Liste(Appels);
 			EXPECT_NE(Fenetre->ReponseDevis, DevisAvant);
 			EXPECT_EQ(NombreChamp(Fenetre->ReponseDevis, TEXT("prix_cents"), -1.0), 4321.0);
 			EXPECT_FALSE(Fenetre->DevisAccepte);

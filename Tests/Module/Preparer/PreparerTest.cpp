@@ -23,16 +23,6 @@ namespace
 	}
 }
 
-void PreparerTest::CliquerSur(const FWidgetDumpNode& Noeud)
-{
-	const FVector2D Point(Noeud.X + Noeud.Width / 2.0, Noeud.Y + Noeud.Height / 2.0);
-	FSlateApplication& Application = FSlateApplication::Get();
-	Application.ProcessMouseMoveEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::Invalid, 0.0f, FModifierKeysState()));
-	Application.ProcessMouseButtonDownEvent(nullptr, FPointerEvent(Point, Point, TSet<FKey>({EKeys::LeftMouseButton}), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
-	Application.ProcessMouseButtonUpEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
-	Image();
-}
-
 ReponsePont LireReponse(const FString& Json)
 {
 	TSharedPtr<FJsonObject> Objet;
@@ -75,24 +65,4 @@ bool EstActif(const FWidgetDumpNode& Racine, const FString& Type, const FString&
 {
 	const FWidgetDumpNode* Noeud = TrouverParLibelle(Racine, Type, Libelle);
 	return Noeud != nullptr && Noeud->bEnabled;
-}
-
-std::string ListeAppels(const TArray<FString>& Appels)
-{
-	std::string Resultat;
-	for (const FString& Appel : Appels)
-	{
-		Resultat += std::string(TCHAR_TO_UTF8(*Appel)) + "; ";
-	}
-	return Resultat;
-}
-
-std::string ListeAppels(std::initializer_list<const TCHAR*> Appels)
-{
-	TArray<FString> Tableau;
-	for (const TCHAR* Appel : Appels)
-	{
-		Tableau.Add(Appel);
-	}
-	return ListeAppels(Tableau);
 }

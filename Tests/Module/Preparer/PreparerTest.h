@@ -49,9 +49,6 @@ protected:
 	{
 		return &Fenetre->BoitePreparer->GetContent().Get();
 	}
-
-	// Clicks the middle of a dumped widget, as the user would with the mouse.
-	void CliquerSur(const FWidgetDumpNode& Noeud);
 };
 
 // A reply made from a JSON text, as the bridge would have read it.
@@ -62,7 +59,3 @@ const FWidgetDumpNode* TrouverVoisin(const FWidgetDumpNode& Racine, const FStrin
 
 // Whether the dumped widget of this type with this label is enabled (false when there is none).
 bool EstActif(const FWidgetDumpNode& Racine, const FString& Type, const FString& Libelle);
-
-// Call texts joined for comparison (case counts: the back end's names are lower case).
-std::string ListeAppels(const TArray<FString>& Appels);
-std::string ListeAppels(std::initializer_list<const TCHAR*> Appels);

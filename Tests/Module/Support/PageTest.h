@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 class SBox;
 class SEditableTextBox;
 class SMultiLineEditableTextBox;
@@ -64,3 +67,34 @@ const FWidgetDumpNode* TrouverTexteContenant(const FWidgetDumpNode& Racine, cons
 // The first widget of this engine type whose subtree shows this exact text (a button or a check
 // box by its label), or null.
 const FWidgetDumpNode* TrouverParLibelle(const FWidgetDumpNode& Racine, const FString& Type, const FString& Libelle);
+
+// The calls of the window's frame: those that the page builders make themselves (the level
+// chooser, the faster-render offer, the tracking options) are left out.
+inline TArray<FString> AppelsDuCadre()
+{
+	return FBackEndScripte::Appels().FilterByPredicate([](const FString& Appel)
+	{
+		return Appel != TEXT("niveau()") && Appel != TEXT("accelere()") && Appel != TEXT("options()");
+	});
+}
+
+// Call texts joined for comparison (case counts: the back end's names are lower case).
+inline std::string Liste(const TArray<FString>& Textes)
+{
+	std::string Resultat;
+	for (const FString& Texte : Textes)
+	{
+		Resultat += std::string(TCHAR_TO_UTF8(*Texte)) + "; ";
+	}
+	return Resultat;
+}
+
+inline std::string Liste(std::initializer_list<const TCHAR*> Textes)
+{
+	TArray<FString> Tableau;
+	for (const TCHAR* Texte : Textes)
+	{
+		Tableau.Add(Texte);
+	}
+	return Liste(Tableau);
+}
