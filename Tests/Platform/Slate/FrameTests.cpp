@@ -256,13 +256,10 @@ TEST_F(FSlateTest, RebuiltTextBlockReusesTheShapingOfTheSameText)
 {
 	auto Build = [](int32 Size, TSharedPtr<STextBlock>& Label)
 	{
-		return SNew(SBox).WidthOverride(150.0f)
-			[
-				SAssignNew(Label, STextBlock)
-					.Font(FCoreStyle::GetDefaultFontStyle("Regular", Size))
-					.AutoWrapText(true)
-					.Text(FText::FromString(TEXT("Rendu 7 de 200 : en file d'attente depuis 3 minutes")))
-			];
+		return SAssignNew(Label, STextBlock)
+			.Font(FCoreStyle::GetDefaultFontStyle("Regular", Size))
+			.WrapTextAt(150.0f)
+			.Text(FText::FromString(TEXT("Rendu 7 de 200 : en file d'attente depuis 3 minutes")));
 	};
 	TSharedPtr<STextBlock> First;
 	Show(Build(10, First));

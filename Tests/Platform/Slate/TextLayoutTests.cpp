@@ -186,8 +186,10 @@ TEST(TextLayoutShapeCache, SameSettingsReuseTheShapingAndOtherSettingsGetTheirOw
 		const long long Before = FTextLayout::GetTotalShapeCount();
 		FTextLayout Other;
 		Apply(Other, Settings);
+		const FarlumeRender::FTextSize OtherSize = Other.GetSize();
 		FTextLayout Fresh;
 		Apply(Fresh, Settings);
+		EXPECT_EQ(Fresh.GetSize().Width, OtherSize.Width) << Settings.Name;
 		EXPECT_EQ(Other.GetShapeCount(), 1) << Settings.Name;
 		EXPECT_EQ(Fresh.GetShapeCount(), 0) << Settings.Name;
 		EXPECT_EQ(FTextLayout::GetTotalShapeCount(), Before + 1) << Settings.Name;
