@@ -3,8 +3,10 @@
 #include <pango/pangocairo.h>
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace FarlumeRender
 {
@@ -63,49 +65,50 @@ namespace FarlumeRender
 		}
 	}
 
-	FTextLayout::FTextLayout()
+	struct FTextLayout::FShaped
 	{
-		MakeBlocks();
-	}
-
-	FTextLayout::~FTextLayout()
-	{
-		ClearBlocks();
-	}
-
-	void FTextLayout::ClearBlocks()
-	{
-		for (FBlock& Block : Blocks)
+		struct FBlock
 		{
-			g_object_unref(Block.Layout);
-		}
-		Blocks.clear();
-	}
+			PangoLayout* Layout = nullptr;
+			// Where the block's text starts in the text.
+			int ByteStart = 0;
+			double Top = 0;
+			double Height = 0;
+		};
 
-	void FTextLayout::MakeBlocks()
+		explicit FShaped(const FShapeKey& Key);
+		~FShaped();
+		FShaped(const FShaped&) = delete;
+		FShaped& operator=(const FShaped&) = delete;
+
+		std::vector<FBlock> Blocks;
+		FTextSize Size;
+	};
+
+	FTextLayout::FShaped::FShaped(const FShapeKey& Key)
 	{
-		ClearBlocks();
+		const std::string& Text = Key.Text;
 		// Blocks end at the line feed that closes their last paragraph; the line feed itself (and
 		// a carriage return before it) separates two blocks and belongs to neither.
 		int Start = 0;
 		int Paragraphs = 0;
-		const int Size = static_cast<int>(Text.size());
-		auto AddBlock = [this](int From, int To)
+		const int TextSize = static_cast<int>(Text.size());
+		auto AddBlock = [this, &Key](int From, int To)
 		{
 			FBlock Block;
 			Block.Layout = pango_layout_new(SharedContext());
 			Block.ByteStart = From;
 			pango_layout_set_wrap(Block.Layout, PANGO_WRAP_WORD_CHAR);
-			pango_layout_set_font_description(Block.Layout, DescriptionFor(Font));
-			pango_layout_set_width(Block.Layout, PangoWidth(WrapWidth));
-			pango_layout_set_alignment(Block.Layout, PangoAlign(Align));
-			pango_layout_set_line_spacing(Block.Layout, static_cast<float>(LineSpacing));
-			pango_layout_set_text(Block.Layout, Text.data() + From, To - From);
+			pango_layout_set_font_description(Block.Layout, DescriptionFor(Key.Font));
+			pango_layout_set_width(Block.Layout, PangoWidth(Key.WrapWidth));
+			pango_layout_set_alignment(Block.Layout, PangoAlign(Key.Align));
+			pango_layout_set_line_spacing(Block.Layout, static_cast<float>(Key.LineSpacing));
+			pango_layout_set_text(Block.Layout, Key.Text.data() + From, To - From);
 			Blocks.push_back(Block);
 		};
-		for (int Index = 0; Index < Size; ++Index)
+		for (int Index = 0; Index < TextSize; ++Index)
 		{
-			if (Text[static_cast<size_t>(Index)] != '\n' || ++Paragraphs < ParagraphsPerBlock || Index + 1 == Size)
+			if (Text[static_cast<size_t>(Index)] != '\n' || ++Paragraphs < ParagraphsPerBlock || Index + 1 == TextSize)
 			{
 				continue;
 			}
@@ -114,118 +117,20 @@ namespace FarlumeRender
 			Start = Index + 1;
 			Paragraphs = 0;
 		}
-		AddBlock(Start, Size);
-		AlignWidth = -1;
-	}
+		AddBlock(Start, TextSize);
 
-	void FTextLayout::MarkChanged() const
-	{
-		bSizeValid = false;
-		// The shared edge is found again from the new shapes.
-		if (AlignWidth >= 0)
-		{
-			AlignWidth = -1;
-			for (const FBlock& Block : Blocks)
-			{
-				pango_layout_set_width(Block.Layout, PangoWidth(WrapWidth));
-			}
-		}
-	}
-
-	bool FTextLayout::SetText(std::string_view Utf8)
-	{
-		if (Utf8 == Text)
-		{
-			return false;
-		}
-		Text.assign(Utf8);
-		MakeBlocks();
-		MarkChanged();
-		return true;
-	}
-
-	bool FTextLayout::SetFont(const FFontKey& InFont)
-	{
-		if (InFont == Font)
-		{
-			return false;
-		}
-		Font = InFont;
-		for (const FBlock& Block : Blocks)
-		{
-			pango_layout_set_font_description(Block.Layout, DescriptionFor(Font));
-		}
-		MarkChanged();
-		return true;
-	}
-
-	bool FTextLayout::SetWrapWidth(double Width)
-	{
-		if (Width < 0)
-		{
-			Width = -1;
-		}
-		if (std::fabs(Width - WrapWidth) < 1e-6)
-		{
-			return false;
-		}
-		WrapWidth = Width;
-		for (const FBlock& Block : Blocks)
-		{
-			pango_layout_set_width(Block.Layout, PangoWidth(WrapWidth));
-		}
-		MarkChanged();
-		return true;
-	}
-
-	bool FTextLayout::SetAlignment(ETextAlign InAlign)
-	{
-		if (InAlign == Align)
-		{
-			return false;
-		}
-		Align = InAlign;
-		for (const FBlock& Block : Blocks)
-		{
-			pango_layout_set_alignment(Block.Layout, PangoAlign(Align));
-		}
-		MarkChanged();
-		return true;
-	}
-
-	bool FTextLayout::SetLineSpacing(double Factor)
-	{
-		if (Factor == LineSpacing)
-		{
-			return false;
-		}
-		LineSpacing = Factor;
-		for (const FBlock& Block : Blocks)
-		{
-			pango_layout_set_line_spacing(Block.Layout, static_cast<float>(Factor));
-		}
-		MarkChanged();
-		return true;
-	}
-
-	void FTextLayout::Place() const
-	{
-		if (bSizeValid)
-		{
-			return;
-		}
+		// Shapes every block and places it under the one before.
 		double Width = 0;
-		for (FBlock& Block : Blocks)
+		for (const FBlock& Block : Blocks)
 		{
 			PangoRectangle Logical;
 			pango_layout_get_extents(Block.Layout, nullptr, &Logical);
 			Width = std::max(Width, static_cast<double>(Logical.width) / PANGO_SCALE);
 		}
-		// Unwrapped centred or right-aligned lines align within the widest line of the whole text.
-		const bool bShareEdge = Blocks.size() > 1 && WrapWidth < 0 && Align != ETextAlign::Left;
-		if (bShareEdge && std::fabs(AlignWidth - Width) > 1e-6)
+		// Unwrapped centred or right-aligned lines align within the widest line of the whole
+		// text, as they would in one layout.
+		if (Blocks.size() > 1 && Key.WrapWidth < 0 && Key.Align != ETextAlign::Left)
 		{
-			AlignWidth = Width;
 			for (const FBlock& Block : Blocks)
 			{
 				pango_layout_set_width(Block.Layout, static_cast<int>(std::ceil(Width * PANGO_SCALE)));
@@ -240,46 +145,222 @@ namespace FarlumeRender
 			Block.Height = static_cast<double>(Logical.height) / PANGO_SCALE;
 			Top += Block.Height;
 		}
-		CachedSize.Width = Width;
-		CachedSize.Height = Top;
-		bSizeValid = true;
+		Size.Width = Width;
+		Size.Height = Top;
+	}
+
+	FTextLayout::FShaped::~FShaped()
+	{
+		for (const FBlock& Block : Blocks)
+		{
+			g_object_unref(Block.Layout);
+		}
+	}
+
+	namespace
+	{
+		struct FShapeKeyHash
+		{
+			size_t operator()(const FTextLayout::FShapeKey& Key) const
+			{
+				size_t Hash = std::hash<std::string>()(Key.Text);
+				auto Mix = [&Hash](size_t Value) { Hash ^= Value + 0x9e3779b97f4a7c15ULL + (Hash << 6) + (Hash >> 2); };
+				Mix(std::hash<double>()(Key.Font.SizePoints));
+				Mix(static_cast<size_t>(Key.Font.bBold) | static_cast<size_t>(Key.Font.bItalic) << 1 | static_cast<size_t>(Key.Font.bMonospace) << 2);
+				Mix(std::hash<double>()(Key.WrapWidth));
+				Mix(static_cast<size_t>(Key.Align));
+				Mix(std::hash<double>()(Key.LineSpacing));
+				return Hash;
+			}
+		};
+
+		// Least recently used first. Layouts in use share their shaped text with the cache, so an
+		// entry that leaves it stays alive for as long as a layout still shows it.
+		struct FShapeCache
+		{
+			using FEntry = std::pair<FTextLayout::FShapeKey, std::shared_ptr<const FTextLayout::FShaped>>;
+			std::list<FEntry> Entries;
+			std::unordered_map<FTextLayout::FShapeKey, std::list<FEntry>::iterator, FShapeKeyHash> Index;
+			size_t TextBytes = 0;
+			long long TotalShapes = 0;
+
+			void Clear()
+			{
+				Index.clear();
+				Entries.clear();
+				TextBytes = 0;
+			}
+
+			void Trim()
+			{
+				while (!Entries.empty() && (Entries.size() > static_cast<size_t>(FTextLayout::ShapeCacheCapacity) || TextBytes > static_cast<size_t>(FTextLayout::ShapeCacheTextBudgetBytes)))
+				{
+					TextBytes -= Entries.front().first.Text.size();
+					Index.erase(Entries.front().first);
+					Entries.pop_front();
+				}
+			}
+		};
+
+		FShapeCache& ShapeCache()
+		{
+			static FShapeCache Cache;
+			return Cache;
+		}
+	}
+
+	long long FTextLayout::GetTotalShapeCount()
+	{
+		return ShapeCache().TotalShapes;
+	}
+
+	int FTextLayout::GetShapeCacheEntryCount()
+	{
+		return static_cast<int>(ShapeCache().Entries.size());
+	}
+
+	void FTextLayout::ClearShapeCache()
+	{
+		ShapeCache().Clear();
+	}
+
+	const FTextLayout::FShaped& FTextLayout::Shaped() const
+	{
+		if (Current)
+		{
+			return *Current;
+		}
+		FShapeCache& Cache = ShapeCache();
+		// A key holding NaN equals nothing, not even itself, so it could never be found again.
+		const bool bCacheable = Key.Text.size() <= static_cast<size_t>(MaxCachedTextBytes) && !std::isnan(Key.Font.SizePoints) && !std::isnan(Key.WrapWidth) && !std::isnan(Key.LineSpacing);
+		if (bCacheable)
+		{
+			const auto Found = Cache.Index.find(Key);
+			if (Found != Cache.Index.end())
+			{
+				Cache.Entries.splice(Cache.Entries.end(), Cache.Entries, Found->second);
+				Current = Found->second->second;
+				return *Current;
+			}
+		}
+		Current = std::make_shared<const FShaped>(Key);
 		++ShapeCount;
+		++Cache.TotalShapes;
+		if (bCacheable)
+		{
+			Cache.Entries.emplace_back(Key, Current);
+			Cache.Index.emplace(Key, std::prev(Cache.Entries.end()));
+			Cache.TextBytes += Key.Text.size();
+			Cache.Trim();
+		}
+		return *Current;
+	}
+
+	FTextLayout::FTextLayout() = default;
+
+	FTextLayout::~FTextLayout() = default;
+
+	bool FTextLayout::SetText(std::string_view Utf8)
+	{
+		if (Utf8 == Key.Text)
+		{
+			return false;
+		}
+		Key.Text.assign(Utf8);
+		Current.reset();
+		return true;
+	}
+
+	bool FTextLayout::SetFont(const FFontKey& InFont)
+	{
+		if (InFont == Key.Font)
+		{
+			return false;
+		}
+		Key.Font = InFont;
+		Current.reset();
+		return true;
+	}
+
+	bool FTextLayout::SetWrapWidth(double Width)
+	{
+		if (Width < 0)
+		{
+			Width = -1;
+		}
+		if (std::fabs(Width - Key.WrapWidth) < 1e-6)
+		{
+			return false;
+		}
+		Key.WrapWidth = Width;
+		Current.reset();
+		return true;
+	}
+
+	bool FTextLayout::SetAlignment(ETextAlign InAlign)
+	{
+		if (InAlign == Key.Align)
+		{
+			return false;
+		}
+		Key.Align = InAlign;
+		Current.reset();
+		return true;
+	}
+
+	bool FTextLayout::SetLineSpacing(double Factor)
+	{
+		if (Factor == Key.LineSpacing)
+		{
+			return false;
+		}
+		Key.LineSpacing = Factor;
+		Current.reset();
+		return true;
 	}
 
 	FTextSize FTextLayout::GetSize() const
 	{
-		Place();
-		return CachedSize;
+		return Shaped().Size;
+	}
+
+	int FTextLayout::GetBlockCount() const
+	{
+		return static_cast<int>(Shaped().Blocks.size());
+	}
+
+	PangoLayout* FTextLayout::NativeBlock(int Index) const
+	{
+		return Shaped().Blocks[static_cast<size_t>(Index)].Layout;
 	}
 
 	double FTextLayout::GetBlockTop(int Index) const
 	{
-		Place();
-		return Blocks[static_cast<size_t>(Index)].Top;
+		return Shaped().Blocks[static_cast<size_t>(Index)].Top;
 	}
 
 	double FTextLayout::GetBlockHeight(int Index) const
 	{
-		Place();
-		return Blocks[static_cast<size_t>(Index)].Height;
+		return Shaped().Blocks[static_cast<size_t>(Index)].Height;
 	}
 
 	int FTextLayout::BlockAtByte(int ByteIndex) const
 	{
-		const auto After = std::upper_bound(Blocks.begin(), Blocks.end(), ByteIndex, [](int Index, const FBlock& Block) { return Index < Block.ByteStart; });
+		const std::vector<FShaped::FBlock>& Blocks = Shaped().Blocks;
+		const auto After = std::upper_bound(Blocks.begin(), Blocks.end(), ByteIndex, [](int Index, const FShaped::FBlock& Block) { return Index < Block.ByteStart; });
 		return After == Blocks.begin() ? 0 : static_cast<int>(After - Blocks.begin()) - 1;
 	}
 
 	int FTextLayout::BlockAtY(double Y) const
 	{
-		Place();
-		const auto After = std::upper_bound(Blocks.begin(), Blocks.end(), Y, [](double Position, const FBlock& Block) { return Position < Block.Top; });
+		const std::vector<FShaped::FBlock>& Blocks = Shaped().Blocks;
+		const auto After = std::upper_bound(Blocks.begin(), Blocks.end(), Y, [](double Position, const FShaped::FBlock& Block) { return Position < Block.Top; });
 		return After == Blocks.begin() ? 0 : static_cast<int>(After - Blocks.begin()) - 1;
 	}
 
 	double FTextLayout::GetLineHeight() const
 	{
-		PangoLayoutIter* Iterator = pango_layout_get_iter(Blocks.front().Layout);
+		PangoLayoutIter* Iterator = pango_layout_get_iter(Shaped().Blocks.front().Layout);
 		PangoRectangle Logical;
 		pango_layout_iter_get_line_extents(Iterator, nullptr, &Logical);
 		pango_layout_iter_free(Iterator);
@@ -289,7 +370,7 @@ namespace FarlumeRender
 	int FTextLayout::GetLineCount() const
 	{
 		int Count = 0;
-		for (const FBlock& Block : Blocks)
+		for (const FShaped::FBlock& Block : Shaped().Blocks)
 		{
 			Count += pango_layout_get_line_count(Block.Layout);
 		}
@@ -299,7 +380,7 @@ namespace FarlumeRender
 	int FTextLayout::GetUnknownGlyphCount() const
 	{
 		int Count = 0;
-		for (const FBlock& Block : Blocks)
+		for (const FShaped::FBlock& Block : Shaped().Blocks)
 		{
 			Count += pango_layout_get_unknown_glyphs_count(Block.Layout);
 		}
@@ -309,7 +390,7 @@ namespace FarlumeRender
 	FCaretRect FTextLayout::GetCaretRect(int ByteIndex) const
 	{
 		const int BlockIndex = BlockAtByte(ByteIndex);
-		const FBlock& Block = Blocks[static_cast<size_t>(BlockIndex)];
+		const FShaped::FBlock& Block = Shaped().Blocks[static_cast<size_t>(BlockIndex)];
 		const double Top = GetBlockTop(BlockIndex);
 		PangoRectangle Strong;
 		pango_layout_get_cursor_pos(Block.Layout, ByteIndex - Block.ByteStart, &Strong, nullptr);
@@ -322,7 +403,8 @@ namespace FarlumeRender
 
 	int FTextLayout::HitTest(double X, double Y) const
 	{
-		const FBlock& Block = Blocks[static_cast<size_t>(BlockAtY(Y))];
+		const FShaped::FBlock& Block = Shaped().Blocks[static_cast<size_t>(BlockAtY(Y))];
+		const std::string& Text = Key.Text;
 		int Index = 0;
 		int Trailing = 0;
 		pango_layout_xy_to_index(Block.Layout, static_cast<int>(X * PANGO_SCALE), static_cast<int>((Y - Block.Top) * PANGO_SCALE), &Index, &Trailing);

@@ -251,3 +251,32 @@ TEST_F(FSlateTest, DumpDescribesTheShownTree)
 	EXPECT_TRUE(Box.Children[2].bVisible);
 	EXPECT_EQ(DumpWidgetTree(Window, false).Children[0].Children.Num(), 4);
 }
+
+TEST_F(FSlateTest, RebuiltTextBlockReusesTheShapingOfTheSameText)
+{
+	auto Build = [](int32 Size, TSharedPtr<STextBlock>& Label)
+	{
+		return SAssignNew(Label, STextBlock)
+			.Font(FCoreStyle::GetDefaultFontStyle("Regular", Size))
+			.WrapTextAt(150.0f)
+			.Text(FText::FromString(TEXT("Rendu 7 de 200 : en file d'attente depuis 3 minutes")));
+	};
+	TSharedPtr<STextBlock> First;
+	Show(Build(10, First));
+	const FVector2D Size = First->GetDesiredSize();
+	ASSERT_GT(First->GetTextLayout().GetLineCount(), 1);
+
+	const long long Shapes = FarlumeRender::FTextLayout::GetTotalShapeCount();
+	TSharedPtr<STextBlock> Rebuilt;
+	Show(Build(10, Rebuilt));
+	EXPECT_EQ(FarlumeRender::FTextLayout::GetTotalShapeCount(), Shapes);
+	EXPECT_EQ(Rebuilt->GetTextLayout().GetShapeCount(), 0);
+	EXPECT_EQ(Rebuilt->GetDesiredSize(), Size);
+	EXPECT_EQ(Rebuilt->GetTextLayout().GetLineCount(), First->GetTextLayout().GetLineCount());
+
+	TSharedPtr<STextBlock> Larger;
+	Show(Build(14, Larger));
+	EXPECT_GT(FarlumeRender::FTextLayout::GetTotalShapeCount(), Shapes);
+	EXPECT_GT(Larger->GetDesiredSize().Y, Size.Y);
+	EXPECT_EQ(First->GetDesiredSize(), Size);
+}

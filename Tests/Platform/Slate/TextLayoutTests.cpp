@@ -1,10 +1,13 @@
 // A long text is shaped in blocks of paragraphs; it must measure, place its caret, hit-test and
-// align exactly as one shaped text would, whatever the block its lines fall in.
+// align exactly as one shaped text would, whatever the block its lines fall in. Shaped texts are
+// shared between layouts with the same settings, never between layouts that differ.
 #include "Render/TextLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -117,4 +120,136 @@ TEST(TextLayoutBlocks, ChangesReshapeEveryBlockAndAnUnchangedTextIsReused)
 	EXPECT_GT(Layout.GetSize().Height, 1.8 * Height);
 	EXPECT_NEAR(Layout.GetBlockTop(1), Layout.GetBlockHeight(0), 1e-6);
 	EXPECT_NEAR(Layout.GetSize().Height, Layout.GetBlockTop(1) + Layout.GetBlockHeight(1), 1e-6);
+}
+
+namespace
+{
+	struct FShapeSettings
+	{
+		const char* Name;
+		std::string Text;
+		FarlumeRender::FFontKey Font;
+		double WrapWidth = -1;
+		FarlumeRender::ETextAlign Align = FarlumeRender::ETextAlign::Left;
+	};
+
+	void Apply(FTextLayout& Layout, const FShapeSettings& Settings)
+	{
+		Layout.SetText(Settings.Text);
+		Layout.SetFont(Settings.Font);
+		Layout.SetWrapWidth(Settings.WrapWidth);
+		Layout.SetAlignment(Settings.Align);
+	}
+}
+
+TEST(TextLayoutShapeCache, SameSettingsReuseTheShapingAndOtherSettingsGetTheirOwn)
+{
+	FTextLayout::ClearShapeCache();
+	FShapeSettings Base{"base", "R\xc3\xa9sultat du rendu 12 sur 40, file d'attente partag\xc3\xa9" "e", {}, 220.0};
+	FTextLayout First;
+	Apply(First, Base);
+	const FarlumeRender::FTextSize Size = First.GetSize();
+	const int Lines = First.GetLineCount();
+	ASSERT_GT(Lines, 1);
+	const FarlumeRender::FCaretRect Caret = First.GetCaretRect(20);
+	const int Hit = First.HitTest(60.0, Size.Height - 2.0);
+
+	const long long Shapes = FTextLayout::GetTotalShapeCount();
+	FTextLayout Again;
+	Apply(Again, Base);
+	EXPECT_EQ(Again.GetSize().Width, Size.Width);
+	EXPECT_EQ(Again.GetSize().Height, Size.Height);
+	EXPECT_EQ(Again.GetLineCount(), Lines);
+	EXPECT_EQ(Again.GetCaretRect(20).X, Caret.X);
+	EXPECT_EQ(Again.GetCaretRect(20).Y, Caret.Y);
+	EXPECT_EQ(Again.HitTest(60.0, Size.Height - 2.0), Hit);
+	EXPECT_EQ(Again.GetShapeCount(), 0);
+	EXPECT_EQ(FTextLayout::GetTotalShapeCount(), Shapes);
+
+	FShapeSettings Narrower = Base;
+	Narrower.Name = "narrower";
+	Narrower.WrapWidth = 120.0;
+	FShapeSettings Larger = Base;
+	Larger.Name = "larger";
+	Larger.Font.SizePoints = 14.0;
+	FShapeSettings Bold = Base;
+	Bold.Name = "bold";
+	Bold.Font.bBold = true;
+	FShapeSettings Unwrapped = Base;
+	Unwrapped.Name = "unwrapped";
+	Unwrapped.WrapWidth = -1;
+	FShapeSettings Centred = Base;
+	Centred.Name = "centred";
+	Centred.Align = FarlumeRender::ETextAlign::Center;
+	for (const FShapeSettings& Settings : {Narrower, Larger, Bold, Unwrapped, Centred})
+	{
+		const long long Before = FTextLayout::GetTotalShapeCount();
+		FTextLayout Other;
+		Apply(Other, Settings);
+		const FarlumeRender::FTextSize OtherSize = Other.GetSize();
+		FTextLayout Fresh;
+		Apply(Fresh, Settings);
+		EXPECT_EQ(Fresh.GetSize().Width, OtherSize.Width) << Settings.Name;
+		EXPECT_EQ(Other.GetShapeCount(), 1) << Settings.Name;
+		EXPECT_EQ(Fresh.GetShapeCount(), 0) << Settings.Name;
+		EXPECT_EQ(FTextLayout::GetTotalShapeCount(), Before + 1) << Settings.Name;
+		EXPECT_EQ(Fresh.GetSize().Width, Other.GetSize().Width) << Settings.Name;
+		EXPECT_EQ(Fresh.GetSize().Height, Other.GetSize().Height) << Settings.Name;
+		EXPECT_EQ(Fresh.GetCaretRect(20).X, Other.GetCaretRect(20).X) << Settings.Name;
+	}
+	auto Measure = [](const FShapeSettings& Settings)
+	{
+		FTextLayout Layout;
+		Apply(Layout, Settings);
+		return std::make_tuple(Layout.GetSize().Width, Layout.GetSize().Height, Layout.GetLineCount(), Layout.GetCaretRect(0).X);
+	};
+	EXPECT_GT(std::get<2>(Measure(Narrower)), Lines);
+	EXPECT_GT(std::get<1>(Measure(Larger)), Size.Height);
+	EXPECT_NE(std::make_pair(std::get<0>(Measure(Bold)), std::get<2>(Measure(Bold))), std::make_pair(Size.Width, Lines));
+	EXPECT_EQ(std::get<2>(Measure(Unwrapped)), 1);
+	EXPECT_GT(std::get<3>(Measure(Centred)), 0.0);
+
+	// A layout changed after sharing its shaped text leaves the other users of it as they were.
+	Again.SetWrapWidth(Narrower.WrapWidth);
+	Again.SetAlignment(FarlumeRender::ETextAlign::Right);
+	EXPECT_GT(Again.GetLineCount(), Lines);
+	EXPECT_EQ(First.GetLineCount(), Lines);
+	EXPECT_EQ(First.GetSize().Width, Size.Width);
+	EXPECT_EQ(First.GetCaretRect(0).X, 0.0);
+	EXPECT_EQ(First.GetCaretRect(20).X, Caret.X);
+}
+
+TEST(TextLayoutShapeCache, StaysBoundedInEntriesAndTextAndKeepsNoLongText)
+{
+	FTextLayout::ClearShapeCache();
+	auto Shape = [](const std::string& Text)
+	{
+		FTextLayout Layout;
+		Layout.SetText(Text);
+		Layout.GetSize();
+		return Layout.GetShapeCount();
+	};
+	const int Count = FTextLayout::ShapeCacheCapacity + 10;
+	for (int Index = 0; Index < Count; ++Index)
+	{
+		Shape("Job " + std::to_string(Index));
+	}
+	EXPECT_EQ(FTextLayout::GetShapeCacheEntryCount(), FTextLayout::ShapeCacheCapacity);
+	// The oldest texts left first; the newest are still there.
+	EXPECT_EQ(Shape("Job " + std::to_string(Count - 1)), 0);
+	EXPECT_EQ(Shape("Job 0"), 1);
+
+	const std::string Long(static_cast<size_t>(FTextLayout::MaxCachedTextBytes) + 1, 'x');
+	EXPECT_EQ(Shape(Long), 1);
+	EXPECT_EQ(Shape(Long), 1);
+
+	FTextLayout::ClearShapeCache();
+	EXPECT_EQ(FTextLayout::GetShapeCacheEntryCount(), 0);
+	const int Largest = FTextLayout::ShapeCacheTextBudgetBytes / FTextLayout::MaxCachedTextBytes;
+	for (int Index = 0; Index < Largest + 5; ++Index)
+	{
+		Shape(std::to_string(Index) + std::string(static_cast<size_t>(FTextLayout::MaxCachedTextBytes) - 8, 'y'));
+	}
+	EXPECT_LE(FTextLayout::GetShapeCacheEntryCount(), Largest + 1);
+	EXPECT_GE(FTextLayout::GetShapeCacheEntryCount(), Largest - 1);
 }

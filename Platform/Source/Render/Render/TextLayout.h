@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,10 @@ namespace FarlumeRender
 	};
 
 	// One shaped text. The underlying Pango layouts are made once and only re-shaped when the
-	// text, font, wrap width or alignment actually change. A text of many paragraphs is shaped
+	// text, font, wrap width or alignment actually change. Shaped texts are kept in a bounded
+	// cache shared by every layout, so that a widget rebuilt with the same text, font and width
+	// reuses the shaping instead of doing it again; a shaped text is never changed once made,
+	// only replaced. A text of many paragraphs is shaped
 	// in blocks of paragraphs stacked one under the other, so that measuring, laying out and
 	// painting it take time in proportion to its length (one Pango layout over a whole long text
 	// does not).
@@ -51,6 +55,11 @@ namespace FarlumeRender
 	public:
 		// Paragraphs (lines ended by a line feed) per block.
 		static constexpr int ParagraphsPerBlock = 64;
+		// Bounds of the shared cache of shaped texts: longer texts are shaped for their own
+		// layout only, and the least recently used texts leave first.
+		static constexpr int ShapeCacheCapacity = 4096;
+		static constexpr int MaxCachedTextBytes = 4096;
+		static constexpr int ShapeCacheTextBudgetBytes = 1 << 20;
 
 		FTextLayout();
 		~FTextLayout();
@@ -65,7 +74,7 @@ namespace FarlumeRender
 		bool SetAlignment(ETextAlign Align);
 		bool SetLineSpacing(double Factor);
 
-		const std::string& GetText() const { return Text; }
+		const std::string& GetText() const { return Key.Text; }
 		// Logical size of the shaped text (one line high when the text is empty).
 		FTextSize GetSize() const;
 		double GetLineHeight() const;
@@ -78,42 +87,39 @@ namespace FarlumeRender
 		int HitTest(double X, double Y) const;
 		// How many times the layout was shaped; lets tests see reuse.
 		int GetShapeCount() const { return ShapeCount; }
+		// Shapings done by all layouts, and texts kept in the shared cache.
+		static long long GetTotalShapeCount();
+		static int GetShapeCacheEntryCount();
+		// Drops every shaped text the cache keeps (layouts in use keep theirs).
+		static void ClearShapeCache();
 
 		// The blocks to draw, top to bottom, each at its offset below the layout's top.
-		int GetBlockCount() const { return static_cast<int>(Blocks.size()); }
-		PangoLayout* NativeBlock(int Index) const { return Blocks[static_cast<size_t>(Index)].Layout; }
+		int GetBlockCount() const;
+		PangoLayout* NativeBlock(int Index) const;
 		double GetBlockTop(int Index) const;
 		double GetBlockHeight(int Index) const;
 
-	private:
-		struct FBlock
+		// Everything that decides the shape of a text.
+		struct FShapeKey
 		{
-			PangoLayout* Layout = nullptr;
-			// Where the block's text starts in Text.
-			int ByteStart = 0;
-			double Top = 0;
-			double Height = 0;
-		};
+			std::string Text;
+			FFontKey Font;
+			double WrapWidth = -1;
+			ETextAlign Align = ETextAlign::Left;
+			double LineSpacing = 0;
 
-		void MarkChanged() const;
-		void MakeBlocks();
-		void ClearBlocks();
-		// Shapes every block and places it under the one before.
-		void Place() const;
+			bool operator==(const FShapeKey& Other) const = default;
+		};
+		struct FShaped;
+
+	private:
+		// The shaped text for the current key, found in the cache or made now.
+		const FShaped& Shaped() const;
 		int BlockAtByte(int ByteIndex) const;
 		int BlockAtY(double Y) const;
 
-		mutable std::vector<FBlock> Blocks;
-		std::string Text;
-		FFontKey Font;
-		double WrapWidth = -1;
-		ETextAlign Align = ETextAlign::Left;
-		double LineSpacing = 0;
-		mutable bool bSizeValid = false;
-		mutable FTextSize CachedSize;
+		FShapeKey Key;
+		mutable std::shared_ptr<const FShaped> Current;
 		mutable int ShapeCount = 0;
-		// Width given to every block so that centred or right-aligned lines of different blocks
-		// share one edge, as they would in one layout; negative when not needed.
-		mutable double AlignWidth = -1;
 	};
 }
