@@ -156,7 +156,8 @@ def test_a_partly_written_command_is_read_again_until_it_is_whole(tmp_path):
             assert pilote.fait() is None
         pilote.ecrire_texte_commande(entiere)
         pilote.attendre_fait('{"id": 7}')
-        assert [f["titre"] for f in pilote.fenetres()] == [TITRE_PRINCIPAL]
+        # Editor time runs fast here: a notification (an untitled window) may have come meanwhile.
+        assert [f["titre"] for f in pilote.fenetres() if f["titre"]] == [TITRE_PRINCIPAL]
         assert hote.arreter() == 0
 
 
