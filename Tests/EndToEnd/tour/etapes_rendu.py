@@ -8,7 +8,7 @@ from visite import VisiteErreur, noeuds, textes
 TEXTES = {
     "analyser": {"en": "Analyze", "fr": "Analyser", "es": "Analizar", "de": "Analysieren", "ja": "分析", "zh": "分析", "ko": "분석"},
     "estimer": {"en": "Estimate the cloud render", "fr": "Estimer le rendu dans le cloud", "es": "Estimar el render en la nube",
-                "de": "Cloud-Rendering schätzen", "ja": "クラウドレンダーを見積もる", "zh": "估价云端渲染", "ko": "클라우드 렌더 견적 받기"},
+                "de": "Cloud-Rendering schätzen", "ja": "クラウドレンダリングを見積もる", "zh": "估价云端渲染", "ko": "클라우드 렌더링 견적 받기"},
     "jamais_mesure": {"en": "This project has never been measured on our machines yet.",
                       "fr": "Ce projet n'a encore jamais été mesuré sur nos machines.",
                       "es": "Este proyecto todavía no se ha medido en nuestras máquinas.",
@@ -27,7 +27,7 @@ TEXTES = {
     "lancer": {"en": "Accept and launch", "fr": "Accepter et lancer", "es": "Aceptar y lanzar", "de": "Annehmen und starten",
                "ja": "承認して開始", "zh": "确认并启动", "ko": "승인하고 시작"},
     "rendu_cloud": {"en": "CLOUD RENDER", "fr": "RENDU DANS LE CLOUD", "es": "RENDER EN LA NUBE", "de": "CLOUD-RENDERING",
-                    "ja": "クラウドレンダー", "zh": "云端渲染", "ko": "클라우드 렌더"},
+                    "ja": "クラウドレンダリング", "zh": "云端渲染", "ko": "클라우드 렌더링"},
     "livre": {"en": "Delivered", "fr": "Livré", "es": "Entregado", "de": "Geliefert", "ja": "納品済み", "zh": "已交付", "ko": "전달됨"},
     "rendu_fini": {"en": "Progress: render done — ready for the next render",
                    "fr": "Progression : rendu terminé — prêt pour le prochain rendu",

@@ -59,7 +59,7 @@ TSharedRef<SWidget> ConstruireChiffresAnalyse(const ReponsePont& Jobs, const Rep
 		TEXT("お使いの GPU"), TEXT("您的 GPU"), TEXT("사용 중인 GPU"));
 	const FString LibelleImages = TexteLangue(
 		TEXT("Images à rendre"), TEXT("Frames to render"), TEXT("Fotogramas por renderizar"), TEXT("Zu rendernde Bilder"),
-		TEXT("レンダーするフレーム"), TEXT("待渲染帧数"), TEXT("렌더할 프레임"));
+		TEXT("レンダリングするフレーム"), TEXT("待渲染帧数"), TEXT("렌더링할 프레임"));
 	const FString LibelleDonnees = TexteLangue(
 		TEXT("Données à envoyer"), TEXT("Data to upload"), TEXT("Datos por subir"), TEXT("Hochzuladende Daten"),
 		TEXT("アップロードするデータ"), TEXT("待上传数据"), TEXT("업로드할 데이터"));

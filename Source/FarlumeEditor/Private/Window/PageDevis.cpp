@@ -20,9 +20,9 @@ namespace
 			TEXT("Analyze your render, then « Estimate the cloud render »."),
 			TEXT("Analice su render y luego «Estimar el render en la nube»."),
 			TEXT("Analysieren Sie Ihr Rendering, dann „Cloud-Rendering schätzen“."),
-			TEXT("レンダーを分析してから「クラウドレンダーを見積もる」をクリックしてください。"),
+			TEXT("レンダリングを分析してから「クラウドレンダリングを見積もる」をクリックしてください。"),
 			TEXT("先分析您的渲染，然后点击“估价云端渲染”。"),
-			TEXT("렌더를 분석한 다음 “클라우드 렌더 견적 받기”를 클릭하세요.")), 10, CouleurSecondaire, false);
+			TEXT("렌더링을 분석한 다음 “클라우드 렌더링 견적 받기”를 클릭하세요.")), 10, CouleurSecondaire, false);
 	}
 
 	TSharedRef<SWidget> PageErreurDevis(const ReponsePont& Devis)

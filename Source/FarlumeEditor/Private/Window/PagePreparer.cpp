@@ -18,7 +18,7 @@ namespace
 	{
 		const FString Titre = TexteLangue(
 			TEXT("Rendus à faire"), TEXT("Renders to do"), TEXT("Renders pendientes"), TEXT("Anstehende Renderings"),
-			TEXT("実行するレンダー"), TEXT("待渲染任务"), TEXT("진행할 렌더"));
+			TEXT("実行するレンダリング"), TEXT("待渲染任务"), TEXT("진행할 렌더링"));
 
 		return SNew(SVerticalBox)
 			+ SVerticalBox::Slot()

@@ -14,7 +14,7 @@ TSharedRef<SWidget> ConstruireTitreSuivi()
 		[
 			TitreSection(TexteLangue(
 				TEXT("Rendu dans le cloud"), TEXT("Cloud render"), TEXT("Render en la nube"), TEXT("Cloud-Rendering"),
-				TEXT("クラウドレンダー"), TEXT("云端渲染"), TEXT("클라우드 렌더")))
+				TEXT("クラウドレンダリング"), TEXT("云端渲染"), TEXT("클라우드 렌더링")))
 		]
 		+ SHorizontalBox::Slot()
 		.AutoWidth()
