@@ -248,6 +248,20 @@ def test_the_language_choice_goes_to_the_options_file(service):
     assert service.appeler("choisir_langue('pt')")["erreur"]
 
 
+@pytest.mark.parametrize("forme", ["fifo", "dossier", "illisible"])
+def test_the_language_is_not_saved_over_an_options_file_that_is_not_one(service, forme):
+    options = service.saved / "Farlume" / "options.json"
+    options.parent.mkdir(parents=True)
+    if forme == "fifo":
+        os.mkfifo(options)  # opening it to read must not wait for a writer
+    elif forme == "dossier":
+        options.mkdir()
+    else:
+        options.write_bytes(b'{"langue": "fr", \xff')
+    assert service.appeler("choisir_langue('ja')")["erreur"]
+    assert forme != "illisible" or options.read_bytes() == b'{"langue": "fr", \xff'
+
+
 def test_email_is_confirmed_by_the_mailed_code(service):
     message = service.appeler("demander_code('%s')" % b64("anna@example.com"))["message"]
     courrier = service.saved / "Farlume" / "courrier"

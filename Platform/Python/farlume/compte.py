@@ -190,11 +190,10 @@ def choisir_langue(etat, code):
     chemin = os.path.join(etat_service.dossier_farlume(), "options.json")
     options = {}
     try:
-        with open(chemin, encoding="utf-8") as fichier:
-            options = json.load(fichier)
+        options = json.loads(etat_service.lire_fichier_regulier(chemin).decode("utf-8"))
     except FileNotFoundError:
         pass
-    except ValueError:
+    except (OSError, ValueError):
         options = None
     if not isinstance(options, dict):
         return {"erreur": texte("The options file could not be read; the language is kept for this session only.",

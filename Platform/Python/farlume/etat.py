@@ -243,25 +243,34 @@ def _refuser_non_fini(nom):
     raise EtatInutilisable("the number %s is not finite" % nom)
 
 
-def lire_etat(chemin):
-    """The state file's data and text; FileNotFoundError when there is none, EtatInutilisable
-    when what is there cannot be used. Only a regular file is read: the open does not wait (a
-    named pipe would hold the editor) and the opened file is checked, not the name before it."""
-    try:
-        descripteur = os.open(chemin, os.O_RDONLY | os.O_NONBLOCK | os.O_CLOEXEC)
-    except FileNotFoundError:
-        raise
-    except OSError as panne:
-        raise EtatInutilisable("the state cannot be opened: %s" % panne.strerror) from None
+class PasUnFichier(OSError):
+    pass
+
+
+def lire_fichier_regulier(chemin):
+    """The bytes of a regular file. The open does not wait (a named pipe would hold the editor)
+    and the opened file is checked, not the name before it: PasUnFichier for anything else."""
+    descripteur = os.open(chemin, os.O_RDONLY | os.O_NONBLOCK | os.O_CLOEXEC)
     try:
         if not stat.S_ISREG(os.fstat(descripteur).st_mode):
-            raise EtatInutilisable("the state is not a regular file")
+            raise PasUnFichier("not a regular file")
         with os.fdopen(descripteur, "rb", closefd=False) as fichier:
-            octets = fichier.read()
-    except OSError as panne:
-        raise EtatInutilisable("the state cannot be read: %s" % panne.strerror) from None
+            return fichier.read()
     finally:
         os.close(descripteur)
+
+
+def lire_etat(chemin):
+    """The state file's data and text; FileNotFoundError when there is none, EtatInutilisable
+    when what is there cannot be used."""
+    try:
+        octets = lire_fichier_regulier(chemin)
+    except FileNotFoundError:
+        raise
+    except PasUnFichier:
+        raise EtatInutilisable("the state is not a regular file") from None
+    except OSError as panne:
+        raise EtatInutilisable("the state cannot be read: %s" % panne.strerror) from None
     try:
         texte = octets.decode("utf-8")
         donnees = json.loads(texte, parse_constant=_refuser_non_fini)
