@@ -9,7 +9,7 @@ from visite import VisiteErreur, noeuds, textes
 ONGLET = {"fr": "Cartes réservées", "en": "Reserved cards", "es": "Tarjetas reservadas", "de": "Reservierte Karten",
           "ja": "予約カード", "zh": "预留显卡", "ko": "예약 카드"}
 RESERVER = {"fr": "Réserver les cartes", "en": "Reserve the cards", "es": "Reservar las tarjetas", "de": "Karten reservieren",
-            "ja": "カードを予約", "zh": "预留显卡", "ko": "카드 예약"}
+            "ja": "カードを予約", "zh": "预留所选显卡", "ko": "카드 예약"}
 TERMINER = {"fr": "Terminer la session", "en": "End the session", "es": "Finalizar la sesión", "de": "Sitzung beenden",
             "ja": "セッションを終了", "zh": "结束会话", "ko": "세션 종료"}
 PROLONGER = {"fr": "Prolonger de 30 min", "en": "Extend by 30 min", "es": "Prolongar 30 min", "de": "Um 30 Min. verlängern",

@@ -52,7 +52,7 @@ TSharedRef<SWidget> CarteOffreSession(SFarlumeFenetre& Fenetre)
 		TEXT("받은 카드만 청구됩니다. 카드가 준비되면 시간이 시작됩니다."));
 	const FString Reserver = TexteLangue(
 		TEXT("Réserver les cartes"), TEXT("Reserve the cards"), TEXT("Reservar las tarjetas"), TEXT("Karten reservieren"),
-		TEXT("カードを予約"), TEXT("预留显卡"), TEXT("카드 예약"));
+		TEXT("カードを予約"), TEXT("预留所选显卡"), TEXT("카드 예약"));
 
 	return Carte(
 		SNew(SVerticalBox)
