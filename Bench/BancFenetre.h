@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "IPythonScriptPlugin.h"
+#include "Render/TextLayout.h"
 #include "Window/SFarlumeFenetre.h"
 
 #include <benchmark/benchmark.h>
@@ -45,6 +46,7 @@ inline void Mesurer(benchmark::State& State, OperationType&& Operation)
 	double Total = 0.0;
 	double Appels = 0.0;
 	int64 NombreAppels = 0;
+	const long long FormesAvant = FarlumeRender::FTextLayout::GetTotalShapeCount();
 	for (auto _ : State)
 	{
 		const auto Debut = std::chrono::steady_clock::now();
@@ -62,6 +64,8 @@ inline void Mesurer(benchmark::State& State, OperationType&& Operation)
 	const double Iterations = static_cast<double>(State.iterations());
 	const double Fenetre = (Total - Appels) / Iterations;
 	State.counters["calls"] = static_cast<double>(NombreAppels) / Iterations;
+	// Texts shaped anew per operation (the others came from the shared cache of shaped texts).
+	State.counters["shapes"] = static_cast<double>(FarlumeRender::FTextLayout::GetTotalShapeCount() - FormesAvant) / Iterations;
 	State.counters["backend_us"] = Appels / Iterations * 1e6;
 	State.counters["window_us"] = Fenetre * 1e6;
 	State.counters["window_frames"] = Fenetre / DureeImage;

@@ -17,6 +17,7 @@ public:
 	void Empty() { Array.Reset(); }
 	void Reset() { Array.Reset(); }
 	const TArray<FArrangedWidget>& GetInternalArray() const { return Array; }
+	TArray<FArrangedWidget>& GetInternalArray() { return Array; }
 
 	auto begin() { return Array.begin(); }
 	auto end() { return Array.end(); }

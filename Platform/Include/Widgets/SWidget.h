@@ -10,6 +10,7 @@
 #include "Styling/SlateColor.h"
 #include "Types/SlateEnums.h"
 #include <functional>
+#include <type_traits>
 #include <memory>
 
 class SWidget;
@@ -45,6 +46,22 @@ private:
 	FWidgetActiveTimerDelegate Delegate;
 	std::weak_ptr<SWidget> Owner;
 	bool bRemoved = false;
+};
+
+// A visitor of a widget's children, passed by reference: walking the tree every frame makes
+// no allocation per widget (a std::function may make one).
+class FChildVisitor
+{
+public:
+	template <typename FunctorType>
+	FChildVisitor(FunctorType&& Functor) : Object(static_cast<void*>(&Functor)), Call([](void* Target, SWidget& Child) { (*static_cast<std::remove_reference_t<FunctorType>*>(Target))(Child); })
+	{
+	}
+	void operator()(SWidget& Child) const { Call(Object, Child); }
+
+private:
+	void* Object;
+	void (*Call)(void*, SWidget&);
 };
 
 // Change flags collected each frame: a layout change also repaints.
@@ -157,7 +174,7 @@ public:
 	virtual bool IsWindow() const { return false; }
 	virtual void DescribeForDump(FWidgetDumpNode& Node) const {}
 	// Calls Visitor on each child that is shown (an inactive page of a switcher is not).
-	virtual void ForEachDisplayedChild(const std::function<void(SWidget&)>& Visitor);
+	virtual void ForEachDisplayedChild(FChildVisitor Visitor);
 	// Bumped by every invalidation anywhere; lets the application skip clean frames.
 	static uint64 GetInvalidationVersion();
 	static uint64 GetLayoutEpoch();

@@ -263,7 +263,7 @@ void SWidgetSwitcher::SetActiveWidget(TSharedRef<SWidget> Widget)
 	}
 }
 
-void SWidgetSwitcher::ForEachDisplayedChild(const std::function<void(SWidget&)>& Visitor)
+void SWidgetSwitcher::ForEachDisplayedChild(FChildVisitor Visitor)
 {
 	if (CachedIndex >= 0 && CachedIndex < Children.Num())
 	{

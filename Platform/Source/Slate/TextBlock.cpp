@@ -106,59 +106,85 @@ FSlateColor STextBlock::GetColorAndOpacity() const
 
 void STextBlock::RefreshAttributes(uint8& Changes)
 {
-	FText NewText = BoundText.Get(FText::GetEmpty());
+	// Every setter invalidates the widget, so an attribute that is not bound can only have
+	// changed when something is pending; bound ones are evaluated every frame.
+	const bool bInvalidated = Changes != ESlateChange::None;
 	const ETextTransformPolicy Transform = TransformPolicy.Get(ETextTransformPolicy::None);
-	if (Transform == ETextTransformPolicy::ToUpper)
+	if (bInvalidated || BoundText.IsBound() || Transform != ETextTransformPolicy::None)
 	{
-		NewText = NewText.ToUpper();
+		const FText& BoundValue = BoundText.Get(FText::GetEmpty());
+		FText Transformed;
+		if (Transform == ETextTransformPolicy::ToUpper)
+		{
+			Transformed = BoundValue.ToUpper();
+		}
+		else if (Transform == ETextTransformPolicy::ToLower)
+		{
+			Transformed = BoundValue.ToLower();
+		}
+		const FText& NewText = Transform == ETextTransformPolicy::None ? BoundValue : Transformed;
+		if (!NewText.IdenticalTo(CachedText) || Layout->GetText().empty() != NewText.IsEmpty())
+		{
+			CachedText = NewText;
+			if (Layout->SetText(ToUtf8(CachedText.ToString())))
+			{
+				SingleLineWidth = -1.0;
+				Changes |= ESlateChange::Layout | ESlateChange::Paint;
+			}
+		}
 	}
-	else if (Transform == ETextTransformPolicy::ToLower)
+
+	if (bInvalidated || FontAttribute.IsBound())
 	{
-		NewText = NewText.ToLower();
+		static const FSlateFontInfo DefaultFont;
+		const FSlateFontInfo& NewFont = FontAttribute.Get(DefaultFont);
+		if (NewFont != CachedFont)
+		{
+			CachedFont = NewFont;
+			Layout->SetFont(FontKeyFor(CachedFont));
+			SingleLineWidth = -1.0;
+			Changes |= ESlateChange::Layout | ESlateChange::Paint;
+		}
 	}
-	if (!NewText.ToString().Equals(CachedText.ToString(), ESearchCase::CaseSensitive) || Layout->GetText().empty() != NewText.IsEmpty())
+	if (bInvalidated || ColorAttribute.IsBound())
 	{
-		CachedText = NewText;
-		if (Layout->SetText(ToUtf8(CachedText.ToString())))
+		static const FSlateColor DefaultColor = FSlateColor::UseForeground();
+		const FSlateColor& NewColor = ColorAttribute.Get(DefaultColor);
+		if (NewColor != CachedColor)
+		{
+			CachedColor = NewColor;
+			Changes |= ESlateChange::Paint;
+		}
+	}
+
+	if (bInvalidated || AutoWrapText.IsBound() || WrapTextAt.IsBound() || Justification.IsBound() || Margin.IsBound() || MinDesiredWidth.IsBound())
+	{
+		const bool bNewAutoWrap = AutoWrapText.Get(false);
+		const float NewWrapAt = WrapTextAt.Get(0.0f);
+		const ETextJustify::Type NewJustification = Justification.Get(ETextJustify::Left);
+		const FMargin NewMargin = Margin.Get(FMargin());
+		const float NewMinWidth = MinDesiredWidth.Get(0.0f);
+		if (bNewAutoWrap != bCachedAutoWrap || NewWrapAt != CachedWrapAt || NewJustification != CachedJustification || NewMargin != CachedMargin || NewMinWidth != CachedMinWidth)
+		{
+			bCachedAutoWrap = bNewAutoWrap;
+			CachedWrapAt = NewWrapAt;
+			CachedJustification = NewJustification;
+			CachedMargin = NewMargin;
+			CachedMinWidth = NewMinWidth;
+			Layout->SetAlignment(CachedJustification == ETextJustify::Center ? FarlumeRender::ETextAlign::Center
+				: (CachedJustification == ETextJustify::Right ? FarlumeRender::ETextAlign::Right : FarlumeRender::ETextAlign::Left));
+			Changes |= ESlateChange::Layout | ESlateChange::Paint;
+		}
+	}
+	if (bInvalidated || LineHeightPercentage.IsBound())
+	{
+		const float LineHeight = LineHeightPercentage.Get(1.0f);
+		if (Layout->SetLineSpacing(LineHeight == 1.0f ? 0.0 : LineHeight))
 		{
 			SingleLineWidth = -1.0;
 			Changes |= ESlateChange::Layout | ESlateChange::Paint;
 		}
 	}
-
-	const FSlateFontInfo NewFont = FontAttribute.Get(FSlateFontInfo());
-	if (NewFont != CachedFont)
-	{
-		CachedFont = NewFont;
-		Layout->SetFont(FontKeyFor(CachedFont));
-		SingleLineWidth = -1.0;
-		Changes |= ESlateChange::Layout | ESlateChange::Paint;
-	}
-	const FSlateColor NewColor = ColorAttribute.Get(FSlateColor::UseForeground());
-	if (NewColor != CachedColor)
-	{
-		CachedColor = NewColor;
-		Changes |= ESlateChange::Paint;
-	}
-
-	const bool bNewAutoWrap = AutoWrapText.Get(false);
-	const float NewWrapAt = WrapTextAt.Get(0.0f);
-	const ETextJustify::Type NewJustification = Justification.Get(ETextJustify::Left);
-	const FMargin NewMargin = Margin.Get(FMargin());
-	const float NewMinWidth = MinDesiredWidth.Get(0.0f);
-	if (bNewAutoWrap != bCachedAutoWrap || NewWrapAt != CachedWrapAt || NewJustification != CachedJustification || NewMargin != CachedMargin || NewMinWidth != CachedMinWidth)
-	{
-		bCachedAutoWrap = bNewAutoWrap;
-		CachedWrapAt = NewWrapAt;
-		CachedJustification = NewJustification;
-		CachedMargin = NewMargin;
-		CachedMinWidth = NewMinWidth;
-		Layout->SetAlignment(CachedJustification == ETextJustify::Center ? FarlumeRender::ETextAlign::Center
-			: (CachedJustification == ETextJustify::Right ? FarlumeRender::ETextAlign::Right : FarlumeRender::ETextAlign::Left));
-		Changes |= ESlateChange::Layout | ESlateChange::Paint;
-	}
-	const float LineHeight = LineHeightPercentage.Get(1.0f);
-	Layout->SetLineSpacing(LineHeight == 1.0f ? 0.0 : LineHeight);
 }
 
 double STextBlock::WrapWidthFor(double AvailableWidth) const

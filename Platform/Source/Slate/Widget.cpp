@@ -240,7 +240,7 @@ void SWidget::UnRegisterActiveTimer(const TSharedRef<FActiveTimerHandle>& Active
 	ActiveTimers.RemoveAll([&](const TSharedRef<FActiveTimerHandle>& Handle) { return Handle == ActiveTimerHandle; });
 }
 
-void SWidget::ForEachDisplayedChild(const std::function<void(SWidget&)>& Visitor)
+void SWidget::ForEachDisplayedChild(FChildVisitor Visitor)
 {
 	FChildren* Children = GetChildren();
 	const int32 Count = Children->Num();
@@ -315,6 +315,8 @@ void SWidget::Layout(const FGeometry& AllottedGeometry)
 	{
 		return;
 	}
+	// A freshly built panel of many rows would otherwise grow its list again and again.
+	ArrangedCache.GetInternalArray().Reserve(GetChildren()->Num());
 	ArrangeContent(AllottedGeometry, ArrangedCache);
 	for (FArrangedWidget& Arranged : ArrangedCache)
 	{

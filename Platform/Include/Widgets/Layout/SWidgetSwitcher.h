@@ -30,7 +30,7 @@ public:
 	void SetActiveWidget(TSharedRef<SWidget> Widget);
 
 	FChildren* GetChildren() override { return &Children; }
-	void ForEachDisplayedChild(const std::function<void(SWidget&)>& Visitor) override;
+	void ForEachDisplayedChild(FChildVisitor Visitor) override;
 
 protected:
 	FVector2D MeasureContent(double AvailableWidth) override;
