@@ -1,4 +1,5 @@
 #include "Render/TextLayout.h"
+#include "Render/ShapedText.h"
 
 #include <pango/pangocairo.h>
 #include <algorithm>
@@ -65,26 +66,6 @@ namespace FarlumeRender
 		}
 	}
 
-	struct FTextLayout::FShaped
-	{
-		struct FBlock
-		{
-			PangoLayout* Layout = nullptr;
-			// Where the block's text starts in the text.
-			int ByteStart = 0;
-			double Top = 0;
-			double Height = 0;
-		};
-
-		explicit FShaped(const FShapeKey& Key);
-		~FShaped();
-		FShaped(const FShaped&) = delete;
-		FShaped& operator=(const FShaped&) = delete;
-
-		std::vector<FBlock> Blocks;
-		FTextSize Size;
-	};
-
 	FTextLayout::FShaped::FShaped(const FShapeKey& Key)
 	{
 		const std::string& Text = Key.Text;
@@ -137,12 +118,26 @@ namespace FarlumeRender
 			}
 		}
 		double Top = 0;
-		for (FBlock& Block : Blocks)
+		for (size_t Index = 0; Index < Blocks.size(); ++Index)
 		{
+			FBlock& Block = Blocks[Index];
+			PangoRectangle Ink;
 			PangoRectangle Logical;
-			pango_layout_get_extents(Block.Layout, nullptr, &Logical);
+			pango_layout_get_extents(Block.Layout, &Ink, &Logical);
 			Block.Top = Top;
 			Block.Height = static_cast<double>(Logical.height) / PANGO_SCALE;
+			Block.InkTop = static_cast<double>(Ink.y) / PANGO_SCALE;
+			Block.InkBottom = static_cast<double>(Ink.y + Ink.height) / PANGO_SCALE;
+			if (Ink.width > 0 && Ink.height > 0)
+			{
+				const double Left = static_cast<double>(Ink.x) / PANGO_SCALE;
+				const double Right = static_cast<double>(Ink.x + Ink.width) / PANGO_SCALE;
+				const bool bFirstInk = InkRight <= InkLeft;
+				InkLeft = bFirstInk ? Left : std::min(InkLeft, Left);
+				InkRight = bFirstInk ? Right : std::max(InkRight, Right);
+				InkTop = bFirstInk ? Top + Block.InkTop : std::min(InkTop, Top + Block.InkTop);
+				InkBottom = bFirstInk ? Top + Block.InkBottom : std::max(InkBottom, Top + Block.InkBottom);
+			}
 			Top += Block.Height;
 		}
 		Size.Width = Width;
@@ -317,6 +312,12 @@ namespace FarlumeRender
 		Key.LineSpacing = Factor;
 		Current.reset();
 		return true;
+	}
+
+	std::shared_ptr<const FTextLayout::FShaped> FTextLayout::GetShaped() const
+	{
+		Shaped();
+		return Current;
 	}
 
 	FTextSize FTextLayout::GetSize() const

@@ -13,6 +13,10 @@
 struct FWindowSurface
 {
 	FarlumeRender::FSurface Surface;
+	// The list of what the image shows, and the one the next paint records, in turn.
+	FarlumeRender::FPaintList Lists[2];
+	int ShownList = 0;
+	bool bShowsList = false;
 };
 
 SWindow::SWindow() : NativeWindow(MakeShared<FGenericWindow>()), Surface(std::make_unique<FWindowSurface>())
@@ -175,14 +179,44 @@ bool SWindow::PaintWindow(bool bForce)
 	}
 	bNeedsPaint = false;
 	FarlumeRender::FSurface& Image = Surface->Surface;
-	Image.Resize(static_cast<int>(std::ceil(Size.X - 1e-6)), static_cast<int>(std::ceil(Size.Y - 1e-6)));
+	const bool bNewImage = Image.Resize(static_cast<int>(std::ceil(Size.X - 1e-6)), static_cast<int>(std::ceil(Size.Y - 1e-6)));
 	if (Image.IsEmpty())
 	{
+		Surface->bShowsList = false;
 		return false;
 	}
+	// The widgets draw into a list first; the image is only drawn where the list differs from
+	// the one it shows.
+	const FarlumeRender::FPaintList& Shown = Surface->Lists[Surface->ShownList];
+	FarlumeRender::FPaintList& List = Surface->Lists[1 - Surface->ShownList];
+	List.Reset(Image.Width(), Image.Height());
+	{
+		FarlumeRender::FCanvas Recorder(List);
+		FSlatePaintContext Context(Recorder, ScreenPosition, GetRectInScreen());
+		Paint(Context, true);
+	}
 	FarlumeRender::FCanvas Canvas(Image);
-	FSlatePaintContext Context(Canvas, ScreenPosition, GetRectInScreen());
-	Paint(Context, true);
+	if (bForce || bNewImage || !Surface->bShowsList)
+	{
+		List.Replay(Canvas);
+	}
+	else
+	{
+		const std::vector<FarlumeRender::FPixelRect> Damage = List.DamageSince(Shown);
+		for (const FarlumeRender::FPixelRect& Area : Damage)
+		{
+			if (Area.Left <= 0 && Area.Top <= 0 && Area.Right >= Image.Width() && Area.Bottom >= Image.Height())
+			{
+				List.Replay(Canvas);
+			}
+			else
+			{
+				List.Replay(Canvas, Area);
+			}
+		}
+	}
+	Surface->ShownList = 1 - Surface->ShownList;
+	Surface->bShowsList = true;
 	return true;
 }
 

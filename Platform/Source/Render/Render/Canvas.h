@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Render/TextLayout.h"
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -39,13 +42,24 @@ namespace FarlumeRender
 		int SurfaceHeight = 0;
 	};
 
-	class FTextLayout;
+	class FPaintList;
 
-	// Draws shapes and text on a surface. Coordinates are surface pixels.
+	// A rectangle of whole pixels, right and bottom excluded.
+	struct FPixelRect
+	{
+		int Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+		bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+		bool Intersects(const FPixelRect& Other) const { return Left < Other.Right && Other.Left < Right && Top < Other.Bottom && Other.Top < Bottom; }
+	};
+
+	// Draws shapes and text on a surface, or records them in a paint list to draw later.
+	// Coordinates are surface pixels.
 	class FCanvas
 	{
 	public:
 		explicit FCanvas(FSurface& Target);
+		explicit FCanvas(FPaintList& Target);
 		~FCanvas();
 		FCanvas(const FCanvas&) = delete;
 		FCanvas& operator=(const FCanvas&) = delete;
@@ -68,10 +82,57 @@ namespace FarlumeRender
 		cairo_t* Native() const { return Context; }
 
 	private:
+		friend class FPaintList;
 		void SetColor(const FRgba& Color);
 		void RoundedPath(double X, double Y, double W, double H, double Radius);
+		void DrawShaped(const FTextLayout::FShaped& Shaped, double X, double Y, const FRgba& Color);
 
 		cairo_t* Context = nullptr;
+		FPaintList* Recording = nullptr;
 		int ClipDepth = 0;
+	};
+
+	// What a canvas drew, in order. A window keeps the list of its last paint: when the next
+	// one draws the same, nothing is drawn again; when it differs, only the pixels where the two
+	// lists can differ are drawn again, with the whole new list clipped to them, which gives the
+	// pixels a full paint would.
+	class FPaintList
+	{
+	public:
+		FPaintList();
+		~FPaintList();
+		FPaintList(const FPaintList&) = delete;
+		FPaintList& operator=(const FPaintList&) = delete;
+
+		// Empties the list for a surface of this size.
+		void Reset(int InWidth, int InHeight);
+		int Num() const;
+		int Width() const { return SurfaceWidth; }
+		int Height() const { return SurfaceHeight; }
+		// The rectangles of pixels outside which this list and Previous give the same pixels:
+		// none when they draw the same; the whole surface when they are not comparable.
+		std::vector<FPixelRect> DamageSince(const FPaintList& Previous) const;
+		// Draws the whole list.
+		void Replay(FCanvas& Canvas) const;
+		// Draws the list clipped to Area (commands wholly outside it are skipped).
+		void Replay(FCanvas& Canvas, const FPixelRect& Area) const;
+
+		struct FCommand;
+
+	private:
+		friend class FCanvas;
+		struct FClipBox
+		{
+			double Left = 0, Top = 0, Right = 0, Bottom = 0;
+		};
+		void Record(FCommand&& Command, double Left, double Top, double Right, double Bottom);
+		void RecordPushClip(double X, double Y, double W, double H);
+		void RecordPopClip();
+		void Execute(FCanvas& Canvas, const FCommand& Command) const;
+
+		std::vector<FCommand> Commands;
+		std::vector<FClipBox> ClipStack;
+		int SurfaceWidth = 0;
+		int SurfaceHeight = 0;
 	};
 }

@@ -53,6 +53,8 @@ namespace FarlumeRender
 	class FTextLayout
 	{
 	public:
+		struct FShaped;
+
 		// Paragraphs (lines ended by a line feed) per block.
 		static constexpr int ParagraphsPerBlock = 64;
 		// Bounds of the shared cache of shaped texts: longer texts are shaped for their own
@@ -93,6 +95,9 @@ namespace FarlumeRender
 		// Drops every shaped text the cache keeps (layouts in use keep theirs).
 		static void ClearShapeCache();
 
+		// The shaped text itself, never changed once made: drawing can be recorded now and
+		// replayed later, and two recordings of the same shaped text compare equal.
+		std::shared_ptr<const FShaped> GetShaped() const;
 		// The blocks to draw, top to bottom, each at its offset below the layout's top.
 		int GetBlockCount() const;
 		PangoLayout* NativeBlock(int Index) const;
@@ -110,7 +115,6 @@ namespace FarlumeRender
 
 			bool operator==(const FShapeKey& Other) const = default;
 		};
-		struct FShaped;
 
 	private:
 		// The shaped text for the current key, found in the cache or made now.
