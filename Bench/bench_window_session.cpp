@@ -58,11 +58,19 @@ namespace
 			return;
 		}
 		OuvrirSessionVivante();
-		double Epoque = FStandInClock::UnixNow() - FStandInClock::Seconds();
-		Mesurer(State, [&Epoque]
+		const double Debut = FStandInClock::UnixNow() - FStandInClock::Seconds();
+		double Epoque = Debut;
+		Mesurer(State, [&Epoque, Debut]
 		{
-			// Only the calendar moves, so that the window's timers stay where they are.
+			// Only the calendar moves, so that the window's timers stay where they are. It goes
+			// back before the session's end, so that every frame has a countdown to show, and the
+			// texts shaped so far are forgotten then, so that each second's text is a new one.
 			Epoque += 1.0;
+			if (Epoque >= Debut + 1800.0)
+			{
+				Epoque = Debut;
+				FarlumeRender::FTextLayout::ClearShapeCache();
+			}
 			FStandInClock::SetUnixEpochAtStart(Epoque);
 			FSlateApplication::Get().Tick();
 		});
