@@ -55,12 +55,15 @@ namespace FarlumeRender
 	public:
 		struct FShaped;
 
-		// Paragraphs (lines ended by a line feed) per block.
-		static constexpr int ParagraphsPerBlock = 64;
+		// Paragraphs (lines ended by a line feed) per block. Pango's work on one layout grows
+		// faster than its length: small blocks shape a long text about twice as fast as blocks of 64.
+		static constexpr int ParagraphsPerBlock = 16;
 		// Bounds of the shared cache of shaped texts: longer texts are shaped for their own
 		// layout only, and the least recently used texts leave first.
 		static constexpr int ShapeCacheCapacity = 4096;
-		static constexpr int MaxCachedTextBytes = 4096;
+		// A page rebuilt from the same reply shows its long lists (files in conflict, logs) again:
+		// texts of a few hundred lines are kept too.
+		static constexpr int MaxCachedTextBytes = 32 * 1024;
 		static constexpr int ShapeCacheTextBudgetBytes = 1 << 20;
 
 		FTextLayout();
