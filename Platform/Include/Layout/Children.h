@@ -13,6 +13,10 @@ public:
 	virtual int32 Num() const = 0;
 	virtual TSharedRef<SWidget> GetChildAt(int32 Index) = 0;
 	virtual TSharedRef<const SWidget> GetChildAt(int32 Index) const = 0;
+
+	// The stand-in's walks over the tree, done every frame: the child itself, without a new
+	// reference to it (its slot keeps it alive).
+	virtual SWidget& GetChildWidgetAt(int32 Index) { return GetChildAt(Index).Get(); }
 };
 
 // The children of a widget that has none.

@@ -12,6 +12,7 @@ public:
 	int32 Num() const override { return static_cast<int32>(Slots.size()); }
 	TSharedRef<SWidget> GetChildAt(int32 Index) override { return Slots[static_cast<size_t>(Index)]->GetWidget(); }
 	TSharedRef<const SWidget> GetChildAt(int32 Index) const override { return Slots[static_cast<size_t>(Index)]->GetWidget(); }
+	SWidget& GetChildWidgetAt(int32 Index) override { return Slots[static_cast<size_t>(Index)]->GetWidget().Get(); }
 
 	SlotType& Add(SWidget* Owner, const SlotType& Source, int32 Index = INDEX_NONE)
 	{

@@ -88,6 +88,7 @@ public:
 	int32 Num() const override { return 1; }
 	TSharedRef<SWidget> GetChildAt(int32 Index) override { return Slot.GetWidget(); }
 	TSharedRef<const SWidget> GetChildAt(int32 Index) const override { return Slot.GetWidget(); }
+	SWidget& GetChildWidgetAt(int32 Index) override { return Slot.GetWidget().Get(); }
 
 private:
 	FSlotBase& Slot;

@@ -128,6 +128,7 @@ namespace FarlumeRender
 			Block.Height = static_cast<double>(Logical.height) / PANGO_SCALE;
 			Block.InkTop = static_cast<double>(Ink.y) / PANGO_SCALE;
 			Block.InkBottom = static_cast<double>(Ink.y + Ink.height) / PANGO_SCALE;
+			LineCount += pango_layout_get_line_count(Block.Layout);
 			if (Ink.width > 0 && Ink.height > 0)
 			{
 				const double Left = static_cast<double>(Ink.x) / PANGO_SCALE;
@@ -370,12 +371,7 @@ namespace FarlumeRender
 
 	int FTextLayout::GetLineCount() const
 	{
-		int Count = 0;
-		for (const FShaped::FBlock& Block : Shaped().Blocks)
-		{
-			Count += pango_layout_get_line_count(Block.Layout);
-		}
-		return Count;
+		return Shaped().LineCount;
 	}
 
 	int FTextLayout::GetUnknownGlyphCount() const

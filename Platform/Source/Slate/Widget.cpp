@@ -246,7 +246,7 @@ void SWidget::ForEachDisplayedChild(FChildVisitor Visitor)
 	const int32 Count = Children->Num();
 	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		Visitor(Children->GetChildAt(Index).Get());
+		Visitor(Children->GetChildWidgetAt(Index));
 	}
 }
 

@@ -29,6 +29,7 @@ namespace FarlumeRender
 
 		std::vector<FBlock> Blocks;
 		FTextSize Size;
+		int LineCount = 0;
 		// The box the glyphs cover, from the layout's top-left corner (empty when none show).
 		double InkLeft = 0;
 		double InkTop = 0;
