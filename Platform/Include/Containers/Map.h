@@ -13,6 +13,7 @@ struct TPair
 
 	TPair() = default;
 	TPair(const KeyType& InKey, const ValueType& InValue) : Key(InKey), Value(InValue) {}
+	TPair(KeyType&& InKey, ValueType&& InValue) : Key(std::move(InKey)), Value(std::move(InValue)) {}
 	bool operator==(const TPair& Other) const { return Key == Other.Key && Value == Other.Value; }
 };
 
@@ -40,24 +41,8 @@ public:
 	int32 Num() const { return Pairs.Num(); }
 	bool IsEmpty() const { return Pairs.IsEmpty(); }
 
-	ValueType& Add(const KeyType& Key, const ValueType& Value)
-	{
-		if (ValueType* Existing = Find(Key))
-		{
-			*Existing = Value;
-			return *Existing;
-		}
-		const int32 Position = Pairs.Add(ElementType(Key, Value));
-		if (!Index.empty())
-		{
-			Index.emplace(Key, Position);
-		}
-		else if (Pairs.Num() > SmallMapSize)
-		{
-			Reindex();
-		}
-		return Pairs[Position].Value;
-	}
+	ValueType& Add(const KeyType& Key, const ValueType& Value) { return AddPair(Key, Value); }
+	ValueType& Add(KeyType&& Key, ValueType&& Value) { return AddPair(std::move(Key), std::move(Value)); }
 	ValueType& Add(const KeyType& Key) { return Add(Key, ValueType()); }
 	ValueType& Emplace(const KeyType& Key, const ValueType& Value) { return Add(Key, Value); }
 	ValueType& FindOrAdd(const KeyType& Key)
@@ -129,6 +114,26 @@ public:
 
 private:
 	static constexpr int32 SmallMapSize = 8;
+
+	template <typename InKeyType, typename InValueType>
+	ValueType& AddPair(InKeyType&& Key, InValueType&& Value)
+	{
+		if (ValueType* Existing = Find(Key))
+		{
+			*Existing = std::forward<InValueType>(Value);
+			return *Existing;
+		}
+		const int32 Position = Pairs.Add(ElementType(KeyType(std::forward<InKeyType>(Key)), ValueType(std::forward<InValueType>(Value))));
+		if (!Index.empty())
+		{
+			Index.emplace(Pairs[Position].Key, Position);
+		}
+		else if (Pairs.Num() > SmallMapSize)
+		{
+			Reindex();
+		}
+		return Pairs[Position].Value;
+	}
 
 	int32 IndexOf(const KeyType& Key) const
 	{

@@ -262,7 +262,7 @@ class TSlateDecl
 {
 public:
 	TSlateDecl(const ANSICHAR* InType, const ANSICHAR* InFile, int32 InLine, RequiredArgsTuple&& InRequiredArgs)
-		: Widget(std::shared_ptr<WidgetType>(new WidgetType())), RequiredArgs(std::move(InRequiredArgs))
+		: Widget(std::make_shared<WidgetType>()), RequiredArgs(std::move(InRequiredArgs))
 	{
 		Widget->SetDebugInfo(InType, InFile, InLine);
 	}

@@ -87,10 +87,10 @@ public:
 	SWidget& operator=(const SWidget&) = delete;
 
 	// Identity.
-	FName GetType() const { return TypeName; }
-	FString GetTypeAsString() const { return TypeName.ToString(); }
+	FName GetType() const { return FName(GetTypeAsString()); }
+	FString GetTypeAsString() const { return FString(TypeLiteral); }
 	FString ToString() const { return GetTypeAsString(); }
-	FString GetReadableLocation() const { return CreatedAt; }
+	FString GetReadableLocation() const;
 	void SetTag(const FName& InTag) { Tag = InTag; }
 	FName GetTag() const { return Tag; }
 
@@ -155,6 +155,7 @@ public:
 
 	// Applies the arguments every widget accepts (tool tip, visibility, enabled, tag...).
 	void SWidgetConstruct(const FSlateBaseNamedArgs& Args);
+	// The texts are kept as given, so they must live as long as the program (literals).
 	void SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 InLine);
 	// Evaluates live attributes of this subtree (displayed children only) and returns the
 	// ESlateChange flags found; marks each visited widget as displayed in this frame.
@@ -196,9 +197,12 @@ protected:
 	FGeometry CachedGeometry;
 
 private:
-	FName TypeName = TEXT("SWidget");
+	// Kept as the literals SNew gives and made into texts only when asked: every widget has
+	// them, few are ever asked.
+	const ANSICHAR* TypeLiteral = "SWidget";
+	const ANSICHAR* FileLiteral = nullptr;
+	int32 CreatedLine = 0;
 	FName Tag;
-	FString CreatedAt;
 	std::weak_ptr<SWidget> ParentWidget;
 	const SWidget* ParentRaw = nullptr;
 	TArray<TSharedRef<FActiveTimerHandle>> ActiveTimers;

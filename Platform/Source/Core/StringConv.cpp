@@ -13,11 +13,19 @@ namespace StringConvPrivate
 			return Result;
 		}
 		const std::size_t Count = Length < 0 ? std::wcslen(Text) : static_cast<std::size_t>(Length);
-		// At most four bytes per character: write into the worst case, then trim.
-		Result.resize(Count * 4);
-		char* Out = Result.data();
+		// Written through a small buffer: sizing the result for the worst case (four bytes per
+		// character) would clear four times the text's length first, for large replies mostly
+		// fresh pages.
+		Result.reserve(Count);
+		char Buffer[1024];
+		std::size_t Used = 0;
 		for (std::size_t Index = 0; Index < Count; ++Index)
 		{
+			if (Used > sizeof(Buffer) - 4)
+			{
+				Result.append(Buffer, Used);
+				Used = 0;
+			}
 			uint32 CodePoint = static_cast<uint32>(Text[Index]);
 			if (CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
 			{
@@ -25,28 +33,28 @@ namespace StringConvPrivate
 			}
 			if (CodePoint < 0x80)
 			{
-				*Out++ = static_cast<char>(CodePoint);
+				Buffer[Used++] = static_cast<char>(CodePoint);
 			}
 			else if (CodePoint < 0x800)
 			{
-				*Out++ = static_cast<char>(0xC0 | (CodePoint >> 6));
-				*Out++ = static_cast<char>(0x80 | (CodePoint & 0x3F));
+				Buffer[Used++] = static_cast<char>(0xC0 | (CodePoint >> 6));
+				Buffer[Used++] = static_cast<char>(0x80 | (CodePoint & 0x3F));
 			}
 			else if (CodePoint < 0x10000)
 			{
-				*Out++ = static_cast<char>(0xE0 | (CodePoint >> 12));
-				*Out++ = static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
-				*Out++ = static_cast<char>(0x80 | (CodePoint & 0x3F));
+				Buffer[Used++] = static_cast<char>(0xE0 | (CodePoint >> 12));
+				Buffer[Used++] = static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
+				Buffer[Used++] = static_cast<char>(0x80 | (CodePoint & 0x3F));
 			}
 			else
 			{
-				*Out++ = static_cast<char>(0xF0 | (CodePoint >> 18));
-				*Out++ = static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F));
-				*Out++ = static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
-				*Out++ = static_cast<char>(0x80 | (CodePoint & 0x3F));
+				Buffer[Used++] = static_cast<char>(0xF0 | (CodePoint >> 18));
+				Buffer[Used++] = static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F));
+				Buffer[Used++] = static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
+				Buffer[Used++] = static_cast<char>(0x80 | (CodePoint & 0x3F));
 			}
 		}
-		Result.resize(static_cast<std::size_t>(Out - Result.data()));
+		Result.append(Buffer, Used);
 		return Result;
 	}
 

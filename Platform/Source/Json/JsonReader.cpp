@@ -109,7 +109,7 @@ namespace JsonSerializerPrivate
 				else if (Frames.back().Object.IsValid())
 				{
 					// A repeated key replaces the earlier value where it stood.
-					Frames.back().Object->Values.Add(Frames.back().Key, Value);
+					Frames.back().Object->Values.Add(std::move(Frames.back().Key), TSharedPtr<FJsonValue>(Value));
 				}
 				else
 				{

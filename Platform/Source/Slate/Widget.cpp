@@ -109,8 +109,14 @@ SWidget::~SWidget()
 
 void SWidget::SetDebugInfo(const ANSICHAR* InType, const ANSICHAR* InFile, int32 InLine)
 {
-	TypeName = FName(FString(InType));
-	CreatedAt = FString(InFile) + FString::Printf(TEXT("(%d)"), InLine);
+	TypeLiteral = InType;
+	FileLiteral = InFile;
+	CreatedLine = InLine;
+}
+
+FString SWidget::GetReadableLocation() const
+{
+	return FileLiteral ? FString(FileLiteral) + FString::Printf(TEXT("(%d)"), CreatedLine) : FString();
 }
 
 void SWidget::SWidgetConstruct(const FSlateBaseNamedArgs& Args)

@@ -151,3 +151,32 @@ TEST(TMap, KeepsOrderAndCaseInsensitiveKeysAcrossTheSmallAndIndexedSizes)
 	Map.GetKeys(Keys);
 	EXPECT_EQ(Keys[0], FString(TEXT("Key12")));
 }
+
+TEST(FName, EqualityIgnoresCaseWhileEachNameKeepsItsSpelling)
+{
+	const FName Mixed(TEXT("WhiteBrush"));
+	const FName Lower(TEXT("whitebrush"));
+	EXPECT_TRUE(Mixed == Lower);
+	EXPECT_FALSE(Mixed != Lower);
+	EXPECT_EQ(GetTypeHash(Mixed), GetTypeHash(Lower));
+	EXPECT_EQ(GetTypeHash(Mixed), GetTypeHash(FString(TEXT("WHITEBRUSH"))));
+	EXPECT_TRUE(Mixed.ToString().Equals(TEXT("WhiteBrush")));
+	EXPECT_TRUE(Lower.ToString().Equals(TEXT("whitebrush")));
+	EXPECT_TRUE(FName(FString(TEXT("WhiteBrush"))).ToString().Equals(TEXT("WhiteBrush")));
+
+	EXPECT_FALSE(Mixed == FName(TEXT("WhiteBrush2")));
+	EXPECT_FALSE(Mixed < Lower);
+	EXPECT_FALSE(Lower < Mixed);
+	EXPECT_TRUE(FName(TEXT("alpha")) < FName(TEXT("Beta")));
+
+	EXPECT_TRUE(FName() == FName(TEXT("")));
+	EXPECT_TRUE(FName().IsNone());
+	EXPECT_TRUE(FName(TEXT("none")).IsNone());
+	EXPECT_FALSE(Mixed.IsNone());
+	EXPECT_TRUE(FName().ToString().IsEmpty());
+
+	TSet<FName> Names;
+	Names.Add(Mixed);
+	Names.Add(FName(TEXT("WHITEBRUSH")));
+	EXPECT_EQ(Names.Num(), 1);
+}

@@ -123,10 +123,11 @@ ReponsePont DecoderResultatPython(const FString& Resultat)
 		Octets.Pop();
 	}
 	const FUTF8ToTCHAR Conversion(reinterpret_cast<const ANSICHAR*>(Octets.GetData()), Octets.Num());
-	const FString Json = FString::ConstructFromPtrSize(Conversion.Get(), Conversion.Length());
+	FString Json = FString::ConstructFromPtrSize(Conversion.Get(), Conversion.Length());
 
+	// Moved into the reader: a large reply is not copied once more.
 	ReponsePont Reponse;
-	const TSharedRef<TJsonReader<>> Lecteur = TJsonReaderFactory<>::Create(Json);
+	const TSharedRef<TJsonReader<>> Lecteur = TJsonReaderFactory<>::Create(MoveTemp(Json));
 	if (!FJsonSerializer::Deserialize(Lecteur, Reponse) || !Reponse.IsValid())
 	{
 		return ReponseErreur(TexteProblemeInattendu());
