@@ -10,6 +10,12 @@ struct FFontOutlineSettings
 	bool operator==(const FFontOutlineSettings& Other) const { return OutlineSize == Other.OutlineSize && OutlineColor == Other.OutlineColor; }
 };
 
+namespace SlateFontPrivate
+{
+	// Made once: every default font takes it.
+	const FName& RegularTypeface();
+}
+
 // A font: the engine's default family at a typeface ("Regular", "Bold", "Italic", "Light",
 // "BoldItalic", "Mono") and a size in points.
 struct FSlateFontInfo
@@ -26,7 +32,7 @@ struct FSlateFontInfo
 	}
 	bool operator!=(const FSlateFontInfo& Other) const { return !(*this == Other); }
 
-	FName TypefaceFontName = TEXT("Regular");
+	FName TypefaceFontName = SlateFontPrivate::RegularTypeface();
 	float Size = 10.0f;
 	int32 LetterSpacing = 0;
 	FFontOutlineSettings OutlineSettings;

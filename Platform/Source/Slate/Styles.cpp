@@ -1,8 +1,8 @@
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 const FName FTextBlockStyle::TypeName(TEXT("FTextBlockStyle"));
@@ -13,19 +13,54 @@ const FName FProgressBarStyle::TypeName(TEXT("FProgressBarStyle"));
 const FName FScrollBoxStyle::TypeName(TEXT("FScrollBoxStyle"));
 const FName FScrollBarStyle::TypeName(TEXT("FScrollBarStyle"));
 
+namespace
+{
+	enum ETypefaceTrait : uint8
+	{
+		TypefaceBold = 1 << 0,
+		TypefaceItalic = 1 << 1,
+		TypefaceMono = 1 << 2,
+	};
+
+	// Every text block asks these of its font on each change, and a program uses a handful of
+	// typefaces: the last one's traits are kept.
+	uint8 TypefaceTraits(const FName& Typeface)
+	{
+		thread_local FName LastTypeface;
+		thread_local uint8 LastTraits = 0;
+		thread_local bool bKnown = false;
+		if (!bKnown || !(Typeface == LastTypeface))
+		{
+			const FString Text = Typeface.ToString();
+			LastTraits = (Text.Contains(TEXT("Bold")) ? TypefaceBold : 0)
+				| (Text.Contains(TEXT("Italic")) ? TypefaceItalic : 0)
+				| (Text.Contains(TEXT("Mono")) ? TypefaceMono : 0);
+			LastTypeface = Typeface;
+			bKnown = true;
+		}
+		return LastTraits;
+	}
+}
+
 bool FSlateFontInfo::IsBold() const
 {
-	return TypefaceFontName.ToString().Contains(TEXT("Bold"));
+	return (TypefaceTraits(TypefaceFontName) & TypefaceBold) != 0;
 }
 
 bool FSlateFontInfo::IsItalic() const
 {
-	return TypefaceFontName.ToString().Contains(TEXT("Italic"));
+	return (TypefaceTraits(TypefaceFontName) & TypefaceItalic) != 0;
 }
 
 bool FSlateFontInfo::IsMonospace() const
 {
-	return TypefaceFontName.ToString().Contains(TEXT("Mono"));
+	return (TypefaceTraits(TypefaceFontName) & TypefaceMono) != 0;
+}
+
+const FName& SlateFontPrivate::RegularTypeface()
+{
+	static const FName Regular(TEXT("Regular"));
+	return Regular;
 }
 
 namespace
@@ -188,19 +223,19 @@ namespace
 
 		const FSlateBrush* GetOptionalBrush(const FSlateStyleName& PropertyName, const ANSICHAR* Specifier, const FSlateBrush* Default) const override
 		{
-			auto Found = Brushes.find(Join(PropertyName, Specifier).ToString());
+			auto Found = Brushes.find(Join(PropertyName, Specifier));
 			return Found != Brushes.end() ? &Found->second : (Default ? Default : &DefaultBrush);
 		}
 
 		const FLinearColor& GetColor(const FSlateStyleName& PropertyName, const ANSICHAR* Specifier) const override
 		{
-			auto Found = Colors.find(Join(PropertyName, Specifier).ToString());
+			auto Found = Colors.find(Join(PropertyName, Specifier));
 			return Found != Colors.end() ? Found->second : FLinearColor::White;
 		}
 
 		const FSlateColor GetSlateColor(const FSlateStyleName& PropertyName, const ANSICHAR* Specifier) const override
 		{
-			auto Found = Colors.find(Join(PropertyName, Specifier).ToString());
+			auto Found = Colors.find(Join(PropertyName, Specifier));
 			return Found != Colors.end() ? FSlateColor(Found->second) : FSlateColor::UseForeground();
 		}
 
@@ -214,13 +249,13 @@ namespace
 
 		FSlateFontInfo GetFontStyle(const FSlateStyleName& PropertyName, const ANSICHAR* Specifier) const override
 		{
-			auto Found = Fonts.find(Join(PropertyName, Specifier).ToString());
+			auto Found = Fonts.find(Join(PropertyName, Specifier));
 			return Found != Fonts.end() ? Found->second : FSlateFontInfo(TEXT("Regular"), 10.0f);
 		}
 
 		const FSlateWidgetStyle* FindWidgetStyle(const FName& TypeName, const FName& StyleName) const override
 		{
-			auto Found = WidgetStyles.find(std::make_pair(TypeName.ToString(), StyleName.ToString()));
+			auto Found = WidgetStyles.find(std::make_pair(TypeName, StyleName));
 			return Found != WidgetStyles.end() ? Found->second.get() : nullptr;
 		}
 
@@ -228,15 +263,23 @@ namespace
 		template <typename StyleType>
 		void AddStyle(const TCHAR* StyleName, const StyleType& Style)
 		{
-			WidgetStyles[std::make_pair(StyleType::TypeName.ToString(), FString(StyleName))] = std::make_unique<StyleType>(Style);
+			WidgetStyles[std::make_pair(StyleType::TypeName, FName(StyleName))] = std::make_unique<StyleType>(Style);
 		}
 
 		FName Name;
 		FSlateBrush DefaultBrush;
-		std::map<FString, FSlateBrush> Brushes;
-		std::map<FString, FLinearColor> Colors;
-		std::map<FString, FSlateFontInfo> Fonts;
-		std::map<std::pair<FString, FString>, std::unique_ptr<FSlateWidgetStyle>> WidgetStyles;
+		// Keyed by name: a look-up hashes nothing and compares pointers.
+		template <typename ValueType>
+		using TByName = std::unordered_map<FName, ValueType, FEngineKeyHash, FEngineKeyEqual>;
+		struct FNamePairHash
+		{
+			std::size_t operator()(const std::pair<FName, FName>& Pair) const { return HashCombine(GetTypeHash(Pair.first), GetTypeHash(Pair.second)); }
+		};
+
+		TByName<FSlateBrush> Brushes;
+		TByName<FLinearColor> Colors;
+		TByName<FSlateFontInfo> Fonts;
+		std::unordered_map<std::pair<FName, FName>, std::unique_ptr<FSlateWidgetStyle>, FNamePairHash> WidgetStyles;
 	};
 
 	const FStandInStyle& CoreStyleSet()
@@ -271,35 +314,42 @@ FSlateFontInfo FCoreStyle::GetDefaultFontStyle(const FSlateStyleName& TypefaceFo
 
 const FTextBlockStyle& FTextBlockStyle::GetDefault()
 {
-	return CoreStyleSet().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText"));
+	static const FName Name(TEXT("NormalText"));
+	return CoreStyleSet().GetWidgetStyle<FTextBlockStyle>(Name);
 }
 
 const FButtonStyle& FButtonStyle::GetDefault()
 {
-	return CoreStyleSet().GetWidgetStyle<FButtonStyle>(TEXT("Button"));
+	static const FName Name(TEXT("Button"));
+	return CoreStyleSet().GetWidgetStyle<FButtonStyle>(Name);
 }
 
 const FCheckBoxStyle& FCheckBoxStyle::GetDefault()
 {
-	return CoreStyleSet().GetWidgetStyle<FCheckBoxStyle>(TEXT("Checkbox"));
+	static const FName Name(TEXT("Checkbox"));
+	return CoreStyleSet().GetWidgetStyle<FCheckBoxStyle>(Name);
 }
 
 const FEditableTextBoxStyle& FEditableTextBoxStyle::GetDefault()
 {
-	return CoreStyleSet().GetWidgetStyle<FEditableTextBoxStyle>(TEXT("NormalEditableTextBox"));
+	static const FName Name(TEXT("NormalEditableTextBox"));
+	return CoreStyleSet().GetWidgetStyle<FEditableTextBoxStyle>(Name);
 }
 
 const FProgressBarStyle& FProgressBarStyle::GetDefault()
 {
-	return CoreStyleSet().GetWidgetStyle<FProgressBarStyle>(TEXT("ProgressBar"));
+	static const FName Name(TEXT("ProgressBar"));
+	return CoreStyleSet().GetWidgetStyle<FProgressBarStyle>(Name);
 }
 
 const FScrollBoxStyle& FScrollBoxStyle::GetDefault()
 {
-	return CoreStyleSet().GetWidgetStyle<FScrollBoxStyle>(TEXT("ScrollBox"));
+	static const FName Name(TEXT("ScrollBox"));
+	return CoreStyleSet().GetWidgetStyle<FScrollBoxStyle>(Name);
 }
 
 const FScrollBarStyle& FScrollBarStyle::GetDefault()
 {
-	return CoreStyleSet().GetWidgetStyle<FScrollBarStyle>(TEXT("ScrollBar"));
+	static const FName Name(TEXT("ScrollBar"));
+	return CoreStyleSet().GetWidgetStyle<FScrollBarStyle>(Name);
 }
