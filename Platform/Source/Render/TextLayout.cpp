@@ -8,6 +8,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace FarlumeRender
 {
@@ -263,6 +264,17 @@ namespace FarlumeRender
 			return false;
 		}
 		Key.Text.assign(Utf8);
+		Current.reset();
+		return true;
+	}
+
+	bool FTextLayout::SetText(std::string&& Utf8)
+	{
+		if (Utf8 == Key.Text)
+		{
+			return false;
+		}
+		Key.Text = std::move(Utf8);
 		Current.reset();
 		return true;
 	}

@@ -73,6 +73,9 @@ namespace FarlumeRender
 
 		// Each setter returns true when it changed something.
 		bool SetText(std::string_view Utf8);
+		// The same, taking the text's bytes (a converted text is not copied again).
+		bool SetText(std::string&& Utf8);
+		bool SetText(const char* Utf8) { return SetText(std::string_view(Utf8)); }
 		bool SetFont(const FFontKey& Font);
 		// Wrap width in pixels; a negative width means no wrapping.
 		bool SetWrapWidth(double Width);
