@@ -23,7 +23,10 @@ namespace JsonSerializerPrivate
 	};
 
 	// Reads the whole text as one JSON value of the kind asked. Never throws.
-	bool Parse(const FString& Text, ERoot Root, TSharedPtr<FJsonValue>& OutValue, FString& OutError);
+	bool Parse(const TCHAR* Text, int32 Length, ERoot Root, TSharedPtr<FJsonValue>& OutValue, FString& OutError);
+	// The same from UTF-8 bytes; each invalid sequence reads as '?', as converting the bytes to
+	// TCHAR text first would make it.
+	bool Parse(const UTF8CHAR* Bytes, int32 Length, ERoot Root, TSharedPtr<FJsonValue>& OutValue, FString& OutError);
 
 	// Writes a tree without recursion, so any depth of nesting is written.
 	void WriteObject(const FJsonObject& Object, JsonWriterPrivate::FTokenWriter& Writer);
@@ -34,7 +37,8 @@ namespace JsonSerializerPrivate
 	bool Read(const TSharedRef<TJsonReader<CharType>>& Reader, ERoot Root, TSharedPtr<FJsonValue>& OutValue)
 	{
 		FString Error;
-		const bool bRead = Parse(Reader->GetSourceText(), Root, OutValue, Error);
+		const TStringView<CharType> Text = Reader->GetSourceView();
+		const bool bRead = Parse(Text.GetData(), Text.Len(), Root, OutValue, Error);
 		Reader->SetErrorMessage(Error);
 		return bRead;
 	}

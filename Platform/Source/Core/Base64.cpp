@@ -4,75 +4,16 @@ namespace
 {
 	const char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-	// The 6-bit value of a character of the alphabet, or -1.
-	int32 SextetOf(TCHAR Character)
-	{
-		if (Character >= L'A' && Character <= L'Z')
-		{
-			return Character - L'A';
-		}
-		if (Character >= L'a' && Character <= L'z')
-		{
-			return Character - L'a' + 26;
-		}
-		if (Character >= L'0' && Character <= L'9')
-		{
-			return Character - L'0' + 52;
-		}
-		if (Character == L'+')
-		{
-			return 62;
-		}
-		if (Character == L'/')
-		{
-			return 63;
-		}
-		return -1;
-	}
-
 	bool DecodeBytes(const FString& Source, TArray<uint8>& OutBytes)
 	{
 		OutBytes.Reset();
-		const int32 Length = Source.Len();
+		const uint32 Length = static_cast<uint32>(Source.Len());
 		if (Length % 4 != 0)
 		{
 			return false;
 		}
-		int32 Padding = 0;
-		while (Padding < 2 && Padding < Length && Source[Length - 1 - Padding] == L'=')
-		{
-			++Padding;
-		}
-		OutBytes.Reserve(Length / 4 * 3);
-		for (int32 Start = 0; Start < Length; Start += 4)
-		{
-			const bool bLastGroup = Start + 4 == Length;
-			const int32 Characters = bLastGroup ? 4 - Padding : 4;
-			uint32 Bits = 0;
-			for (int32 Offset = 0; Offset < 4; ++Offset)
-			{
-				int32 Sextet = 0;
-				if (Offset < Characters)
-				{
-					Sextet = SextetOf(Source[Start + Offset]);
-					if (Sextet < 0)
-					{
-						return false; // outside the alphabet, or '=' before the end
-					}
-				}
-				Bits = (Bits << 6) | static_cast<uint32>(Sextet);
-			}
-			OutBytes.Add(static_cast<uint8>(Bits >> 16));
-			if (Characters > 2)
-			{
-				OutBytes.Add(static_cast<uint8>((Bits >> 8) & 0xFF));
-			}
-			if (Characters > 3)
-			{
-				OutBytes.Add(static_cast<uint8>(Bits & 0xFF));
-			}
-		}
-		return true;
+		OutBytes.SetNumUninitialized(static_cast<int32>(FBase64::GetDecodedDataSize(*Source, Length)));
+		return FBase64::Decode(*Source, Length, OutBytes.GetData());
 	}
 }
 

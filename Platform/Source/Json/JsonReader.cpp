@@ -133,40 +133,127 @@ namespace JsonSerializerPrivate
 		}
 	}
 
-	bool Parse(const FString& Text, ERoot Root, TSharedPtr<FJsonValue>& OutValue, FString& OutError)
+	namespace
+	{
+		// Whether the bytes are UTF-8 that converting to TCHAR text keeps whole: no sequence
+		// that the conversion would turn into '?'.
+		bool IsWholeUtf8(const unsigned char* Data, std::size_t Count)
+		{
+			std::size_t Index = 0;
+			while (Index < Count)
+			{
+				const unsigned char Lead = Data[Index];
+				if (Lead < 0x80)
+				{
+					++Index;
+					continue;
+				}
+				int Extra = 0;
+				uint32 CodePoint = 0;
+				uint32 Minimum = 0;
+				if ((Lead & 0xE0) == 0xC0)
+				{
+					Extra = 1; CodePoint = Lead & 0x1F; Minimum = 0x80;
+				}
+				else if ((Lead & 0xF0) == 0xE0)
+				{
+					Extra = 2; CodePoint = Lead & 0x0F; Minimum = 0x800;
+				}
+				else if ((Lead & 0xF8) == 0xF0)
+				{
+					Extra = 3; CodePoint = Lead & 0x07; Minimum = 0x10000;
+				}
+				else
+				{
+					return false;
+				}
+				if (Index + static_cast<std::size_t>(Extra) >= Count)
+				{
+					return false;
+				}
+				for (int Continuation = 1; Continuation <= Extra; ++Continuation)
+				{
+					const unsigned char Next = Data[Index + static_cast<std::size_t>(Continuation)];
+					if ((Next & 0xC0) != 0x80)
+					{
+						return false;
+					}
+					CodePoint = (CodePoint << 6) | (Next & 0x3F);
+				}
+				if (CodePoint < Minimum || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
+				{
+					return false;
+				}
+				Index += static_cast<std::size_t>(Extra) + 1;
+			}
+			return true;
+		}
+
+		bool ParseBytes(const char* Bytes, std::size_t Count, ERoot Root, TSharedPtr<FJsonValue>& OutValue, FString& OutError)
+		{
+			try
+			{
+				static const char Empty[] = "";
+				const char* Begin = Bytes ? Bytes : Empty;
+				FTreeBuilder Builder;
+				const bool bParsed = FJson::sax_parse(Begin, Begin + Count, &Builder);
+				if (!bParsed || !Builder.Root.IsValid())
+				{
+					OutError = Builder.Error.IsEmpty() ? FString(TEXT("invalid JSON text")) : Builder.Error;
+					return false;
+				}
+				if (!IsRootAsked(*Builder.Root, Root))
+				{
+					OutError = FString(Root == ERoot::Object ? TEXT("the text is not a JSON object") : TEXT("the text is not a JSON array"));
+					return false;
+				}
+				OutValue = Builder.Root;
+				return true;
+			}
+			catch (const std::exception& Exception)
+			{
+				OutError = FromUtf8(Exception.what());
+			}
+			catch (...)
+			{
+				OutError = FString(TEXT("invalid JSON text"));
+			}
+			return false;
+		}
+	}
+
+	bool Parse(const TCHAR* Text, int32 Length, ERoot Root, TSharedPtr<FJsonValue>& OutValue, FString& OutError)
 	{
 		OutError.Empty();
-		if (Text.Len() > MaxTextLength)
+		if (Length > MaxTextLength)
 		{
 			OutError = FString::Printf(TEXT("text longer than %d characters"), MaxTextLength);
 			return false;
 		}
+		std::string Bytes;
 		try
 		{
-			const FTCHARToUTF8 Bytes(*Text, Text.Len());
-			FTreeBuilder Builder;
-			const bool bParsed = FJson::sax_parse(Bytes.Get(), Bytes.Get() + Bytes.Length(), &Builder);
-			if (!bParsed || !Builder.Root.IsValid())
-			{
-				OutError = Builder.Error.IsEmpty() ? FString(TEXT("invalid JSON text")) : Builder.Error;
-				return false;
-			}
-			if (!IsRootAsked(*Builder.Root, Root))
-			{
-				OutError = FString(Root == ERoot::Object ? TEXT("the text is not a JSON object") : TEXT("the text is not a JSON array"));
-				return false;
-			}
-			OutValue = Builder.Root;
-			return true;
+			Bytes = StringConvPrivate::ToUtf8(Text, Text ? Length : 0);
 		}
 		catch (const std::exception& Exception)
 		{
 			OutError = FromUtf8(Exception.what());
+			return false;
 		}
-		catch (...)
+		return ParseBytes(Bytes.data(), Bytes.size(), Root, OutValue, OutError);
+	}
+
+	bool Parse(const UTF8CHAR* Bytes, int32 Length, ERoot Root, TSharedPtr<FJsonValue>& OutValue, FString& OutError)
+	{
+		const std::size_t Count = Bytes && Length > 0 ? static_cast<std::size_t>(Length) : 0;
+		// Read where they are unless converting them to TCHAR text would change them or could
+		// make them too long: then the text read is that conversion, as it always was.
+		if (Length > MaxTextLength || !IsWholeUtf8(reinterpret_cast<const unsigned char*>(Bytes), Count))
 		{
-			OutError = FString(TEXT("invalid JSON text"));
+			const std::wstring Text = StringConvPrivate::FromUtf8(Bytes, static_cast<int32>(Count));
+			return Parse(Text.data(), static_cast<int32>(Text.size()), Root, OutValue, OutError);
 		}
-		return false;
+		OutError.Empty();
+		return ParseBytes(reinterpret_cast<const char*>(Bytes), Count, Root, OutValue, OutError);
 	}
 }

@@ -229,3 +229,37 @@ TEST(FJsonSerializer, HugeTextsFailAndLargeOnesRead)
 	EXPECT_EQ(Object->GetStringField(TEXT("s")).Len(), 1024 * 1024);
 	EXPECT_EQ(Object->GetArrayField(TEXT("n")).Num(), 100001);
 }
+
+TEST(FJsonSerializer, Utf8BytesReadAsTheirConversionToTcharText)
+{
+	// Valid and invalid UTF-8 (a lone continuation byte, an overlong form, a surrogate, a cut
+	// sequence, a byte that starts nothing), a zero byte, and text that is not JSON.
+	const std::string Cases[] = {
+		R"({"a": 1, "b": [true, null, "x"], "c": {"d": -2.5}})",
+		"{\"t\": \"\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80\", \"\xC3\xA9\": 0}",
+		"{\"t\": \"a\x80z\"}",
+		"{\"t\": \"\xC0\xAF\"}",
+		"{\"t\": \"\xED\xA0\x80\"}",
+		"{\"t\": \"\xE2\x82\"}",
+		"{\"t\": \"\xFF\"}",
+		std::string("{\"t\": 1}\0", 9),
+		"{\"t\": ",
+		"[1, 2]",
+		"",
+	};
+	for (const std::string& Bytes : Cases)
+	{
+		const FUTF8ToTCHAR Converted(Bytes.data(), static_cast<int32>(Bytes.size()));
+		const TSharedRef<TJsonReader<>> TextReader = TJsonReaderFactory<>::Create(FString::ConstructFromPtrSize(Converted.Get(), Converted.Length()));
+		const TSharedRef<TJsonReader<UTF8CHAR>> ByteReader = TJsonReaderFactory<UTF8CHAR>::CreateFromView(FUtf8StringView(Bytes.data(), static_cast<int32>(Bytes.size())));
+		TSharedPtr<FJsonObject> FromText;
+		TSharedPtr<FJsonObject> FromBytes;
+		const bool bFromText = FJsonSerializer::Deserialize(TextReader, FromText);
+		ASSERT_EQ(FJsonSerializer::Deserialize(ByteReader, FromBytes), bFromText) << Bytes;
+		EXPECT_EQ(ByteReader->GetErrorMessage().GetStdString(), TextReader->GetErrorMessage().GetStdString()) << Bytes;
+		if (bFromText)
+		{
+			EXPECT_EQ(JsonTest::Condensed(FromBytes.ToSharedRef()).GetStdString(), JsonTest::Condensed(FromText.ToSharedRef()).GetStdString()) << Bytes;
+		}
+	}
+}

@@ -1,6 +1,7 @@
 #include "Core/PontPython.h"
 
 #include "Core/Langue.h"
+#include "Containers/StringView.h"
 #include "IPythonScriptPlugin.h"
 #include "Misc/Base64.h"
 #include "Modules/ModuleManager.h"
@@ -93,7 +94,7 @@ ReponsePont AppelPython(const FString& Appel)
 ReponsePont DecoderResultatPython(const FString& Resultat)
 {
 	// White space off both ends, then one single quote off each end: the printed form of a
-	// Python string. Found by position, so that a large reply is copied only once.
+	// Python string. Found by position, so that a large reply is not copied.
 	int32 Debut = 0;
 	int32 Fin = Resultat.Len();
 	while (Debut < Fin && FChar::IsWhitespace(Resultat[Debut]))
@@ -113,8 +114,13 @@ ReponsePont DecoderResultatPython(const FString& Resultat)
 		--Fin;
 	}
 
+	// Decoded where it stands and read as UTF-8 where it was decoded: a large reply is neither
+	// cut out nor converted to TCHAR text as a whole.
+	const TCHAR* Base64 = *Resultat + Debut;
+	const uint32 Longueur = static_cast<uint32>(Fin - Debut);
 	TArray<uint8> Octets;
-	if (!FBase64::Decode(Resultat.Mid(Debut, Fin - Debut), Octets))
+	Octets.SetNumUninitialized(static_cast<int32>(FBase64::GetDecodedDataSize(Base64, Longueur)));
+	if (!FBase64::Decode(Base64, Longueur, Octets.GetData()))
 	{
 		return ReponseErreur(TexteProblemeInattendu());
 	}
@@ -122,13 +128,10 @@ ReponsePont DecoderResultatPython(const FString& Resultat)
 	{
 		Octets.Pop();
 	}
-	const FUTF8ToTCHAR Conversion(reinterpret_cast<const ANSICHAR*>(Octets.GetData()), Octets.Num());
-	FString Json = FString::ConstructFromPtrSize(Conversion.Get(), Conversion.Length());
 
-	// Moved into the reader: a large reply is not copied once more.
 	ReponsePont Reponse;
-	const TSharedRef<TJsonReader<>> Lecteur = TJsonReaderFactory<>::Create(MoveTemp(Json));
-	if (!FJsonSerializer::Deserialize(Lecteur, Reponse) || !Reponse.IsValid())
+	const FUtf8StringView Json(reinterpret_cast<const UTF8CHAR*>(Octets.GetData()), Octets.Num());
+	if (!FJsonSerializer::Deserialize(TJsonReaderFactory<UTF8CHAR>::CreateFromView(Json), Reponse) || !Reponse.IsValid())
 	{
 		return ReponseErreur(TexteProblemeInattendu());
 	}
