@@ -67,7 +67,9 @@ namespace StringConvPrivate
 		}
 		const std::size_t Count = Length < 0 ? std::strlen(Bytes) : static_cast<std::size_t>(Length);
 		const unsigned char* Data = reinterpret_cast<const unsigned char*>(Bytes);
-		Result.reserve(Count);
+		// Never more characters than bytes: written in place, then trimmed.
+		Result.resize(Count);
+		wchar_t* Out = Result.data();
 		std::size_t Index = 0;
 		while (Index < Count)
 		{
@@ -77,14 +79,8 @@ namespace StringConvPrivate
 			uint32 Minimum = 0;
 			if (Lead < 0x80)
 			{
-				// Runs of ASCII, the bulk of JSON replies, go straight through.
-				std::size_t End = Index + 1;
-				while (End < Count && Data[End] < 0x80)
-				{
-					++End;
-				}
-				Result.append(Data + Index, Data + End);
-				Index = End;
+				*Out++ = static_cast<wchar_t>(Lead);
+				++Index;
 				continue;
 			}
 			else if ((Lead & 0xE0) == 0xC0)
@@ -101,7 +97,7 @@ namespace StringConvPrivate
 			}
 			else
 			{
-				Result += L'?';
+				*Out++ = L'?';
 				++Index;
 				continue;
 			}
@@ -120,13 +116,14 @@ namespace StringConvPrivate
 			}
 			if (!bValid || CodePoint < Minimum || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
 			{
-				Result += L'?';
+				*Out++ = L'?';
 				++Index;
 				continue;
 			}
-			Result += static_cast<wchar_t>(CodePoint);
+			*Out++ = static_cast<wchar_t>(CodePoint);
 			Index += static_cast<std::size_t>(Extra) + 1;
 		}
+		Result.resize(static_cast<std::size_t>(Out - Result.data()));
 		return Result;
 	}
 }
