@@ -21,12 +21,24 @@ public:
 
 	TDelegate() = default;
 	TDelegate(std::nullptr_t) {}
+	TDelegate(const TDelegate& Other) : Binding(Other.Binding ? std::make_unique<FBinding>(*Other.Binding) : nullptr) {}
+	TDelegate(TDelegate&& Other) noexcept = default;
+	TDelegate& operator=(const TDelegate& Other)
+	{
+		if (this != &Other)
+		{
+			Binding = Other.Binding ? std::make_unique<FBinding>(*Other.Binding) : nullptr;
+		}
+		return *this;
+	}
+	TDelegate& operator=(TDelegate&& Other) noexcept = default;
 
 	template <typename FunctorType, typename... VarTypes>
 	static TDelegate CreateLambda(FunctorType&& Functor, VarTypes... Vars)
 	{
 		TDelegate Result;
-		Result.Function = [Functor = std::forward<FunctorType>(Functor), Payload = std::make_tuple(Vars...)](ParamTypes... Params) mutable -> RetValType
+		Result.Binding = std::make_unique<FBinding>();
+		Result.Binding->Function = [Functor = std::forward<FunctorType>(Functor), Payload = std::make_tuple(Vars...)](ParamTypes... Params) mutable -> RetValType
 		{
 			return std::apply([&](auto&... Bound) -> RetValType { return Functor(std::forward<ParamTypes>(Params)..., Bound...); }, Payload);
 		};
@@ -43,8 +55,9 @@ public:
 	static TDelegate CreateRaw(UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
 		TDelegate Result;
-		Result.Function = MakeMethodCall(Object, Method, Vars...);
-		Result.BoundObject = Object;
+		Result.Binding = std::make_unique<FBinding>();
+		Result.Binding->Function = MakeMethodCall(Object, Method, Vars...);
+		Result.Binding->BoundObject = Object;
 		return Result;
 	}
 
@@ -52,10 +65,11 @@ public:
 	static TDelegate CreateSP(const TSharedRef<UserClass>& Object, MethodType Method, VarTypes... Vars)
 	{
 		TDelegate Result;
-		Result.Function = MakeMethodCall(&Object.Get(), Method, Vars...);
-		Result.BoundObject = &Object.Get();
-		Result.Owner = std::weak_ptr<const void>(Object.GetStd());
-		Result.bHasOwner = true;
+		Result.Binding = std::make_unique<FBinding>();
+		Result.Binding->Function = MakeMethodCall(&Object.Get(), Method, Vars...);
+		Result.Binding->BoundObject = &Object.Get();
+		Result.Binding->Owner = std::weak_ptr<const void>(Object.GetStd());
+		Result.Binding->bHasOwner = true;
 		return Result;
 	}
 
@@ -82,17 +96,17 @@ public:
 	template <typename... ArgTypes> void BindSP(ArgTypes&&... Args) { *this = CreateSP(std::forward<ArgTypes>(Args)...); }
 	template <typename... ArgTypes> void BindStatic(ArgTypes&&... Args) { *this = CreateStatic(std::forward<ArgTypes>(Args)...); }
 
-	bool IsBound() const { return static_cast<bool>(Function) && (!bHasOwner || !Owner.expired()); }
-	void Unbind() { Function = nullptr; Owner.reset(); bHasOwner = false; BoundObject = nullptr; }
+	bool IsBound() const { return Binding && static_cast<bool>(Binding->Function) && (!Binding->bHasOwner || !Binding->Owner.expired()); }
+	void Unbind() { Binding.reset(); }
 	// True when the delegate calls a method of this object (raw or shared-pointer binding).
-	bool IsBoundToObject(const void* InUserObject) const { return InUserObject != nullptr && BoundObject == InUserObject; }
+	bool IsBoundToObject(const void* InUserObject) const { return InUserObject != nullptr && Binding && Binding->BoundObject == InUserObject; }
 
 	RetValType Execute(ParamTypes... Params) const
 	{
 		assert(IsBound());
 		// Keep the object alive while its method runs.
-		std::shared_ptr<const void> Alive = Owner.lock();
-		return Function(std::forward<ParamTypes>(Params)...);
+		std::shared_ptr<const void> Alive = Binding->Owner.lock();
+		return Binding->Function(std::forward<ParamTypes>(Params)...);
 	}
 
 	bool ExecuteIfBound(ParamTypes... Params) const
@@ -115,10 +129,16 @@ private:
 		};
 	}
 
-	std::function<RetValType(ParamTypes...)> Function;
-	std::weak_ptr<const void> Owner;
-	const void* BoundObject = nullptr;
-	bool bHasOwner = false;
+	struct FBinding
+	{
+		std::function<RetValType(ParamTypes...)> Function;
+		std::weak_ptr<const void> Owner;
+		const void* BoundObject = nullptr;
+		bool bHasOwner = false;
+	};
+
+	// Null while unbound: most widget attributes never bind, and each holds a delegate.
+	std::unique_ptr<FBinding> Binding;
 };
 
 typedef TDelegate<void()> FSimpleDelegate;
