@@ -112,7 +112,8 @@ public:
 	auto begin() const { return Data.begin(); }
 	auto end() const { return Data.end(); }
 
-	friend bool operator==(const FString& A, const FString& B) { return A.Equals(B, ESearchCase::IgnoreCase); }
+	// Lengths first, inline: most keys compared in a small map's search differ in length.
+	friend bool operator==(const FString& A, const FString& B) { return A.Data.size() == B.Data.size() && A.Equals(B, ESearchCase::IgnoreCase); }
 	friend bool operator!=(const FString& A, const FString& B) { return !(A == B); }
 	friend bool operator<(const FString& A, const FString& B) { return A.Compare(B, ESearchCase::IgnoreCase) < 0; }
 	friend bool operator==(const FString& A, const TCHAR* B) { return A == FString(B); }

@@ -61,8 +61,13 @@ double FJsonValue::AsNumber() const
 
 FString FJsonValue::AsString() const
 {
+	// Returned by name, so that the text is moved out rather than copied once more.
 	FString Text;
-	return TryGetString(Text) ? Text : FString();
+	if (!TryGetString(Text))
+	{
+		return FString();
+	}
+	return Text;
 }
 
 bool FJsonValue::AsBool() const

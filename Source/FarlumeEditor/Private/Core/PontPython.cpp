@@ -154,8 +154,11 @@ FString TexteChamp(const ReponsePont& Reponse, const FString& Cle, const FString
 	{
 		return Defaut;
 	}
-	const TSharedPtr<FJsonValue> Valeur = Reponse->TryGetField(Cle);
-	if (!Valeur.IsValid() || Valeur->IsNull())
+	// Found in place: every text of every page comes through here, a new reference each time
+	// would only be taken and dropped.
+	const TSharedPtr<FJsonValue>* Trouvee = Reponse->Values.Find(Cle);
+	const FJsonValue* Valeur = Trouvee ? Trouvee->Get() : nullptr;
+	if (Valeur == nullptr || Valeur->IsNull())
 	{
 		return Defaut;
 	}
