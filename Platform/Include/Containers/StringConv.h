@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "CoreTypes.h"
 #include <string>
 
@@ -8,6 +10,9 @@ namespace StringConvPrivate
 	std::string ToUtf8(const TCHAR* Text, int32 Length);
 	// Invalid sequences become '?', as the engine's conversion does.
 	std::wstring FromUtf8(const char* Bytes, int32 Length);
+	// The length in bytes of the well-formed UTF-8 sequence of one code point at Data[Index] (of
+	// Count bytes in all), with the code point; 0 when the bytes there are not one.
+	int32 DecodeUtf8(const unsigned char* Data, std::size_t Count, std::size_t Index, uint32& OutCodePoint);
 }
 
 // TCHAR text to UTF-8 bytes (no terminating zero counted in Length).

@@ -58,6 +58,54 @@ namespace StringConvPrivate
 		return Result;
 	}
 
+	int32 DecodeUtf8(const unsigned char* Data, std::size_t Count, std::size_t Index, uint32& OutCodePoint)
+	{
+		const unsigned char Lead = Data[Index];
+		int32 Extra = 0;
+		uint32 CodePoint = 0;
+		uint32 Minimum = 0;
+		if (Lead < 0x80)
+		{
+			OutCodePoint = Lead;
+			return 1;
+		}
+		else if ((Lead & 0xE0) == 0xC0)
+		{
+			Extra = 1; CodePoint = Lead & 0x1F; Minimum = 0x80;
+		}
+		else if ((Lead & 0xF0) == 0xE0)
+		{
+			Extra = 2; CodePoint = Lead & 0x0F; Minimum = 0x800;
+		}
+		else if ((Lead & 0xF8) == 0xF0)
+		{
+			Extra = 3; CodePoint = Lead & 0x07; Minimum = 0x10000;
+		}
+		else
+		{
+			return 0;
+		}
+		if (Index + static_cast<std::size_t>(Extra) >= Count)
+		{
+			return 0;
+		}
+		for (int32 Continuation = 1; Continuation <= Extra; ++Continuation)
+		{
+			const unsigned char Next = Data[Index + static_cast<std::size_t>(Continuation)];
+			if ((Next & 0xC0) != 0x80)
+			{
+				return 0;
+			}
+			CodePoint = (CodePoint << 6) | (Next & 0x3F);
+		}
+		if (CodePoint < Minimum || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
+		{
+			return 0;
+		}
+		OutCodePoint = CodePoint;
+		return Extra + 1;
+	}
+
 	std::wstring FromUtf8(const char* Bytes, int32 Length)
 	{
 		std::wstring Result;
@@ -73,55 +121,17 @@ namespace StringConvPrivate
 		std::size_t Index = 0;
 		while (Index < Count)
 		{
-			const unsigned char Lead = Data[Index];
-			int Extra = 0;
+			if (Data[Index] < 0x80)
+			{
+				*Out++ = static_cast<wchar_t>(Data[Index]);
+				++Index;
+				continue;
+			}
 			uint32 CodePoint = 0;
-			uint32 Minimum = 0;
-			if (Lead < 0x80)
-			{
-				*Out++ = static_cast<wchar_t>(Lead);
-				++Index;
-				continue;
-			}
-			else if ((Lead & 0xE0) == 0xC0)
-			{
-				Extra = 1; CodePoint = Lead & 0x1F; Minimum = 0x80;
-			}
-			else if ((Lead & 0xF0) == 0xE0)
-			{
-				Extra = 2; CodePoint = Lead & 0x0F; Minimum = 0x800;
-			}
-			else if ((Lead & 0xF8) == 0xF0)
-			{
-				Extra = 3; CodePoint = Lead & 0x07; Minimum = 0x10000;
-			}
-			else
-			{
-				*Out++ = L'?';
-				++Index;
-				continue;
-			}
-			bool bValid = Index + static_cast<std::size_t>(Extra) < Count;
-			for (int Continuation = 1; bValid && Continuation <= Extra; ++Continuation)
-			{
-				const unsigned char Next = Data[Index + static_cast<std::size_t>(Continuation)];
-				if ((Next & 0xC0) != 0x80)
-				{
-					bValid = false;
-				}
-				else
-				{
-					CodePoint = (CodePoint << 6) | (Next & 0x3F);
-				}
-			}
-			if (!bValid || CodePoint < Minimum || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
-			{
-				*Out++ = L'?';
-				++Index;
-				continue;
-			}
-			*Out++ = static_cast<wchar_t>(CodePoint);
-			Index += static_cast<std::size_t>(Extra) + 1;
+			const int32 Taken = DecodeUtf8(Data, Count, Index, CodePoint);
+			// A byte that starts no well-formed sequence stands for itself as '?'.
+			*Out++ = Taken > 0 ? static_cast<wchar_t>(CodePoint) : L'?';
+			Index += Taken > 0 ? static_cast<std::size_t>(Taken) : 1;
 		}
 		Result.resize(static_cast<std::size_t>(Out - Result.data()));
 		return Result;

@@ -142,49 +142,18 @@ namespace JsonSerializerPrivate
 			std::size_t Index = 0;
 			while (Index < Count)
 			{
-				const unsigned char Lead = Data[Index];
-				if (Lead < 0x80)
+				if (Data[Index] < 0x80)
 				{
 					++Index;
 					continue;
 				}
-				int Extra = 0;
 				uint32 CodePoint = 0;
-				uint32 Minimum = 0;
-				if ((Lead & 0xE0) == 0xC0)
-				{
-					Extra = 1; CodePoint = Lead & 0x1F; Minimum = 0x80;
-				}
-				else if ((Lead & 0xF0) == 0xE0)
-				{
-					Extra = 2; CodePoint = Lead & 0x0F; Minimum = 0x800;
-				}
-				else if ((Lead & 0xF8) == 0xF0)
-				{
-					Extra = 3; CodePoint = Lead & 0x07; Minimum = 0x10000;
-				}
-				else
+				const int32 Taken = StringConvPrivate::DecodeUtf8(Data, Count, Index, CodePoint);
+				if (Taken == 0)
 				{
 					return false;
 				}
-				if (Index + static_cast<std::size_t>(Extra) >= Count)
-				{
-					return false;
-				}
-				for (int Continuation = 1; Continuation <= Extra; ++Continuation)
-				{
-					const unsigned char Next = Data[Index + static_cast<std::size_t>(Continuation)];
-					if ((Next & 0xC0) != 0x80)
-					{
-						return false;
-					}
-					CodePoint = (CodePoint << 6) | (Next & 0x3F);
-				}
-				if (CodePoint < Minimum || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
-				{
-					return false;
-				}
-				Index += static_cast<std::size_t>(Extra) + 1;
+				Index += static_cast<std::size_t>(Taken);
 			}
 			return true;
 		}
