@@ -47,28 +47,30 @@ namespace
 	FString TexteUnGpu(double Secondes)
 	{
 		const FString Duree = FormaterDuree(Secondes);
-		return TexteLangue(
-			FString::Printf(TEXT("1 GPU : %s"), *Duree),
-			FString::Printf(TEXT("1 GPU: %s"), *Duree),
-			FString::Printf(TEXT("1 GPU: %s"), *Duree),
-			FString::Printf(TEXT("1 GPU: %s"), *Duree),
-			FString::Printf(TEXT("GPU 1 基: %s"), *Duree),
-			FString::Printf(TEXT("1 块 GPU：%s"), *Duree),
-			FString::Printf(TEXT("GPU 1개: %s"), *Duree));
+		return TexteLangueFormat(
+			TEXT("1 GPU : %s"),
+			TEXT("1 GPU: %s"),
+			TEXT("1 GPU: %s"),
+			TEXT("1 GPU: %s"),
+			TEXT("GPU 1 基: %s"),
+			TEXT("1 块 GPU：%s"),
+			TEXT("GPU 1개: %s"),
+			*Duree);
 	}
 
 	FString TexteGpus(const SFarlumeFenetre& Fenetre)
 	{
 		const FString Machines = TexteChamp(Fenetre.ReponseDevis, TEXT("machines"), TEXT("—"));
 		const FString Duree = TexteDureeDistante(Fenetre);
-		return TexteLangue(
-			FString::Printf(TEXT("%s GPU : %s"), *Machines, *Duree),
-			FString::Printf(TEXT("%s GPUs: %s"), *Machines, *Duree),
-			FString::Printf(TEXT("%s GPU: %s"), *Machines, *Duree),
-			FString::Printf(TEXT("%s GPUs: %s"), *Machines, *Duree),
-			FString::Printf(TEXT("GPU %s 基: %s"), *Machines, *Duree),
-			FString::Printf(TEXT("%s 块 GPU：%s"), *Machines, *Duree),
-			FString::Printf(TEXT("GPU %s개: %s"), *Machines, *Duree));
+		return TexteLangueFormat(
+			TEXT("%s GPU : %s"),
+			TEXT("%s GPUs: %s"),
+			TEXT("%s GPU: %s"),
+			TEXT("%s GPUs: %s"),
+			TEXT("GPU %s 基: %s"),
+			TEXT("%s 块 GPU：%s"),
+			TEXT("GPU %s개: %s"),
+			*Machines, *Duree);
 	}
 }
 

@@ -20,27 +20,29 @@ namespace
 	FString TexteBenchmarkPayant(double Cout)
 	{
 		const FString Montant = FormaterMontant(Cout);
-		return TexteLangue(
-			FString::Printf(TEXT("Les benchmarks gratuits du jour sont utilisés. Benchmark supplémentaire : %s, déduit de votre prochaine production de ce projet (remboursé en cas d'échec)."), *Montant),
-			FString::Printf(TEXT("Today's free benchmarks are used. Extra benchmark: %s, deducted from your next production of this project (refunded if it fails)."), *Montant),
-			FString::Printf(TEXT("Los benchmarks gratuitos de hoy ya se han usado. Benchmark adicional: %s, descontado de su próxima producción de este proyecto (reembolsado si falla)."), *Montant),
-			FString::Printf(TEXT("Die kostenlosen Benchmarks für heute sind aufgebraucht. Zusätzlicher Benchmark: %s, wird von Ihrer nächsten Produktion dieses Projekts abgezogen (bei Fehlschlag erstattet)."), *Montant),
-			FString::Printf(TEXT("本日の無料ベンチマークは使い切りました。追加ベンチマーク：%s（このプロジェクトの次回の本番レンダリングから差し引き、失敗した場合は返金）。"), *Montant),
-			FString::Printf(TEXT("今日的免费基准测试已用完。额外基准测试：%s，从此项目的下一次正式渲染中抵扣（失败则退款）。"), *Montant),
-			FString::Printf(TEXT("오늘의 무료 벤치마크를 모두 사용했습니다. 추가 벤치마크: %s, 이 프로젝트의 다음 본 렌더링에서 차감됩니다(실패 시 환불)."), *Montant));
+		return TexteLangueFormat(
+			TEXT("Les benchmarks gratuits du jour sont utilisés. Benchmark supplémentaire : %s, déduit de votre prochaine production de ce projet (remboursé en cas d'échec)."),
+			TEXT("Today's free benchmarks are used. Extra benchmark: %s, deducted from your next production of this project (refunded if it fails)."),
+			TEXT("Los benchmarks gratuitos de hoy ya se han usado. Benchmark adicional: %s, descontado de su próxima producción de este proyecto (reembolsado si falla)."),
+			TEXT("Die kostenlosen Benchmarks für heute sind aufgebraucht. Zusätzlicher Benchmark: %s, wird von Ihrer nächsten Produktion dieses Projekts abgezogen (bei Fehlschlag erstattet)."),
+			TEXT("本日の無料ベンチマークは使い切りました。追加ベンチマーク：%s（このプロジェクトの次回の本番レンダリングから差し引き、失敗した場合は返金）。"),
+			TEXT("今日的免费基准测试已用完。额外基准测试：%s，从此项目的下一次正式渲染中抵扣（失败则退款）。"),
+			TEXT("오늘의 무료 벤치마크를 모두 사용했습니다. 추가 벤치마크: %s, 이 프로젝트의 다음 본 렌더링에서 차감됩니다(실패 시 환불)."),
+			*Montant);
 	}
 
 	FString TexteAccordPaiement(double Cout)
 	{
 		const FString Montant = FormaterMontant(Cout);
-		return TexteLangue(
-			FString::Printf(TEXT("J'accepte de payer %s pour ce benchmark"), *Montant),
-			FString::Printf(TEXT("I agree to pay %s for this benchmark"), *Montant),
-			FString::Printf(TEXT("Acepto pagar %s por este benchmark"), *Montant),
-			FString::Printf(TEXT("Ich bin einverstanden, %s für diesen Benchmark zu zahlen"), *Montant),
-			FString::Printf(TEXT("このベンチマークに %s を支払うことに同意します"), *Montant),
-			FString::Printf(TEXT("我同意为此基准测试支付 %s"), *Montant),
-			FString::Printf(TEXT("이 벤치마크에 %s를 결제하는 데 동의합니다"), *Montant));
+		return TexteLangueFormat(
+			TEXT("J'accepte de payer %s pour ce benchmark"),
+			TEXT("I agree to pay %s for this benchmark"),
+			TEXT("Acepto pagar %s por este benchmark"),
+			TEXT("Ich bin einverstanden, %s für diesen Benchmark zu zahlen"),
+			TEXT("このベンチマークに %s を支払うことに同意します"),
+			TEXT("我同意为此基准测试支付 %s"),
+			TEXT("이 벤치마크에 %s를 결제하는 데 동의합니다"),
+			*Montant);
 	}
 
 	TSharedRef<SWidget> BoutonBenchmark(SFarlumeFenetre& Fenetre, const FString& Libelle, FReply (SFarlumeFenetre::*Clic)(), const TAttribute<bool>& Actif = true)

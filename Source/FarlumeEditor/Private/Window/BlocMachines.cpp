@@ -51,14 +51,15 @@ namespace
 	{
 		// One decimal, halves up, with a point in every language and none for a whole number.
 		const FString Nombre = FString::SanitizeFloat(FMath::FloorToDouble(Facteur * 10.0 + 0.5) / 10.0, 0);
-		return TexteLangue(
-			FString::Printf(TEXT("≈ %s× plus rapide qu'un seul GPU"), *Nombre),
-			FString::Printf(TEXT("≈ %s× faster than a single GPU"), *Nombre),
-			FString::Printf(TEXT("≈ %s× más rápido que una sola GPU"), *Nombre),
-			FString::Printf(TEXT("≈ %s× schneller als eine einzelne GPU"), *Nombre),
-			FString::Printf(TEXT("1 基の GPU より約 %s 倍速い"), *Nombre),
-			FString::Printf(TEXT("比单块 GPU 快约 %s 倍"), *Nombre),
-			FString::Printf(TEXT("GPU 1개보다 약 %s배 빠름"), *Nombre));
+		return TexteLangueFormat(
+			TEXT("≈ %s× plus rapide qu'un seul GPU"),
+			TEXT("≈ %s× faster than a single GPU"),
+			TEXT("≈ %s× más rápido que una sola GPU"),
+			TEXT("≈ %s× schneller als eine einzelne GPU"),
+			TEXT("1 基の GPU より約 %s 倍速い"),
+			TEXT("比单块 GPU 快约 %s 倍"),
+			TEXT("GPU 1개보다 약 %s배 빠름"),
+			*Nombre);
 	}
 
 	TSharedRef<SWidget> BadgeAcceleration(const SFarlumeFenetre& Fenetre)

@@ -15,27 +15,29 @@ namespace
 	FString TexteTempsLocal(double Secondes)
 	{
 		const FString Duree = FormaterDuree(Secondes);
-		return TexteLangue(
-			FString::Printf(TEXT("Sur votre ordinateur : %s (mesuré sur vos rendus locaux)"), *Duree),
-			FString::Printf(TEXT("On your computer: %s (measured on your local renders)"), *Duree),
-			FString::Printf(TEXT("En su ordenador: %s (medido en sus renders locales)"), *Duree),
-			FString::Printf(TEXT("Auf Ihrem Computer: %s (an Ihren lokalen Renderings gemessen)"), *Duree),
-			FString::Printf(TEXT("お使いのコンピューター：%s（ローカルレンダリングで計測）"), *Duree),
-			FString::Printf(TEXT("在您的电脑上：%s（根据您的本地渲染测得）"), *Duree),
-			FString::Printf(TEXT("내 컴퓨터: %s(로컬 렌더링에서 측정)"), *Duree));
+		return TexteLangueFormat(
+			TEXT("Sur votre ordinateur : %s (mesuré sur vos rendus locaux)"),
+			TEXT("On your computer: %s (measured on your local renders)"),
+			TEXT("En su ordenador: %s (medido en sus renders locales)"),
+			TEXT("Auf Ihrem Computer: %s (an Ihren lokalen Renderings gemessen)"),
+			TEXT("お使いのコンピューター：%s（ローカルレンダリングで計測）"),
+			TEXT("在您的电脑上：%s（根据您的本地渲染测得）"),
+			TEXT("내 컴퓨터: %s(로컬 렌더링에서 측정)"),
+			*Duree);
 	}
 
 	FString TexteTempsGagne(double Local, double Distant)
 	{
 		const FString Duree = FormaterDuree(Local - Distant);
-		return TexteLangue(
-			FString::Printf(TEXT("Temps gagné : %s"), *Duree),
-			FString::Printf(TEXT("Time saved: %s"), *Duree),
-			FString::Printf(TEXT("Tiempo ahorrado: %s"), *Duree),
-			FString::Printf(TEXT("Zeitersparnis: %s"), *Duree),
-			FString::Printf(TEXT("短縮できる時間：%s"), *Duree),
-			FString::Printf(TEXT("节省时间：%s"), *Duree),
-			FString::Printf(TEXT("절약 시간: %s"), *Duree));
+		return TexteLangueFormat(
+			TEXT("Temps gagné : %s"),
+			TEXT("Time saved: %s"),
+			TEXT("Tiempo ahorrado: %s"),
+			TEXT("Zeitersparnis: %s"),
+			TEXT("短縮できる時間：%s"),
+			TEXT("节省时间：%s"),
+			TEXT("절약 시간: %s"),
+			*Duree);
 	}
 }
 

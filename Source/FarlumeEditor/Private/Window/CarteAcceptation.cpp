@@ -18,28 +18,30 @@ namespace
 		const FString Manque = FormaterMontant(Prix - Solde);
 		const FString TexteSolde = FormaterMontant(Solde);
 		const FString TextePrix = FormaterMontant(Prix);
-		return TexteLangue(
-			FString::Printf(TEXT("Solde insuffisant : il manque %s (solde %s, prix %s). Ajoutez des crédits dans l'onglet Compte, ou choisissez un niveau moins cher."), *Manque, *TexteSolde, *TextePrix),
-			FString::Printf(TEXT("Insufficient balance: %s missing (balance %s, price %s). Add credits in the Account tab, or choose a cheaper level."), *Manque, *TexteSolde, *TextePrix),
-			FString::Printf(TEXT("Saldo insuficiente: faltan %s (saldo %s, precio %s). Añada créditos en la pestaña Cuenta o elija un nivel más económico."), *Manque, *TexteSolde, *TextePrix),
-			FString::Printf(TEXT("Guthaben reicht nicht: Es fehlen %s (Guthaben %s, Preis %s). Laden Sie im Tab „Konto“ Guthaben auf oder wählen Sie eine günstigere Stufe."), *Manque, *TexteSolde, *TextePrix),
-			FString::Printf(TEXT("残高不足：%s 足りません（残高 %s、価格 %s）。「アカウント」タブでクレジットを追加するか、より安いレベルを選んでください。"), *Manque, *TexteSolde, *TextePrix),
-			FString::Printf(TEXT("余额不足：还差 %s（余额 %s，价格 %s）。请在“账户”选项卡中充值，或选择更便宜的级别。"), *Manque, *TexteSolde, *TextePrix),
-			FString::Printf(TEXT("잔액 부족: %s 모자랍니다(잔액 %s, 가격 %s). 계정 탭에서 크레딧을 추가하거나 더 저렴한 등급을 선택하세요."), *Manque, *TexteSolde, *TextePrix));
+		return TexteLangueFormat(
+			TEXT("Solde insuffisant : il manque %s (solde %s, prix %s). Ajoutez des crédits dans l'onglet Compte, ou choisissez un niveau moins cher."),
+			TEXT("Insufficient balance: %s missing (balance %s, price %s). Add credits in the Account tab, or choose a cheaper level."),
+			TEXT("Saldo insuficiente: faltan %s (saldo %s, precio %s). Añada créditos en la pestaña Cuenta o elija un nivel más económico."),
+			TEXT("Guthaben reicht nicht: Es fehlen %s (Guthaben %s, Preis %s). Laden Sie im Tab „Konto“ Guthaben auf oder wählen Sie eine günstigere Stufe."),
+			TEXT("残高不足：%s 足りません（残高 %s、価格 %s）。「アカウント」タブでクレジットを追加するか、より安いレベルを選んでください。"),
+			TEXT("余额不足：还差 %s（余额 %s，价格 %s）。请在“账户”选项卡中充值，或选择更便宜的级别。"),
+			TEXT("잔액 부족: %s 모자랍니다(잔액 %s, 가격 %s). 계정 탭에서 크레딧을 추가하거나 더 저렴한 등급을 선택하세요."),
+			*Manque, *TexteSolde, *TextePrix);
 	}
 
 	FString TexteSoldeApres(double Solde, double Prix)
 	{
 		const FString Avant = FormaterMontant(Solde);
 		const FString Apres = FormaterMontant(Solde >= 0.0 && Prix >= 0.0 ? Solde - Prix : -1.0);
-		return TexteLangue(
-			FString::Printf(TEXT("Solde après réservation : %s → %s"), *Avant, *Apres),
-			FString::Printf(TEXT("Balance after reservation: %s → %s"), *Avant, *Apres),
-			FString::Printf(TEXT("Saldo tras la reserva: %s → %s"), *Avant, *Apres),
-			FString::Printf(TEXT("Guthaben nach Reservierung: %s → %s"), *Avant, *Apres),
-			FString::Printf(TEXT("予約後の残高：%s → %s"), *Avant, *Apres),
-			FString::Printf(TEXT("预留后余额：%s → %s"), *Avant, *Apres),
-			FString::Printf(TEXT("예약 후 잔액: %s → %s"), *Avant, *Apres));
+		return TexteLangueFormat(
+			TEXT("Solde après réservation : %s → %s"),
+			TEXT("Balance after reservation: %s → %s"),
+			TEXT("Saldo tras la reserva: %s → %s"),
+			TEXT("Guthaben nach Reservierung: %s → %s"),
+			TEXT("予約後の残高：%s → %s"),
+			TEXT("预留后余额：%s → %s"),
+			TEXT("예약 후 잔액: %s → %s"),
+			*Avant, *Apres);
 	}
 
 	// The balance check always uses the normal price, also with the night box ticked.
@@ -137,27 +139,29 @@ namespace
 			TEXT("今すぐ（オフピーク）"),
 			TEXT("现在（非高峰时段）"),
 			TEXT("지금(한산한 시간)"));
-		return TexteLangue(
-			FString::Printf(TEXT("Rendre cette nuit : %s %% de rabais, %s, départ %s"), *Rabais, *Montant, *Quand),
-			FString::Printf(TEXT("Render tonight: %s%% off, %s, starts %s"), *Rabais, *Montant, *Quand),
-			FString::Printf(TEXT("Renderizar esta noche: %s %% de descuento, %s, empieza %s"), *Rabais, *Montant, *Quand),
-			FString::Printf(TEXT("Heute Nacht rendern: %s %% Rabatt, %s, Start %s"), *Rabais, *Montant, *Quand),
-			FString::Printf(TEXT("今夜レンダリング：%s%% 割引、%s、開始 %s"), *Rabais, *Montant, *Quand),
-			FString::Printf(TEXT("今晚渲染：优惠 %s%%，%s，开始 %s"), *Rabais, *Montant, *Quand),
-			FString::Printf(TEXT("오늘 밤 렌더링: %s%% 할인, %s, 시작 %s"), *Rabais, *Montant, *Quand));
+		return TexteLangueFormat(
+			TEXT("Rendre cette nuit : %s %% de rabais, %s, départ %s"),
+			TEXT("Render tonight: %s%% off, %s, starts %s"),
+			TEXT("Renderizar esta noche: %s %% de descuento, %s, empieza %s"),
+			TEXT("Heute Nacht rendern: %s %% Rabatt, %s, Start %s"),
+			TEXT("今夜レンダリング：%s%% 割引、%s、開始 %s"),
+			TEXT("今晚渲染：优惠 %s%%，%s，开始 %s"),
+			TEXT("오늘 밤 렌더링: %s%% 할인, %s, 시작 %s"),
+			*Rabais, *Montant, *Quand);
 	}
 
 	FString TexteAcceptation(bool bNuit, double PrixNuit, double Prix)
 	{
 		const FString Montant = FormaterMontant(bNuit && PrixNuit >= 0.0 ? PrixNuit : Prix);
-		return TexteLangue(
-			FString::Printf(TEXT("J'accepte ce devis et la réservation de %s"), *Montant),
-			FString::Printf(TEXT("I accept this quote and the reservation of %s"), *Montant),
-			FString::Printf(TEXT("Acepto este presupuesto y la reserva de %s"), *Montant),
-			FString::Printf(TEXT("Ich nehme dieses Angebot und die Reservierung von %s an"), *Montant),
-			FString::Printf(TEXT("この見積もりと %s の予約に同意します"), *Montant),
-			FString::Printf(TEXT("我接受此报价并预留 %s"), *Montant),
-			FString::Printf(TEXT("이 견적과 %s 예약에 동의합니다"), *Montant));
+		return TexteLangueFormat(
+			TEXT("J'accepte ce devis et la réservation de %s"),
+			TEXT("I accept this quote and the reservation of %s"),
+			TEXT("Acepto este presupuesto y la reserva de %s"),
+			TEXT("Ich nehme dieses Angebot und die Reservierung von %s an"),
+			TEXT("この見積もりと %s の予約に同意します"),
+			TEXT("我接受此报价并预留 %s"),
+			TEXT("이 견적과 %s 예약에 동의합니다"),
+			*Montant);
 	}
 }
 

@@ -15,64 +15,69 @@ namespace
 	{
 		const double Decibels = NombreChamp(Devis, TEXT("acc_psnr_db"), 0.0);
 		const double Pixels = NombreChamp(Devis, TEXT("acc_pixels_pct"), 0.0);
-		return TexteLangue(
-			FString::Printf(TEXT("Rendu accéléré : mesuré sur vos images, %.1f dB, %.2f %% de pixels visiblement changés (identique à l'œil)"), Decibels, Pixels),
-			FString::Printf(TEXT("Faster render: measured on your frames, %.1f dB, %.2f%% of pixels visibly changed (identical to the eye)"), Decibels, Pixels),
-			FString::Printf(TEXT("Render acelerado: medido en sus fotogramas, %.1f dB, %.2f %% de píxeles visiblemente cambiados (idéntico a la vista)"), Decibels, Pixels),
-			FString::Printf(TEXT("Schnelleres Rendern: an Ihren Bildern gemessen, %.1f dB, %.2f %% sichtbar veränderte Pixel (fürs Auge identisch)"), Decibels, Pixels),
-			FString::Printf(TEXT("高速レンダリング：お客様のフレームで計測、%.1f dB、目に見えて変化したピクセル %.2f%%（見た目は同一）"), Decibels, Pixels),
-			FString::Printf(TEXT("加速渲染：在您的帧上测得，%.1f dB，%.2f%% 的像素有可见变化（肉眼看来相同）"), Decibels, Pixels),
-			FString::Printf(TEXT("빠른 렌더링: 내 프레임에서 측정, %.1f dB, 눈에 띄게 바뀐 픽셀 %.2f%%(육안으로는 동일)"), Decibels, Pixels));
+		return TexteLangueFormat(
+			TEXT("Rendu accéléré : mesuré sur vos images, %.1f dB, %.2f %% de pixels visiblement changés (identique à l'œil)"),
+			TEXT("Faster render: measured on your frames, %.1f dB, %.2f%% of pixels visibly changed (identical to the eye)"),
+			TEXT("Render acelerado: medido en sus fotogramas, %.1f dB, %.2f %% de píxeles visiblemente cambiados (idéntico a la vista)"),
+			TEXT("Schnelleres Rendern: an Ihren Bildern gemessen, %.1f dB, %.2f %% sichtbar veränderte Pixel (fürs Auge identisch)"),
+			TEXT("高速レンダリング：お客様のフレームで計測、%.1f dB、目に見えて変化したピクセル %.2f%%（見た目は同一）"),
+			TEXT("加速渲染：在您的帧上测得，%.1f dB，%.2f%% 的像素有可见变化（肉眼看来相同）"),
+			TEXT("빠른 렌더링: 내 프레임에서 측정, %.1f dB, 눈에 띄게 바뀐 픽셀 %.2f%%(육안으로는 동일)"),
+			Decibels, Pixels);
 	}
 
 	FString TexteScenesAccelerees(const FString& Scenes)
 	{
-		return TexteLangue(
-			FString::Printf(TEXT("Scènes accélérées : %s"), *Scenes),
-			FString::Printf(TEXT("Accelerated scenes: %s"), *Scenes),
-			FString::Printf(TEXT("Escenas aceleradas: %s"), *Scenes),
-			FString::Printf(TEXT("Beschleunigte Szenen: %s"), *Scenes),
-			FString::Printf(TEXT("高速化するシーン：%s"), *Scenes),
-			FString::Printf(TEXT("加速的场景：%s"), *Scenes),
-			FString::Printf(TEXT("가속되는 장면: %s"), *Scenes));
+		return TexteLangueFormat(
+			TEXT("Scènes accélérées : %s"),
+			TEXT("Accelerated scenes: %s"),
+			TEXT("Escenas aceleradas: %s"),
+			TEXT("Beschleunigte Szenen: %s"),
+			TEXT("高速化するシーン：%s"),
+			TEXT("加速的场景：%s"),
+			TEXT("가속되는 장면: %s"),
+			*Scenes);
 	}
 
 	FString TexteScenesSansGain(const FString& Scenes)
 	{
-		return TexteLangue(
-			FString::Printf(TEXT("Gardées avec vos réglages (aucun temps gagné) : %s"), *Scenes),
-			FString::Printf(TEXT("Kept with your settings (no time saved): %s"), *Scenes),
-			FString::Printf(TEXT("Se mantienen con sus ajustes (sin ahorro de tiempo): %s"), *Scenes),
-			FString::Printf(TEXT("Mit Ihren Einstellungen belassen (keine Zeitersparnis): %s"), *Scenes),
-			FString::Printf(TEXT("お客様の設定のまま（時間短縮なし）：%s"), *Scenes),
-			FString::Printf(TEXT("保留您的设置（不节省时间）：%s"), *Scenes),
-			FString::Printf(TEXT("내 설정 유지(시간 절약 없음): %s"), *Scenes));
+		return TexteLangueFormat(
+			TEXT("Gardées avec vos réglages (aucun temps gagné) : %s"),
+			TEXT("Kept with your settings (no time saved): %s"),
+			TEXT("Se mantienen con sus ajustes (sin ahorro de tiempo): %s"),
+			TEXT("Mit Ihren Einstellungen belassen (keine Zeitersparnis): %s"),
+			TEXT("お客様の設定のまま（時間短縮なし）：%s"),
+			TEXT("保留您的设置（不节省时间）：%s"),
+			TEXT("내 설정 유지(시간 절약 없음): %s"),
+			*Scenes);
 	}
 
 	FString TexteBenchmarkDeduit(const ReponsePont& Devis)
 	{
 		const FString Montant = FormaterMontant(NombreChamp(Devis, TEXT("credit_banc_cents"), -1.0));
-		return TexteLangue(
-			FString::Printf(TEXT("Benchmark déduit : %s"), *Montant),
-			FString::Printf(TEXT("Benchmark deducted: %s"), *Montant),
-			FString::Printf(TEXT("Benchmark descontado: %s"), *Montant),
-			FString::Printf(TEXT("Benchmark abgezogen: %s"), *Montant),
-			FString::Printf(TEXT("ベンチマーク分を差し引き：%s"), *Montant),
-			FString::Printf(TEXT("已抵扣基准测试费用：%s"), *Montant),
-			FString::Printf(TEXT("벤치마크 차감: %s"), *Montant));
+		return TexteLangueFormat(
+			TEXT("Benchmark déduit : %s"),
+			TEXT("Benchmark deducted: %s"),
+			TEXT("Benchmark descontado: %s"),
+			TEXT("Benchmark abgezogen: %s"),
+			TEXT("ベンチマーク分を差し引き：%s"),
+			TEXT("已抵扣基准测试费用：%s"),
+			TEXT("벤치마크 차감: %s"),
+			*Montant);
 	}
 
 	FString TexteTransfertInclus(const ReponsePont& Devis)
 	{
 		const FString Montant = FormaterMontant(NombreChamp(Devis, TEXT("transfert_cents"), -1.0));
-		return TexteLangue(
-			FString::Printf(TEXT("Inclus dans le prix : transfert du projet vers les machines, %s"), *Montant),
-			FString::Printf(TEXT("Included in the price: project transfer to the machines, %s"), *Montant),
-			FString::Printf(TEXT("Incluido en el precio: transferencia del proyecto a las máquinas, %s"), *Montant),
-			FString::Printf(TEXT("Im Preis enthalten: Übertragung des Projekts auf die Maschinen, %s"), *Montant),
-			FString::Printf(TEXT("価格に含まれるもの：マシンへのプロジェクト転送、%s"), *Montant),
-			FString::Printf(TEXT("价格已包含：项目传输到机器，%s"), *Montant),
-			FString::Printf(TEXT("가격에 포함: 머신으로 프로젝트 전송, %s"), *Montant));
+		return TexteLangueFormat(
+			TEXT("Inclus dans le prix : transfert du projet vers les machines, %s"),
+			TEXT("Included in the price: project transfer to the machines, %s"),
+			TEXT("Incluido en el precio: transferencia del proyecto a las máquinas, %s"),
+			TEXT("Im Preis enthalten: Übertragung des Projekts auf die Maschinen, %s"),
+			TEXT("価格に含まれるもの：マシンへのプロジェクト転送、%s"),
+			TEXT("价格已包含：项目传输到机器，%s"),
+			TEXT("가격에 포함: 머신으로 프로젝트 전송, %s"),
+			*Montant);
 	}
 
 	// A line of the card that may be empty: the slot stays, so its padding does too.

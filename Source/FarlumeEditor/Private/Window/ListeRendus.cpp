@@ -15,14 +15,15 @@ namespace
 {
 	FString TexteEnteteRendus(int32 Nombre)
 	{
-		return TexteLangue(
-			FString::Printf(TEXT("%d rendus — un prix ferme pour chacun, en parallèle"), Nombre),
-			FString::Printf(TEXT("%d renders — a firm price for each, in parallel"), Nombre),
-			FString::Printf(TEXT("%d renders — un precio firme para cada uno, en paralelo"), Nombre),
-			FString::Printf(TEXT("%d Renderings — je ein Festpreis, parallel"), Nombre),
-			FString::Printf(TEXT("%d 件のレンダリング — それぞれ確定価格、並列"), Nombre),
-			FString::Printf(TEXT("%d 项渲染 — 各有确定价格，并行"), Nombre),
-			FString::Printf(TEXT("렌더링 %d개 — 각각 확정 가격, 병렬"), Nombre));
+		return TexteLangueFormat(
+			TEXT("%d rendus — un prix ferme pour chacun, en parallèle"),
+			TEXT("%d renders — a firm price for each, in parallel"),
+			TEXT("%d renders — un precio firme para cada uno, en paralelo"),
+			TEXT("%d Renderings — je ein Festpreis, parallel"),
+			TEXT("%d 件のレンダリング — それぞれ確定価格、並列"),
+			TEXT("%d 项渲染 — 各有确定价格，并行"),
+			TEXT("렌더링 %d개 — 각각 확정 가격, 병렬"),
+			Nombre);
 	}
 
 	// Placed right after the machine count, as written (no plural is resolved).

@@ -216,12 +216,13 @@ FString TexteSolde(const ReponsePont& Reponse)
 	const FString Solde = FormaterMontant(NombreChamp(Reponse, TEXT("solde_cents"), -1.0));
 	const FString Reserve = FormaterMontant(NombreChamp(Reponse, TEXT("reserve_cents"), -1.0));
 	// One literal format per language: a format is never a text chosen at run time.
-	return TexteLangue(
-		FString::Printf(TEXT("Solde : %s  ·  réservé : %s"), *Solde, *Reserve),
-		FString::Printf(TEXT("Balance: %s  ·  reserved: %s"), *Solde, *Reserve),
-		FString::Printf(TEXT("Saldo: %s  ·  reservado: %s"), *Solde, *Reserve),
-		FString::Printf(TEXT("Guthaben: %s  ·  reserviert: %s"), *Solde, *Reserve),
-		FString::Printf(TEXT("残高: %s  ·  予約済み: %s"), *Solde, *Reserve),
-		FString::Printf(TEXT("余额：%s  ·  已预留：%s"), *Solde, *Reserve),
-		FString::Printf(TEXT("잔액: %s  ·  예약됨: %s"), *Solde, *Reserve));
+	return TexteLangueFormat(
+		TEXT("Solde : %s  ·  réservé : %s"),
+		TEXT("Balance: %s  ·  reserved: %s"),
+		TEXT("Saldo: %s  ·  reservado: %s"),
+		TEXT("Guthaben: %s  ·  reserviert: %s"),
+		TEXT("残高: %s  ·  予約済み: %s"),
+		TEXT("余额：%s  ·  已预留：%s"),
+		TEXT("잔액: %s  ·  예약됨: %s"),
+		*Solde, *Reserve);
 }

@@ -32,14 +32,15 @@ FString SFarlumeFenetre::TexteProgressionPct() const
 {
 	// Half up: an eighth done reads 13.
 	const int32 Pourcentage = EntierBorne(FMath::FloorToDouble(FractionProgression(ReponseSuivi) * 100.0 + 0.5), 0);
-	return TexteLangue(
-		FString::Printf(TEXT("Progression : %d %% (d'après la durée du devis)"), Pourcentage),
-		FString::Printf(TEXT("Progress: %d %% (based on the quoted duration)"), Pourcentage),
-		FString::Printf(TEXT("Progreso: %d %% (según la duración presupuestada)"), Pourcentage),
-		FString::Printf(TEXT("Fortschritt: %d %% (nach der angebotenen Dauer)"), Pourcentage),
-		FString::Printf(TEXT("進行状況: %d %%（見積もり時間に基づく）"), Pourcentage),
-		FString::Printf(TEXT("进度：%d %%（按报价时长）"), Pourcentage),
-		FString::Printf(TEXT("진행: %d %% (견적 시간 기준)"), Pourcentage));
+	return TexteLangueFormat(
+		TEXT("Progression : %d %% (d'après la durée du devis)"),
+		TEXT("Progress: %d %% (based on the quoted duration)"),
+		TEXT("Progreso: %d %% (según la duración presupuestada)"),
+		TEXT("Fortschritt: %d %% (nach der angebotenen Dauer)"),
+		TEXT("進行状況: %d %%（見積もり時間に基づく）"),
+		TEXT("进度：%d %%（按报价时长）"),
+		TEXT("진행: %d %% (견적 시간 기준)"),
+		Pourcentage);
 }
 
 FString SFarlumeFenetre::TexteDerniereRecuperation() const
@@ -74,25 +75,27 @@ FString SFarlumeFenetre::TexteImagesRecuperees() const
 	const FString Images = TexteChamp(ReponseRecuperation, TEXT("images"), TEXT("—"));
 	const FString Attendues = TexteChamp(ReponseRecuperation, TEXT("attendues"), TEXT("—"));
 	const FString Dossier = TexteChamp(ReponseRecuperation, TEXT("dossier"), TEXT("—"));
-	return TexteLangue(
-		FString::Printf(TEXT("%s / %s images récupérées et vérifiées dans %s"), *Images, *Attendues, *Dossier),
-		FString::Printf(TEXT("%s / %s frames retrieved and verified in %s"), *Images, *Attendues, *Dossier),
-		FString::Printf(TEXT("%s / %s fotogramas descargados y verificados en %s"), *Images, *Attendues, *Dossier),
-		FString::Printf(TEXT("%s / %s Bilder abgerufen und geprüft in %s"), *Images, *Attendues, *Dossier),
-		FString::Printf(TEXT("%s / %s フレームを受け取り検証済み: %s"), *Images, *Attendues, *Dossier),
-		FString::Printf(TEXT("%s / %s 帧已取回并校验：%s"), *Images, *Attendues, *Dossier),
-		FString::Printf(TEXT("%s / %s 프레임 받기 및 검증 완료: %s"), *Images, *Attendues, *Dossier));
+	return TexteLangueFormat(
+		TEXT("%s / %s images récupérées et vérifiées dans %s"),
+		TEXT("%s / %s frames retrieved and verified in %s"),
+		TEXT("%s / %s fotogramas descargados y verificados en %s"),
+		TEXT("%s / %s Bilder abgerufen und geprüft in %s"),
+		TEXT("%s / %s フレームを受け取り検証済み: %s"),
+		TEXT("%s / %s 帧已取回并校验：%s"),
+		TEXT("%s / %s 프레임 받기 및 검증 완료: %s"),
+		*Images, *Attendues, *Dossier);
 }
 
 FString SFarlumeFenetre::TexteEmpreintesFausses() const
 {
 	const FString Rejetees = TexteChamp(ReponseRecuperation, TEXT("empreintes_fausses"), TEXT("—"));
-	return TexteLangue(
-		FString::Printf(TEXT(" · %s image(s) à l'empreinte fausse rejetée(s)"), *Rejetees),
-		FString::Printf(TEXT(" · %s frame(s) with a wrong checksum rejected"), *Rejetees),
-		FString::Printf(TEXT(" · %s fotograma(s) con suma de verificación incorrecta rechazado(s)"), *Rejetees),
-		FString::Printf(TEXT(" · %s Bild(er) mit falscher Prüfsumme verworfen"), *Rejetees),
-		FString::Printf(TEXT(" · チェックサムが一致しない %s フレームを除外"), *Rejetees),
-		FString::Printf(TEXT(" · %s 帧校验和错误，已拒绝"), *Rejetees),
-		FString::Printf(TEXT(" · 체크섬이 잘못된 프레임 %s개 거부됨"), *Rejetees));
+	return TexteLangueFormat(
+		TEXT(" · %s image(s) à l'empreinte fausse rejetée(s)"),
+		TEXT(" · %s frame(s) with a wrong checksum rejected"),
+		TEXT(" · %s fotograma(s) con suma de verificación incorrecta rechazado(s)"),
+		TEXT(" · %s Bild(er) mit falscher Prüfsumme verworfen"),
+		TEXT(" · チェックサムが一致しない %s フレームを除外"),
+		TEXT(" · %s 帧校验和错误，已拒绝"),
+		TEXT(" · 체크섬이 잘못된 프레임 %s개 거부됨"),
+		*Rejetees);
 }
