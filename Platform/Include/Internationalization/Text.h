@@ -12,6 +12,7 @@ public:
 	FText() = default;
 
 	static FText FromString(const FString& Text);
+	static FText FromString(FString&& Text);
 	static FText FromName(const FName& Name) { return FromString(Name.ToString()); }
 	static FText AsCultureInvariant(const FString& Text) { return FromString(Text); }
 	static FText AsLocalizable(const FString& Namespace, const FString& Key, const FString& Source);

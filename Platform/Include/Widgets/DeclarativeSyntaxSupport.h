@@ -240,16 +240,32 @@ struct TSlateBaseNamedArgs : public FSlateBaseNamedArgs
 		return static_cast<DeclarationType&>(*this); \
 	}
 
+namespace SlateDeclarationPrivate
+{
+	// Most declared panels have a handful of slots: room for them at the first one, rather
+	// than growing one slot at a time.
+	template <typename SlotArrayType>
+	void ReserveSlots(SlotArrayType& Slots)
+	{
+		if (Slots.Num() == 0)
+		{
+			Slots.Reserve(4);
+		}
+	}
+}
+
 // `+ SVerticalBox::Slot()...` adds a slot to a panel's arguments.
 #define SLATE_SLOT_ARGUMENT(SlotType, SlotName) \
 	TArray<SlotType> _##SlotName; \
 	WidgetArgsType& operator+(SlotType& SlotToAdd) \
 	{ \
+		SlateDeclarationPrivate::ReserveSlots(_##SlotName); \
 		_##SlotName.Add(SlotToAdd); \
 		return this->Me(); \
 	} \
 	WidgetArgsType& operator+(SlotType&& SlotToAdd) \
 	{ \
+		SlateDeclarationPrivate::ReserveSlots(_##SlotName); \
 		_##SlotName.Add(std::move(SlotToAdd)); \
 		return this->Me(); \
 	}

@@ -16,7 +16,33 @@ public:
 
 	SlotType& Add(SWidget* Owner, const SlotType& Source, int32 Index = INDEX_NONE)
 	{
-		auto NewSlot = std::make_unique<SlotType>(Source);
+		return Insert(Owner, std::make_unique<SlotType>(Source), Index);
+	}
+	SlotType& Add(SWidget* Owner, SlotType&& Source, int32 Index = INDEX_NONE)
+	{
+		return Insert(Owner, std::make_unique<SlotType>(std::move(Source)), Index);
+	}
+	// Takes over the slots of a widget's declaration, which are used once: they are moved, not
+	// copied.
+	void AddSlots(SWidget* Owner, const TArray<SlotType>& SlotArguments)
+	{
+		Slots.reserve(Slots.size() + static_cast<size_t>(SlotArguments.Num()));
+		for (const SlotType& Slot : SlotArguments)
+		{
+			Add(Owner, std::move(const_cast<SlotType&>(Slot)));
+		}
+	}
+	SlotType& operator[](int32 Index) { return *Slots[static_cast<size_t>(Index)]; }
+	const SlotType& operator[](int32 Index) const { return *Slots[static_cast<size_t>(Index)]; }
+	void RemoveAt(int32 Index) { Slots.erase(Slots.begin() + Index); }
+	void Empty() { Slots.clear(); }
+
+	auto begin() const { return Slots.begin(); }
+	auto end() const { return Slots.end(); }
+
+private:
+	SlotType& Insert(SWidget* Owner, std::unique_ptr<SlotType> NewSlot, int32 Index)
+	{
 		NewSlot->SetOwnerWidget(Owner);
 		SlotType& Result = *NewSlot;
 		if (Index < 0 || Index >= Num())
@@ -29,15 +55,7 @@ public:
 		}
 		return Result;
 	}
-	SlotType& operator[](int32 Index) { return *Slots[static_cast<size_t>(Index)]; }
-	const SlotType& operator[](int32 Index) const { return *Slots[static_cast<size_t>(Index)]; }
-	void RemoveAt(int32 Index) { Slots.erase(Slots.begin() + Index); }
-	void Empty() { Slots.clear(); }
 
-	auto begin() const { return Slots.begin(); }
-	auto end() const { return Slots.end(); }
-
-private:
 	std::vector<std::unique_ptr<SlotType>> Slots;
 };
 

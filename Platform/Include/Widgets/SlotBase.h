@@ -11,6 +11,10 @@ class FSlotBase
 {
 public:
 	FSlotBase() : Widget(SNullWidget::NullWidget) {}
+	FSlotBase(const FSlotBase&) = default;
+	FSlotBase(FSlotBase&&) = default;
+	FSlotBase& operator=(const FSlotBase&) = default;
+	FSlotBase& operator=(FSlotBase&&) = default;
 	virtual ~FSlotBase() = default;
 
 	const TSharedRef<SWidget>& GetWidget() const { return Widget; }

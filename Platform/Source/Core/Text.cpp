@@ -27,6 +27,15 @@ FText FText::FromString(const FString& Text)
 	return Result;
 }
 
+FText FText::FromString(FString&& Text)
+{
+	FText Result;
+	auto Data = std::make_shared<FTextData>();
+	Data->Display = std::move(Text);
+	Result.Data = std::move(Data);
+	return Result;
+}
+
 FText FText::AsLocalizable(const FString& Namespace, const FString& Key, const FString& Source)
 {
 	FText Result;

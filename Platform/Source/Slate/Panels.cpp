@@ -6,6 +6,7 @@
 #include "Widgets/SOverlay.h"
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace SlateLayout;
 
@@ -32,10 +33,7 @@ SBoxPanel::FSlot& SBoxPanel::AddSlotAt(int32 Index)
 
 void SBoxPanel::AddSlotsFromArguments(const TArray<FSlot>& InSlots)
 {
-	for (const FSlot& Slot : InSlots)
-	{
-		Children.Add(this, Slot);
-	}
+	Children.AddSlots(this, InSlots);
 	Invalidate(EInvalidateWidgetReason::ChildOrder);
 }
 
@@ -130,8 +128,18 @@ void SBoxPanel::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChild
 	// Room taken by sized-to-content slots, then shared by the fill slots.
 	double Used = 0;
 	double TotalFill = 0;
-	std::vector<double> Sizes;
-	Sizes.reserve(static_cast<size_t>(Children.Num()));
+	// Sized-to-content slots' sizes, kept on the stack for the usual handful of slots: every
+	// panel is arranged at every layout.
+	constexpr int32 InlineSlots = 16;
+	double InlineSizes[InlineSlots];
+	std::unique_ptr<double[]> HeapSizes;
+	double* Sizes = InlineSizes;
+	if (Children.Num() > InlineSlots)
+	{
+		HeapSizes = std::make_unique<double[]>(static_cast<size_t>(Children.Num()));
+		Sizes = HeapSizes.get();
+	}
+	int32 SlotCount = 0;
 	for (const auto& Slot : Children)
 	{
 		double Size = 0;
@@ -150,7 +158,7 @@ void SBoxPanel::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChild
 				TotalFill += std::max(0.0f, Slot->GetSizeValue());
 			}
 		}
-		Sizes.push_back(Size);
+		Sizes[SlotCount++] = Size;
 	}
 	const double Remaining = std::max(0.0, AreaAlong - Used);
 
@@ -190,10 +198,7 @@ void SBoxPanel::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChild
 
 void SWidgetSwitcher::Construct(const FArguments& InArgs)
 {
-	for (const FSlot& Slot : InArgs._Slots)
-	{
-		Children.Add(this, Slot);
-	}
+	Children.AddSlots(this, InArgs._Slots);
 	WidgetIndex = InArgs._WidgetIndex;
 }
 
@@ -309,10 +314,7 @@ void SWidgetSwitcher::ArrangeContent(const FGeometry& AllottedGeometry, FArrange
 
 void SOverlay::Construct(const FArguments& InArgs)
 {
-	for (const FOverlaySlot& Slot : InArgs._Slots)
-	{
-		Children.Add(this, Slot);
-	}
+	Children.AddSlots(this, InArgs._Slots);
 }
 
 SOverlay::FOverlaySlot& SOverlay::AddSlot(int32 ZOrder)
@@ -371,10 +373,7 @@ void SUniformGridPanel::Construct(const FArguments& InArgs)
 	SlotPadding = InArgs._SlotPadding;
 	MinDesiredSlotWidth = InArgs._MinDesiredSlotWidth;
 	MinDesiredSlotHeight = InArgs._MinDesiredSlotHeight;
-	for (const FSlot& Slot : InArgs._Slots)
-	{
-		Children.Add(this, Slot);
-	}
+	Children.AddSlots(this, InArgs._Slots);
 }
 
 SUniformGridPanel::FSlot& SUniformGridPanel::AddSlot(int32 Column, int32 Row)

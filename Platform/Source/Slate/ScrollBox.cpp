@@ -15,10 +15,7 @@ namespace
 
 void SScrollBox::Construct(const FArguments& InArgs)
 {
-	for (const FSlot& Slot : InArgs._Slots)
-	{
-		Children.Add(this, Slot);
-	}
+	Children.AddSlots(this, InArgs._Slots);
 	Orientation = InArgs._Orientation;
 	ScrollBarVisibility = InArgs._ScrollBarVisibility;
 	bScrollBarAlwaysVisible = InArgs._ScrollBarAlwaysVisible;

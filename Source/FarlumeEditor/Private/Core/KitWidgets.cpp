@@ -10,10 +10,10 @@
 #include "Widgets/SNullWidget.h"
 #include "Widgets/Text/STextBlock.h"
 
-TSharedRef<STextBlock> BlocTexte(const FString& Texte, int32 Taille, const FLinearColor& Couleur, bool bGras)
+TSharedRef<STextBlock> BlocTexte(FString Texte, int32 Taille, const FLinearColor& Couleur, bool bGras)
 {
 	return SNew(STextBlock)
-		.Text(FText::FromString(Texte))
+		.Text(FText::FromString(MoveTemp(Texte)))
 		.Font(PoliceTexte(Taille, bGras))
 		.ColorAndOpacity(FSlateColor(Couleur))
 		.AutoWrapText(true);
@@ -21,7 +21,10 @@ TSharedRef<STextBlock> BlocTexte(const FString& Texte, int32 Taille, const FLine
 
 FSlateFontInfo PoliceTexte(int32 Taille, bool bGras)
 {
-	return FCoreStyle::GetDefaultFontStyle(bGras ? TEXT("Bold") : TEXT("Regular"), Taille);
+	// Named once: every text of every page asks for one of the two.
+	static const FName Gras(TEXT("Bold"));
+	static const FName Normal(TEXT("Regular"));
+	return FCoreStyle::GetDefaultFontStyle(bGras ? Gras : Normal, Taille);
 }
 
 TSharedRef<SWidget> TitreSection(const FString& Texte)

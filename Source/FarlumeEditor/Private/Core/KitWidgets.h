@@ -11,7 +11,7 @@ class SWidget;
 // Each call builds a new widget; colours and texts are fixed when it is built.
 
 // A wrapping text block in the default font.
-TSharedRef<STextBlock> BlocTexte(const FString& Texte, int32 Taille, const FLinearColor& Couleur, bool bGras);
+TSharedRef<STextBlock> BlocTexte(FString Texte, int32 Taille, const FLinearColor& Couleur, bool bGras);
 
 // The default font at a size, for text blocks whose text is a live binding.
 FSlateFontInfo PoliceTexte(int32 Taille, bool bGras);
