@@ -11,10 +11,14 @@ struct FSlateStyleName
 {
 	FSlateStyleName(const FName& InName) : Name(InName) {}
 	FSlateStyleName(const TCHAR* InName) : Name(InName) {}
-	FSlateStyleName(const ANSICHAR* InName) : Name(FString(InName)) {}
+	FSlateStyleName(const ANSICHAR* InName) : Name(NameFromAnsi(InName)) {}
 	FSlateStyleName(const FString& InName) : Name(InName) {}
 
 	FName Name;
+
+private:
+	// Widget declarations name their style with a narrow literal each time one is built.
+	static FName NameFromAnsi(const ANSICHAR* InName);
 };
 
 // A named set of brushes, colours, fonts and widget styles. Asking for a name the set does

@@ -32,9 +32,9 @@ namespace
 
 	// Turns the engine's printf dialect into the C library's wide one: %s and %c take wide
 	// strings and characters there only when written %ls and %lc.
-	std::wstring ToWidePrintfFormat(const TCHAR* Format)
+	void ToWidePrintfFormat(const TCHAR* Format, std::wstring& Result)
 	{
-		std::wstring Result;
+		Result.clear();
 		for (const TCHAR* Cursor = Format; *Cursor; ++Cursor)
 		{
 			Result += *Cursor;
@@ -68,7 +68,6 @@ namespace
 			}
 			Result += *Cursor;
 		}
-		return Result;
 	}
 }
 
@@ -434,8 +433,13 @@ FString FString::Join(const TArray<FString>& Parts, const TCHAR* Separator)
 
 FString FString::PrintfImpl(const TCHAR* Format, ...)
 {
-	const std::wstring WideFormat = ToWidePrintfFormat(Format ? Format : L"");
-	std::vector<wchar_t> Buffer(256);
+	// Kept from one call to the next: every page formats hundreds of texts, and a format's
+	// conversion or its output rarely needs more room than the last one had.
+	constexpr std::size_t KeptBufferSize = 4096;
+	thread_local std::wstring WideFormat;
+	thread_local std::vector<wchar_t> Buffer(256);
+	ToWidePrintfFormat(Format ? Format : L"", WideFormat);
+	FString Result;
 	while (true)
 	{
 		va_list Args;
@@ -444,14 +448,22 @@ FString FString::PrintfImpl(const TCHAR* Format, ...)
 		va_end(Args);
 		if (Written >= 0 && static_cast<std::size_t>(Written) < Buffer.size())
 		{
-			return FString(std::wstring(Buffer.data(), static_cast<std::size_t>(Written)));
+			Result = FString(std::wstring(Buffer.data(), static_cast<std::size_t>(Written)));
+			break;
 		}
 		if (Buffer.size() > (std::size_t(1) << 26))
 		{
-			return FString();
+			break;
 		}
 		Buffer.resize(Buffer.size() * 4);
 	}
+	// A rare huge text does not keep its room for the rest of the run.
+	if (Buffer.size() > KeptBufferSize)
+	{
+		Buffer.assign(256, 0);
+		Buffer.shrink_to_fit();
+	}
+	return Result;
 }
 
 uint32 GetTypeHash(const FString& Text)

@@ -305,6 +305,25 @@ const ISlateStyle& FCoreStyle::Get()
 	return CoreStyleSet();
 }
 
+FName FSlateStyleName::NameFromAnsi(const ANSICHAR* InName)
+{
+	// Widened on the stack as FString(const ANSICHAR*) does: a name already known is found
+	// without a string made for it.
+	constexpr size_t StackLength = 128;
+	TCHAR Wide[StackLength];
+	size_t Length = 0;
+	for (; InName && InName[Length] && Length + 1 < StackLength; ++Length)
+	{
+		Wide[Length] = static_cast<TCHAR>(static_cast<unsigned char>(InName[Length]));
+	}
+	if (InName && InName[Length])
+	{
+		return FName(FString(InName));
+	}
+	Wide[Length] = 0;
+	return FName(Wide);
+}
+
 FSlateFontInfo FCoreStyle::GetDefaultFontStyle(const FSlateStyleName& TypefaceFontName, const float Size, const FFontOutlineSettings& OutlineSettings)
 {
 	FSlateFontInfo Font(TypefaceFontName.Name, Size);
