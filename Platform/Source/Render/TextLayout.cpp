@@ -3,11 +3,11 @@
 
 #include <pango/pangocairo.h>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
-#include <list>
 #include <map>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 namespace FarlumeRender
@@ -156,47 +156,206 @@ namespace FarlumeRender
 
 	namespace
 	{
-		struct FShapeKeyHash
+		uint64_t MixHash(uint64_t Hash, uint64_t Value)
 		{
-			size_t operator()(const FTextLayout::FShapeKey& Key) const
-			{
-				size_t Hash = std::hash<std::string>()(Key.Text);
-				auto Mix = [&Hash](size_t Value) { Hash ^= Value + 0x9e3779b97f4a7c15ULL + (Hash << 6) + (Hash >> 2); };
-				Mix(std::hash<double>()(Key.Font.SizePoints));
-				Mix(static_cast<size_t>(Key.Font.bBold) | static_cast<size_t>(Key.Font.bItalic) << 1 | static_cast<size_t>(Key.Font.bMonospace) << 2);
-				Mix(std::hash<double>()(Key.WrapWidth));
-				Mix(static_cast<size_t>(Key.Align));
-				Mix(std::hash<double>()(Key.LineSpacing));
-				return Hash;
-			}
-		};
+			return Hash ^ (Value + 0x9e3779b97f4a7c15ULL + (Hash << 6) + (Hash >> 2));
+		}
 
-		// Least recently used first. Layouts in use share their shaped text with the cache, so an
-		// entry that leaves it stays alive for as long as a layout still shows it.
-		struct FShapeCache
+		// Equal numbers give equal hashes: 0 and -0 compare equal, so they hash alike.
+		uint64_t DoubleHash(double Value)
 		{
-			using FEntry = std::pair<FTextLayout::FShapeKey, std::shared_ptr<const FTextLayout::FShaped>>;
-			std::list<FEntry> Entries;
-			std::unordered_map<FTextLayout::FShapeKey, std::list<FEntry>::iterator, FShapeKeyHash> Index;
-			size_t TextBytes = 0;
+			return Value == 0 ? 0 : std::bit_cast<uint64_t>(Value);
+		}
+
+		// Spreads every bit of the hash over the low ones, which pick the table slot.
+		uint64_t FinishHash(uint64_t Hash)
+		{
+			Hash ^= Hash >> 33;
+			Hash *= 0xff51afd7ed558ccdULL;
+			Hash ^= Hash >> 33;
+			Hash *= 0xc4ceb9fe1a85ec53ULL;
+			return Hash ^ (Hash >> 33);
+		}
+
+		// The shaped texts of the cache sit in one array; an open-addressing table of the low halves
+		// of their hashes finds them, so that looking up an absent text mostly compares hashes only.
+		// Every use of an entry gets a new stamp, noted in a queue in order of use: the entry that
+		// leaves first is the one whose latest stamp is the oldest (stale notes are skipped).
+		// Layouts in use share their shaped text with the cache, so an entry that leaves it stays
+		// alive for as long as a layout still shows it.
+		class FShapeCache
+		{
+		public:
 			long long TotalShapes = 0;
+
+			int Num() const { return LiveCount; }
+
+			const std::shared_ptr<const FTextLayout::FShaped>* Find(const FTextLayout::FShapeKey& Key, uint64_t Hash)
+			{
+				for (size_t Slot = Hash & TableMask;; Slot = (Slot + 1) & TableMask)
+				{
+					const FTableSlot& Candidate = Table[Slot];
+					if (Candidate.Entry == NoEntry)
+					{
+						return nullptr;
+					}
+					if (Candidate.Tag == static_cast<uint32_t>(Hash) && Entries[Candidate.Entry].Hash == Hash)
+					{
+						FEntry& Entry = Entries[Candidate.Entry];
+						if (Entry.Key == Key)
+						{
+							NoteUse(Candidate.Entry);
+							return &Entry.Shaped;
+						}
+					}
+				}
+			}
+
+			void Add(const FTextLayout::FShapeKey& Key, uint64_t Hash, const std::shared_ptr<const FTextLayout::FShaped>& Shaped)
+			{
+				uint32_t Index;
+				if (FreeEntries.empty())
+				{
+					Index = static_cast<uint32_t>(Entries.size());
+					Entries.emplace_back();
+				}
+				else
+				{
+					Index = FreeEntries.back();
+					FreeEntries.pop_back();
+				}
+				FEntry& Entry = Entries[Index];
+				Entry.Key = Key;
+				Entry.Shaped = Shaped;
+				Entry.Hash = Hash;
+				size_t Slot = Hash & TableMask;
+				while (Table[Slot].Entry != NoEntry)
+				{
+					Slot = (Slot + 1) & TableMask;
+				}
+				Table[Slot] = {static_cast<uint32_t>(Hash), Index};
+				++LiveCount;
+				TextBytes += Key.Text.size();
+				NoteUse(Index);
+				while (LiveCount > FTextLayout::ShapeCacheCapacity || TextBytes > static_cast<size_t>(FTextLayout::ShapeCacheTextBudgetBytes))
+				{
+					RemoveLeastRecentlyUsed();
+				}
+			}
 
 			void Clear()
 			{
-				Index.clear();
 				Entries.clear();
+				FreeEntries.clear();
+				Uses.clear();
+				OldestUse = 0;
+				std::fill(Table.begin(), Table.end(), FTableSlot());
+				LiveCount = 0;
 				TextBytes = 0;
 			}
 
-			void Trim()
+		private:
+			static constexpr uint32_t NoEntry = UINT32_MAX;
+			// At most half full, so that probes stay short.
+			static constexpr size_t TableSize = std::bit_ceil(static_cast<size_t>(FTextLayout::ShapeCacheCapacity) * 2);
+			static_assert(TableSize <= (size_t(1) << 32));
+			static constexpr size_t TableMask = TableSize - 1;
+
+			struct FEntry
 			{
-				while (!Entries.empty() && (Entries.size() > static_cast<size_t>(FTextLayout::ShapeCacheCapacity) || TextBytes > static_cast<size_t>(FTextLayout::ShapeCacheTextBudgetBytes)))
+				FTextLayout::FShapeKey Key;
+				std::shared_ptr<const FTextLayout::FShaped> Shaped;
+				uint64_t Hash = 0;
+				// Stamp of the latest use; 0 while the entry is free.
+				uint64_t LastUse = 0;
+			};
+			// The hash's low half holds the bits that pick the slot, so a slot knows where its
+			// probe started.
+			struct FTableSlot
+			{
+				uint32_t Tag = 0;
+				uint32_t Entry = NoEntry;
+			};
+			struct FUse
+			{
+				uint64_t Stamp;
+				uint32_t Entry;
+			};
+
+			void NoteUse(uint32_t Index)
+			{
+				// Once the queue holds mostly stale notes, keeps only the latest ones, in order:
+				// at most one per entry, so this happens once in thousands of uses.
+				if (Uses.size() >= static_cast<size_t>(FTextLayout::ShapeCacheCapacity) * 4)
 				{
-					TextBytes -= Entries.front().first.Text.size();
-					Index.erase(Entries.front().first);
-					Entries.pop_front();
+					const auto Kept = std::remove_if(Uses.begin() + static_cast<std::ptrdiff_t>(OldestUse), Uses.end(), [this](const FUse& Use) { return !IsLatestUse(Use); });
+					Uses.erase(std::move(Uses.begin() + static_cast<std::ptrdiff_t>(OldestUse), Kept, Uses.begin()), Uses.end());
+					OldestUse = 0;
 				}
+				Entries[Index].LastUse = ++Clock;
+				Uses.push_back({Clock, Index});
 			}
+
+			bool IsLatestUse(const FUse& Use) const
+			{
+				return Entries[Use.Entry].LastUse == Use.Stamp;
+			}
+
+			void RemoveLeastRecentlyUsed()
+			{
+				while (!IsLatestUse(Uses[OldestUse]))
+				{
+					++OldestUse;
+				}
+				const uint32_t Index = Uses[OldestUse++].Entry;
+				FEntry& Entry = Entries[Index];
+				EraseFromTable(Index, Entry.Hash);
+				TextBytes -= Entry.Key.Text.size();
+				--LiveCount;
+				Entry.Shaped.reset();
+				Entry.LastUse = 0;
+				// A free entry keeps the buffer of a short text for the next one, not a long text's.
+				Entry.Key.Text.clear();
+				if (Entry.Key.Text.capacity() > ReusedTextCapacity)
+				{
+					Entry.Key.Text.shrink_to_fit();
+				}
+				FreeEntries.push_back(Index);
+			}
+
+			// Removes an entry's slot and moves later slots of the same probe run back into the
+			// hole, so that a probe never stops short of them.
+			void EraseFromTable(uint32_t Index, uint64_t Hash)
+			{
+				size_t Hole = Hash & TableMask;
+				while (Table[Hole].Entry != Index)
+				{
+					Hole = (Hole + 1) & TableMask;
+				}
+				for (size_t Next = (Hole + 1) & TableMask; Table[Next].Entry != NoEntry; Next = (Next + 1) & TableMask)
+				{
+					const size_t Home = Table[Next].Tag & TableMask;
+					// The slot may fill the hole when its home is not cyclically within (Hole, Next].
+					const bool bStaysAfterHole = Hole <= Next ? (Home > Hole && Home <= Next) : (Home > Hole || Home <= Next);
+					if (!bStaysAfterHole)
+					{
+						Table[Hole] = Table[Next];
+						Hole = Next;
+					}
+				}
+				Table[Hole] = FTableSlot();
+			}
+
+			static constexpr size_t ReusedTextCapacity = 256;
+
+			std::vector<FEntry> Entries;
+			std::vector<uint32_t> FreeEntries;
+			std::vector<FTableSlot> Table = std::vector<FTableSlot>(TableSize);
+			std::vector<FUse> Uses;
+			size_t OldestUse = 0;
+			uint64_t Clock = 0;
+			int LiveCount = 0;
+			size_t TextBytes = 0;
 		};
 
 		FShapeCache& ShapeCache()
@@ -213,12 +372,28 @@ namespace FarlumeRender
 
 	int FTextLayout::GetShapeCacheEntryCount()
 	{
-		return static_cast<int>(ShapeCache().Entries.size());
+		return ShapeCache().Num();
 	}
 
 	void FTextLayout::ClearShapeCache()
 	{
 		ShapeCache().Clear();
+	}
+
+	uint64_t FTextLayout::KeyHash() const
+	{
+		if (!bTextHashKnown)
+		{
+			TextHash = std::hash<std::string_view>()(Key.Text);
+			bTextHashKnown = true;
+		}
+		uint64_t Hash = TextHash;
+		Hash = MixHash(Hash, DoubleHash(Key.Font.SizePoints));
+		Hash = MixHash(Hash, static_cast<uint64_t>(Key.Font.bBold) | static_cast<uint64_t>(Key.Font.bItalic) << 1 | static_cast<uint64_t>(Key.Font.bMonospace) << 2);
+		Hash = MixHash(Hash, DoubleHash(Key.WrapWidth));
+		Hash = MixHash(Hash, static_cast<uint64_t>(Key.Align));
+		Hash = MixHash(Hash, DoubleHash(Key.LineSpacing));
+		return FinishHash(Hash);
 	}
 
 	const FTextLayout::FShaped& FTextLayout::Shaped() const
@@ -230,13 +405,12 @@ namespace FarlumeRender
 		FShapeCache& Cache = ShapeCache();
 		// A key holding NaN equals nothing, not even itself, so it could never be found again.
 		const bool bCacheable = Key.Text.size() <= static_cast<size_t>(MaxCachedTextBytes) && !std::isnan(Key.Font.SizePoints) && !std::isnan(Key.WrapWidth) && !std::isnan(Key.LineSpacing);
+		const uint64_t Hash = bCacheable ? KeyHash() : 0;
 		if (bCacheable)
 		{
-			const auto Found = Cache.Index.find(Key);
-			if (Found != Cache.Index.end())
+			if (const std::shared_ptr<const FShaped>* Found = Cache.Find(Key, Hash))
 			{
-				Cache.Entries.splice(Cache.Entries.end(), Cache.Entries, Found->second);
-				Current = Found->second->second;
+				Current = *Found;
 				return *Current;
 			}
 		}
@@ -245,10 +419,7 @@ namespace FarlumeRender
 		++Cache.TotalShapes;
 		if (bCacheable)
 		{
-			Cache.Entries.emplace_back(Key, Current);
-			Cache.Index.emplace(Key, std::prev(Cache.Entries.end()));
-			Cache.TextBytes += Key.Text.size();
-			Cache.Trim();
+			Cache.Add(Key, Hash, Current);
 		}
 		return *Current;
 	}
@@ -264,6 +435,7 @@ namespace FarlumeRender
 			return false;
 		}
 		Key.Text.assign(Utf8);
+		bTextHashKnown = false;
 		Current.reset();
 		return true;
 	}
@@ -275,6 +447,7 @@ namespace FarlumeRender
 			return false;
 		}
 		Key.Text = std::move(Utf8);
+		bTextHashKnown = false;
 		Current.reset();
 		return true;
 	}

@@ -253,3 +253,57 @@ TEST(TextLayoutShapeCache, StaysBoundedInEntriesAndTextAndKeepsNoLongText)
 	EXPECT_LE(FTextLayout::GetShapeCacheEntryCount(), Largest + 1);
 	EXPECT_GE(FTextLayout::GetShapeCacheEntryCount(), Largest - 1);
 }
+
+TEST(TextLayoutShapeCache, UsingATextKeepsItAndTheLeastRecentlyUsedLeaveFirst)
+{
+	FTextLayout::ClearShapeCache();
+	auto Shape = [](const std::string& Text)
+	{
+		FTextLayout Layout;
+		Layout.SetText(Text);
+		Layout.GetSize();
+		return Layout.GetShapeCount();
+	};
+	auto Job = [](int Index) { return "Job " + std::to_string(Index); };
+	const int Capacity = FTextLayout::ShapeCacheCapacity;
+	for (int Index = 0; Index < Capacity; ++Index)
+	{
+		Shape(Job(Index));
+	}
+	// Uses the even texts of the older half again, many times over as a long session would: the
+	// odd ones are now the least recently used.
+	for (int Round = 0; Round < 16; ++Round)
+	{
+		for (int Index = 0; Index < Capacity / 2; Index += 2)
+		{
+			ASSERT_EQ(Shape(Job(Index)), 0) << Index;
+		}
+	}
+	for (int Index = 0; Index < Capacity / 4; ++Index)
+	{
+		Shape("New " + std::to_string(Index));
+	}
+	ASSERT_EQ(FTextLayout::GetShapeCacheEntryCount(), Capacity);
+
+	// Every text kept is found again, whichever texts left before it.
+	const long long Shapes = FTextLayout::GetTotalShapeCount();
+	int Kept = 0;
+	for (int Index = 0; Index < Capacity; ++Index)
+	{
+		if (Index >= Capacity / 2 || Index % 2 == 0)
+		{
+			EXPECT_EQ(Shape(Job(Index)), 0) << Index;
+			++Kept;
+		}
+	}
+	for (int Index = 0; Index < Capacity / 4; ++Index)
+	{
+		EXPECT_EQ(Shape("New " + std::to_string(Index)), 0) << Index;
+	}
+	EXPECT_EQ(FTextLayout::GetTotalShapeCount(), Shapes);
+	EXPECT_EQ(Kept + Capacity / 4, Capacity);
+	for (int Index = 1; Index < Capacity / 2; Index += 2)
+	{
+		EXPECT_EQ(Shape(Job(Index)), 1) << Index;
+	}
+}

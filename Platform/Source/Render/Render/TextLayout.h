@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,9 +128,13 @@ namespace FarlumeRender
 		const FShaped& Shaped() const;
 		int BlockAtByte(int ByteIndex) const;
 		int BlockAtY(double Y) const;
+		// The key's hash for the shared cache; the text's own part is kept until the text changes.
+		uint64_t KeyHash() const;
 
 		FShapeKey Key;
 		mutable std::shared_ptr<const FShaped> Current;
+		mutable uint64_t TextHash = 0;
+		mutable bool bTextHashKnown = false;
 		mutable int ShapeCount = 0;
 	};
 }
