@@ -21,13 +21,13 @@ public:
 
 	TDelegate() = default;
 	TDelegate(std::nullptr_t) {}
-	TDelegate(const TDelegate& Other) : Binding(Other.Binding ? std::make_unique<FBinding>(*Other.Binding) : nullptr) {}
+	TDelegate(const TDelegate& Other) : Binding(Other.Binding ? Other.Binding->Clone() : nullptr) {}
 	TDelegate(TDelegate&& Other) noexcept = default;
 	TDelegate& operator=(const TDelegate& Other)
 	{
 		if (this != &Other)
 		{
-			Binding = Other.Binding ? std::make_unique<FBinding>(*Other.Binding) : nullptr;
+			Binding = Other.Binding ? Other.Binding->Clone() : nullptr;
 		}
 		return *this;
 	}
@@ -37,11 +37,10 @@ public:
 	static TDelegate CreateLambda(FunctorType&& Functor, VarTypes... Vars)
 	{
 		TDelegate Result;
-		Result.Binding = std::make_unique<FBinding>();
-		Result.Binding->Function = [Functor = std::forward<FunctorType>(Functor), Payload = std::make_tuple(Vars...)](ParamTypes... Params) mutable -> RetValType
+		Result.Binding = MakeBinding([Functor = std::forward<FunctorType>(Functor), Payload = std::make_tuple(Vars...)](ParamTypes... Params) mutable -> RetValType
 		{
 			return std::apply([&](auto&... Bound) -> RetValType { return Functor(std::forward<ParamTypes>(Params)..., Bound...); }, Payload);
-		};
+		});
 		return Result;
 	}
 
@@ -55,8 +54,7 @@ public:
 	static TDelegate CreateRaw(UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
 		TDelegate Result;
-		Result.Binding = std::make_unique<FBinding>();
-		Result.Binding->Function = MakeMethodCall(Object, Method, Vars...);
+		Result.Binding = MakeBinding(MakeMethodCall(Object, Method, Vars...));
 		Result.Binding->BoundObject = Object;
 		return Result;
 	}
@@ -65,8 +63,7 @@ public:
 	static TDelegate CreateSP(const TSharedRef<UserClass>& Object, MethodType Method, VarTypes... Vars)
 	{
 		TDelegate Result;
-		Result.Binding = std::make_unique<FBinding>();
-		Result.Binding->Function = MakeMethodCall(&Object.Get(), Method, Vars...);
+		Result.Binding = MakeBinding(MakeMethodCall(&Object.Get(), Method, Vars...));
 		Result.Binding->BoundObject = &Object.Get();
 		Result.Binding->Owner = std::weak_ptr<const void>(Object.GetStd());
 		Result.Binding->bHasOwner = true;
@@ -96,7 +93,7 @@ public:
 	template <typename... ArgTypes> void BindSP(ArgTypes&&... Args) { *this = CreateSP(std::forward<ArgTypes>(Args)...); }
 	template <typename... ArgTypes> void BindStatic(ArgTypes&&... Args) { *this = CreateStatic(std::forward<ArgTypes>(Args)...); }
 
-	bool IsBound() const { return Binding && static_cast<bool>(Binding->Function) && (!Binding->bHasOwner || !Binding->Owner.expired()); }
+	bool IsBound() const { return Binding && (!Binding->bHasOwner || !Binding->Owner.expired()); }
 	void Unbind() { Binding.reset(); }
 	// True when the delegate calls a method of this object (raw or shared-pointer binding).
 	bool IsBoundToObject(const void* InUserObject) const { return InUserObject != nullptr && Binding && Binding->BoundObject == InUserObject; }
@@ -106,7 +103,7 @@ public:
 		assert(IsBound());
 		// Keep the object alive while its method runs.
 		std::shared_ptr<const void> Alive = Binding->Owner.lock();
-		return Binding->Function(std::forward<ParamTypes>(Params)...);
+		return Binding->Call(std::forward<ParamTypes>(Params)...);
 	}
 
 	bool ExecuteIfBound(ParamTypes... Params) const
@@ -121,7 +118,7 @@ public:
 
 private:
 	template <typename UserClass, typename MethodType, typename... VarTypes>
-	static std::function<RetValType(ParamTypes...)> MakeMethodCall(UserClass* Object, MethodType Method, VarTypes... Vars)
+	static auto MakeMethodCall(UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
 		return [Object, Method, Payload = std::make_tuple(Vars...)](ParamTypes... Params) mutable -> RetValType
 		{
@@ -129,13 +126,34 @@ private:
 		};
 	}
 
+	// The callable and what it is bound to, in one block: widgets copy their delegates from
+	// their declaration, and each copy is one allocation.
 	struct FBinding
 	{
-		std::function<RetValType(ParamTypes...)> Function;
+		virtual ~FBinding() = default;
+		virtual RetValType Call(ParamTypes... Params) = 0;
+		virtual std::unique_ptr<FBinding> Clone() const = 0;
+
 		std::weak_ptr<const void> Owner;
 		const void* BoundObject = nullptr;
 		bool bHasOwner = false;
 	};
+
+	template <typename CallableType>
+	struct TBinding final : FBinding
+	{
+		explicit TBinding(CallableType&& InCallable) : Callable(std::move(InCallable)) {}
+		RetValType Call(ParamTypes... Params) override { return Callable(std::forward<ParamTypes>(Params)...); }
+		std::unique_ptr<FBinding> Clone() const override { return std::make_unique<TBinding>(*this); }
+
+		CallableType Callable;
+	};
+
+	template <typename CallableType>
+	static std::unique_ptr<FBinding> MakeBinding(CallableType&& Callable)
+	{
+		return std::make_unique<TBinding<std::decay_t<CallableType>>>(std::forward<CallableType>(Callable));
+	}
 
 	// Null while unbound: most widget attributes never bind, and each holds a delegate.
 	std::unique_ptr<FBinding> Binding;
