@@ -86,6 +86,7 @@ public:
 		return 1;
 	}
 	void Empty() { Pairs.Empty(); Index.clear(); }
+	void Reserve(int32 Number) { Pairs.Reserve(Number); }
 	void Reset() { Empty(); }
 
 	int32 GetKeys(TArray<KeyType>& OutKeys) const

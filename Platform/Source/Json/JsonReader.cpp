@@ -1,124 +1,557 @@
 #include "Serialization/JsonSerializer.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <locale.h>
+#include <stdlib.h>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace JsonSerializerPrivate
 {
 	namespace
 	{
-		using FJson = nlohmann::json;
-
-		FString FromUtf8(const std::string& Bytes)
+		// Bytes that stand for themselves inside a string: printable ASCII but the quote and the
+		// backslash (0x7F included, as JSON allows it).
+		struct FPlainBytes
 		{
-			return FString(StringConvPrivate::FromUtf8(Bytes.data(), static_cast<int32>(Bytes.size())));
+			bool bPlain[256] = {};
+
+			constexpr FPlainBytes()
+			{
+				for (int Byte = 0x20; Byte < 0x80; ++Byte)
+				{
+					bPlain[Byte] = Byte != '"' && Byte != '\\';
+				}
+			}
+		};
+		constexpr FPlainBytes PlainBytes;
+
+		bool IsDigit(unsigned char Byte)
+		{
+			return Byte >= '0' && Byte <= '9';
 		}
 
-		// Builds the engine's values straight from nlohmann's parse events. nlohmann's event
-		// parser keeps its own nesting on the heap, and the depth limit here keeps the tree
-		// shallow enough to be destroyed without running out of stack.
-		class FTreeBuilder
+		int32 HexValue(unsigned char Byte)
+		{
+			if (IsDigit(Byte))
+			{
+				return Byte - '0';
+			}
+			if (Byte >= 'a' && Byte <= 'f')
+			{
+				return Byte - 'a' + 10;
+			}
+			if (Byte >= 'A' && Byte <= 'F')
+			{
+				return Byte - 'A' + 10;
+			}
+			return -1;
+		}
+
+		// A number that is not a whole number of at most 19 digits, as strtod reads it in the
+		// "C" locale: correctly rounded, underflow to zero or a subnormal, overflow to infinity.
+		double ConvertNumber(const char* First, const char* Last)
+		{
+			double Number = 0.0;
+			const std::from_chars_result Converted = std::from_chars(First, Last, Number);
+			if (Converted.ec == std::errc() && Converted.ptr == Last)
+			{
+				return Number;
+			}
+			// Beyond the ordinary range from_chars gives no value; strtod says which limit.
+			static const locale_t ClassicLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+			const std::string Text(First, Last);
+			return strtod_l(Text.c_str(), nullptr, ClassicLocale);
+		}
+
+		// Strict JSON (RFC 8259) read from UTF-8 bytes straight into the engine's values, each key
+		// and string converted once. As with the reader the stand-in first had: a UTF-8 byte order
+		// mark may open the text; a zero byte where a token would start ends the text; a whole
+		// number of up to 19 digits is read exactly before it becomes a double (so "-0" reads as
+		// 0); a number beyond the range of a double fails; \u0000 is a character like any other.
+		// Recursion is bounded by MaxDepth, which also keeps the tree shallow enough to destroy.
+		class FReader
 		{
 		public:
-			TSharedPtr<FJsonValue> Root;
-			FString Error;
-
-			bool null() { return Add(MakeShared<FJsonValueNull>()); }
-			bool boolean(bool bValue) { return Add(MakeShared<FJsonValueBoolean>(bValue)); }
-			bool number_integer(FJson::number_integer_t Number) { return Add(MakeShared<FJsonValueNumber>(static_cast<double>(Number))); }
-			bool number_unsigned(FJson::number_unsigned_t Number) { return Add(MakeShared<FJsonValueNumber>(static_cast<double>(Number))); }
-			bool number_float(FJson::number_float_t Number, const FJson::string_t& Text)
+			FReader(const char* Bytes, std::size_t Count)
+				: Begin(reinterpret_cast<const unsigned char*>(Bytes))
+				, Cursor(Begin)
+				, End(Begin + Count)
 			{
-				if (!std::isfinite(Number))
+			}
+
+			bool ReadText(TSharedPtr<FJsonValue>& OutValue)
+			{
+				if (Peek() == 0xEF)
 				{
-					Error = FString(TEXT("number out of range: ")) + FromUtf8(Text);
+					if (End - Cursor < 3 || Cursor[1] != 0xBB || Cursor[2] != 0xBF)
+					{
+						return Fail(TEXT("invalid byte order mark"));
+					}
+					Cursor += 3;
+				}
+				SkipWhitespace();
+				if (!ReadValue(OutValue))
+				{
 					return false;
 				}
-				return Add(MakeShared<FJsonValueNumber>(Number));
+				SkipWhitespace();
+				if (Peek() != 0)
+				{
+					return Fail(TEXT("unexpected text after the value"));
+				}
+				return true;
 			}
-			bool string(FJson::string_t& Text) { return Add(MakeShared<FJsonValueString>(FromUtf8(Text))); }
-			bool binary(FJson::binary_t&) { return false; }
 
-			bool start_object(std::size_t)
+			FString Error;
+
+		private:
+			// The byte at the cursor; 0 at the end of the text.
+			unsigned char Peek() const
+			{
+				return Cursor < End ? *Cursor : 0;
+			}
+
+			void SkipWhitespace()
+			{
+				while (Cursor < End && (*Cursor == ' ' || *Cursor == '\n' || *Cursor == '\r' || *Cursor == '\t'))
+				{
+					++Cursor;
+				}
+			}
+
+			bool Fail(const TCHAR* What)
+			{
+				Error = FString::Printf(TEXT("JSON syntax error at byte %lld: %s"), static_cast<long long>(Cursor - Begin), What);
+				return false;
+			}
+
+			bool ReadValue(TSharedPtr<FJsonValue>& OutValue)
+			{
+				switch (Peek())
+				{
+				case '{':
+					return ReadObject(OutValue);
+				case '[':
+					return ReadArray(OutValue);
+				case '"':
+				{
+					FString Text;
+					if (!ReadString(Text))
+					{
+						return false;
+					}
+					OutValue = TSharedPtr<FJsonValue>(std::make_shared<FJsonValueString>(std::move(Text)));
+					return true;
+				}
+				case 't':
+					return ReadLiteral("true", 4) && Make<FJsonValueBoolean>(OutValue, true);
+				case 'f':
+					return ReadLiteral("false", 5) && Make<FJsonValueBoolean>(OutValue, false);
+				case 'n':
+					return ReadLiteral("null", 4) && Make<FJsonValueNull>(OutValue);
+				case '-':
+				case '0': case '1': case '2': case '3': case '4':
+				case '5': case '6': case '7': case '8': case '9':
+					return ReadNumber(OutValue);
+				case 0:
+					return Fail(TEXT("unexpected end of the text"));
+				default:
+					return Fail(TEXT("unexpected character where a value should start"));
+				}
+			}
+
+			template <typename ValueType, typename... ArgTypes>
+			static bool Make(TSharedPtr<FJsonValue>& OutValue, ArgTypes... Args)
+			{
+				OutValue = TSharedPtr<FJsonValue>(std::make_shared<ValueType>(Args...));
+				return true;
+			}
+
+			bool ReadLiteral(const char* Word, std::size_t Length)
+			{
+				if (static_cast<std::size_t>(End - Cursor) < Length || std::memcmp(Cursor, Word, Length) != 0)
+				{
+					return Fail(TEXT("invalid literal"));
+				}
+				Cursor += Length;
+				return true;
+			}
+
+			bool Enter()
+			{
+				if (Depth >= MaxDepth)
+				{
+					return Fail(*FString::Printf(TEXT("objects and arrays nested deeper than %d levels"), MaxDepth));
+				}
+				++Depth;
+				++Cursor;
+				SkipWhitespace();
+				return true;
+			}
+
+			bool ReadObject(TSharedPtr<FJsonValue>& OutValue)
 			{
 				if (!Enter())
 				{
 					return false;
 				}
-				Frames.back().Object = MakeShared<FJsonObject>();
-				return true;
-			}
-			bool key(FJson::string_t& Text)
-			{
-				Frames.back().Key = FromUtf8(Text);
-				return true;
-			}
-			bool end_object()
-			{
-				TSharedPtr<FJsonObject> Object = std::move(Frames.back().Object);
-				Frames.pop_back();
-				return Add(MakeShared<FJsonValueObject>(std::move(Object)));
-			}
-
-			bool start_array(std::size_t)
-			{
-				return Enter();
-			}
-			bool end_array()
-			{
-				TArray<TSharedPtr<FJsonValue>> Items = std::move(Frames.back().Items);
-				Frames.pop_back();
-				return Add(MakeShared<FJsonValueArray>(std::move(Items)));
-			}
-
-			bool parse_error(std::size_t, const std::string&, const FJson::exception& Exception)
-			{
-				Error = FromUtf8(Exception.what());
-				return false;
-			}
-
-		private:
-			// An object (Object set) or an array being filled.
-			struct FFrame
-			{
-				TSharedPtr<FJsonObject> Object;
-				FString Key;
-				TArray<TSharedPtr<FJsonValue>> Items;
-			};
-
-			bool Enter()
-			{
-				if (Frames.size() >= static_cast<std::size_t>(MaxDepth))
+				const std::size_t FirstKey = PendingKeys.size();
+				const std::size_t FirstValue = PendingValues.size();
+				if (Peek() == '}')
 				{
-					Error = FString::Printf(TEXT("objects and arrays nested deeper than %d levels"), MaxDepth);
-					return false;
-				}
-				Frames.emplace_back();
-				return true;
-			}
-
-			bool Add(const TSharedPtr<FJsonValue>& Value)
-			{
-				if (Frames.empty())
-				{
-					Root = Value;
-				}
-				else if (Frames.back().Object.IsValid())
-				{
-					// A repeated key replaces the earlier value where it stood.
-					Frames.back().Object->Values.Add(std::move(Frames.back().Key), TSharedPtr<FJsonValue>(Value));
+					++Cursor;
 				}
 				else
 				{
-					Frames.back().Items.Add(Value);
+					while (true)
+					{
+						if (Peek() != '"')
+						{
+							return Fail(TEXT("expected a field name in double quotes"));
+						}
+						if (!ReadString(PendingKeys.emplace_back()))
+						{
+							return false;
+						}
+						SkipWhitespace();
+						if (Peek() != ':')
+						{
+							return Fail(TEXT("expected ':' after a field name"));
+						}
+						++Cursor;
+						SkipWhitespace();
+						TSharedPtr<FJsonValue> Value;
+						if (!ReadValue(Value))
+						{
+							return false;
+						}
+						PendingValues.push_back(std::move(Value));
+						SkipWhitespace();
+						const unsigned char Next = Peek();
+						if (Next == '}')
+						{
+							++Cursor;
+							break;
+						}
+						if (Next != ',')
+						{
+							return Fail(TEXT("expected ',' or '}' after a field"));
+						}
+						++Cursor;
+						SkipWhitespace();
+					}
 				}
+
+				std::shared_ptr<FJsonObject> Object = std::make_shared<FJsonObject>();
+				const std::size_t Count = PendingKeys.size() - FirstKey;
+				Object->Values.Reserve(static_cast<int32>(Count));
+				for (std::size_t Index = 0; Index < Count; ++Index)
+				{
+					// A repeated key (in any letter case) replaces the earlier value where it stood.
+					Object->Values.Add(std::move(PendingKeys[FirstKey + Index]), std::move(PendingValues[FirstValue + Index]));
+				}
+				PendingKeys.resize(FirstKey);
+				PendingValues.resize(FirstValue);
+				OutValue = TSharedPtr<FJsonValue>(std::make_shared<FJsonValueObject>(TSharedPtr<FJsonObject>(std::move(Object))));
+				--Depth;
 				return true;
 			}
 
-			std::vector<FFrame> Frames;
+			bool ReadArray(TSharedPtr<FJsonValue>& OutValue)
+			{
+				if (!Enter())
+				{
+					return false;
+				}
+				const std::size_t FirstValue = PendingValues.size();
+				if (Peek() == ']')
+				{
+					++Cursor;
+				}
+				else
+				{
+					while (true)
+					{
+						TSharedPtr<FJsonValue> Value;
+						if (!ReadValue(Value))
+						{
+							return false;
+						}
+						PendingValues.push_back(std::move(Value));
+						SkipWhitespace();
+						const unsigned char Next = Peek();
+						if (Next == ']')
+						{
+							++Cursor;
+							break;
+						}
+						if (Next != ',')
+						{
+							return Fail(TEXT("expected ',' or ']' after an element"));
+						}
+						++Cursor;
+						SkipWhitespace();
+					}
+				}
+
+				TArray<TSharedPtr<FJsonValue>> Items;
+				Items.Reserve(static_cast<int32>(PendingValues.size() - FirstValue));
+				for (std::size_t Index = FirstValue; Index < PendingValues.size(); ++Index)
+				{
+					Items.Add(std::move(PendingValues[Index]));
+				}
+				PendingValues.resize(FirstValue);
+				OutValue = TSharedPtr<FJsonValue>(std::make_shared<FJsonValueArray>(std::move(Items)));
+				--Depth;
+				return true;
+			}
+
+			bool ReadNumber(TSharedPtr<FJsonValue>& OutValue)
+			{
+				const unsigned char* const Start = Cursor;
+				const bool bNegative = *Cursor == '-';
+				if (bNegative)
+				{
+					++Cursor;
+				}
+				if (!IsDigit(Peek()))
+				{
+					return Fail(TEXT("expected a digit"));
+				}
+				uint64 Whole = 0;
+				int32 Digits = 0;
+				if (*Cursor == '0')
+				{
+					++Cursor;
+					Digits = 1;
+				}
+				else
+				{
+					for (; IsDigit(Peek()); ++Cursor, ++Digits)
+					{
+						if (Digits < 19)
+						{
+							Whole = Whole * 10 + static_cast<uint64>(*Cursor - '0');
+						}
+					}
+				}
+				bool bWhole = true;
+				if (Peek() == '.')
+				{
+					++Cursor;
+					if (!IsDigit(Peek()))
+					{
+						return Fail(TEXT("expected a digit after the decimal point"));
+					}
+					while (IsDigit(Peek()))
+					{
+						++Cursor;
+					}
+					bWhole = false;
+				}
+				if (Peek() == 'e' || Peek() == 'E')
+				{
+					++Cursor;
+					if (Peek() == '+' || Peek() == '-')
+					{
+						++Cursor;
+					}
+					if (!IsDigit(Peek()))
+					{
+						return Fail(TEXT("expected a digit in the exponent"));
+					}
+					while (IsDigit(Peek()))
+					{
+						++Cursor;
+					}
+					bWhole = false;
+				}
+
+				double Number = 0.0;
+				if (bWhole && Digits <= 19)
+				{
+					// Exact, then rounded once; a negative zero is the integer 0.
+					Number = static_cast<double>(Whole);
+					if (bNegative && Whole != 0)
+					{
+						Number = -Number;
+					}
+				}
+				else
+				{
+					Number = ConvertNumber(reinterpret_cast<const char*>(Start), reinterpret_cast<const char*>(Cursor));
+					if (!std::isfinite(Number))
+					{
+						Cursor = Start;
+						return Fail(TEXT("number out of range"));
+					}
+				}
+				return Make<FJsonValueNumber>(OutValue, Number);
+			}
+
+			bool ReadString(FString& OutText)
+			{
+				++Cursor;
+				const unsigned char* const Start = Cursor;
+				while (Cursor < End && PlainBytes.bPlain[*Cursor])
+				{
+					++Cursor;
+				}
+				if (Cursor < End && *Cursor == '"')
+				{
+					OutText = FString(std::wstring(Start, Cursor));
+					++Cursor;
+					return true;
+				}
+				return ReadStringWithEscapes(Start, OutText);
+			}
+
+			// The rest of a string that holds an escape, a byte beyond ASCII or an error. The text
+			// never has more characters than the string has bytes, so it is written in place.
+			bool ReadStringWithEscapes(const unsigned char* Start, FString& OutText)
+			{
+				const unsigned char* Closing = Cursor;
+				while (Closing < End && *Closing != '"')
+				{
+					Closing += *Closing == '\\' && Closing + 1 < End ? 2 : 1;
+				}
+				std::wstring Text(static_cast<std::size_t>(Closing - Start), L'\0');
+				wchar_t* Out = std::copy(Start, Cursor, Text.data());
+				while (true)
+				{
+					if (Cursor == End)
+					{
+						return Fail(TEXT("string without its closing quote"));
+					}
+					const unsigned char Byte = *Cursor;
+					if (Byte == '"')
+					{
+						++Cursor;
+						break;
+					}
+					if (Byte < 0x20)
+					{
+						return Fail(TEXT("control character in a string"));
+					}
+					if (Byte == '\\')
+					{
+						uint32 CodePoint = 0;
+						if (!ReadEscape(CodePoint))
+						{
+							return false;
+						}
+						*Out++ = static_cast<wchar_t>(CodePoint);
+					}
+					else if (Byte < 0x80)
+					{
+						*Out++ = static_cast<wchar_t>(Byte);
+						++Cursor;
+					}
+					else
+					{
+						uint32 CodePoint = 0;
+						const int32 Taken = StringConvPrivate::DecodeUtf8(Begin, static_cast<std::size_t>(End - Begin), static_cast<std::size_t>(Cursor - Begin), CodePoint);
+						if (Taken == 0)
+						{
+							return Fail(TEXT("ill-formed UTF-8 in a string"));
+						}
+						*Out++ = static_cast<wchar_t>(CodePoint);
+						Cursor += Taken;
+					}
+				}
+				Text.resize(static_cast<std::size_t>(Out - Text.data()));
+				OutText = FString(std::move(Text));
+				return true;
+			}
+
+			// The four hex digits of a \u escape at the cursor, or -1.
+			int32 ReadHex4()
+			{
+				if (End - Cursor < 4)
+				{
+					return -1;
+				}
+				int32 Value = 0;
+				for (int32 Index = 0; Index < 4; ++Index)
+				{
+					const int32 Digit = HexValue(Cursor[Index]);
+					if (Digit < 0)
+					{
+						return -1;
+					}
+					Value = Value * 16 + Digit;
+				}
+				Cursor += 4;
+				return Value;
+			}
+
+			bool ReadEscape(uint32& OutCodePoint)
+			{
+				++Cursor;
+				if (Cursor == End)
+				{
+					return Fail(TEXT("string without its closing quote"));
+				}
+				const unsigned char Escaped = *Cursor++;
+				switch (Escaped)
+				{
+				case '"': OutCodePoint = '"'; return true;
+				case '\\': OutCodePoint = '\\'; return true;
+				case '/': OutCodePoint = '/'; return true;
+				case 'b': OutCodePoint = '\b'; return true;
+				case 'f': OutCodePoint = '\f'; return true;
+				case 'n': OutCodePoint = '\n'; return true;
+				case 'r': OutCodePoint = '\r'; return true;
+				case 't': OutCodePoint = '\t'; return true;
+				case 'u':
+					break;
+				default:
+					return Fail(TEXT("unknown escape in a string"));
+				}
+				const int32 First = ReadHex4();
+				if (First < 0)
+				{
+					return Fail(TEXT("\\u must be followed by four hex digits"));
+				}
+				if (First >= 0xDC00 && First <= 0xDFFF)
+				{
+					return Fail(TEXT("low surrogate without a high surrogate before it"));
+				}
+				if (First < 0xD800 || First > 0xDBFF)
+				{
+					OutCodePoint = static_cast<uint32>(First);
+					return true;
+				}
+				if (End - Cursor < 2 || Cursor[0] != '\\' || Cursor[1] != 'u')
+				{
+					return Fail(TEXT("high surrogate without a low surrogate after it"));
+				}
+				Cursor += 2;
+				const int32 Second = ReadHex4();
+				if (Second < 0)
+				{
+					return Fail(TEXT("\\u must be followed by four hex digits"));
+				}
+				if (Second < 0xDC00 || Second > 0xDFFF)
+				{
+					return Fail(TEXT("high surrogate without a low surrogate after it"));
+				}
+				OutCodePoint = 0x10000 + ((static_cast<uint32>(First) - 0xD800) << 10) + (static_cast<uint32>(Second) - 0xDC00);
+				return true;
+			}
+
+			const unsigned char* const Begin;
+			const unsigned char* Cursor;
+			const unsigned char* const End;
+			int32 Depth = 0;
+			// The keys and values of the objects and arrays being read, innermost last.
+			std::vector<FString> PendingKeys;
+			std::vector<TSharedPtr<FJsonValue>> PendingValues;
 		};
 
 		bool IsRootAsked(const FJsonValue& Value, ERoot Root)
@@ -131,10 +564,7 @@ namespace JsonSerializerPrivate
 			}
 			return false;
 		}
-	}
 
-	namespace
-	{
 		// Whether the bytes are UTF-8 that converting to TCHAR text keeps whole: no sequence
 		// that the conversion would turn into '?'.
 		bool IsWholeUtf8(const unsigned char* Data, std::size_t Count)
@@ -163,29 +593,24 @@ namespace JsonSerializerPrivate
 			try
 			{
 				static const char Empty[] = "";
-				const char* Begin = Bytes ? Bytes : Empty;
-				FTreeBuilder Builder;
-				const bool bParsed = FJson::sax_parse(Begin, Begin + Count, &Builder);
-				if (!bParsed || !Builder.Root.IsValid())
+				FReader Reader(Bytes ? Bytes : Empty, Bytes ? Count : 0);
+				TSharedPtr<FJsonValue> Value;
+				if (!Reader.ReadText(Value))
 				{
-					OutError = Builder.Error.IsEmpty() ? FString(TEXT("invalid JSON text")) : Builder.Error;
+					OutError = std::move(Reader.Error);
 					return false;
 				}
-				if (!IsRootAsked(*Builder.Root, Root))
+				if (!IsRootAsked(*Value, Root))
 				{
 					OutError = FString(Root == ERoot::Object ? TEXT("the text is not a JSON object") : TEXT("the text is not a JSON array"));
 					return false;
 				}
-				OutValue = Builder.Root;
+				OutValue = std::move(Value);
 				return true;
 			}
 			catch (const std::exception& Exception)
 			{
-				OutError = FromUtf8(Exception.what());
-			}
-			catch (...)
-			{
-				OutError = FString(TEXT("invalid JSON text"));
+				OutError = FString(StringConvPrivate::FromUtf8(Exception.what(), -1));
 			}
 			return false;
 		}
@@ -206,7 +631,7 @@ namespace JsonSerializerPrivate
 		}
 		catch (const std::exception& Exception)
 		{
-			OutError = FromUtf8(Exception.what());
+			OutError = FString(StringConvPrivate::FromUtf8(Exception.what(), -1));
 			return false;
 		}
 		return ParseBytes(Bytes.data(), Bytes.size(), Root, OutValue, OutError);
@@ -215,14 +640,20 @@ namespace JsonSerializerPrivate
 	bool Parse(const UTF8CHAR* Bytes, int32 Length, ERoot Root, TSharedPtr<FJsonValue>& OutValue, FString& OutError)
 	{
 		const std::size_t Count = Bytes && Length > 0 ? static_cast<std::size_t>(Length) : 0;
-		// Read where they are unless converting them to TCHAR text would change them or could
-		// make them too long: then the text read is that conversion, as it always was.
+		OutError.Empty();
+		// Read where they are. Bytes that converting to TCHAR text would change (each invalid
+		// sequence to '?'), and text that could be too long, read as that conversion. A reading
+		// that succeeds has found every byte it used well-formed, so the bytes are looked at
+		// for that only after a failure.
+		if (Length <= MaxTextLength && ParseBytes(Bytes, Count, Root, OutValue, OutError))
+		{
+			return true;
+		}
 		if (Length > MaxTextLength || !IsWholeUtf8(reinterpret_cast<const unsigned char*>(Bytes), Count))
 		{
 			const std::wstring Text = StringConvPrivate::FromUtf8(Bytes, static_cast<int32>(Count));
 			return Parse(Text.data(), static_cast<int32>(Text.size()), Root, OutValue, OutError);
 		}
-		OutError.Empty();
-		return ParseBytes(reinterpret_cast<const char*>(Bytes), Count, Root, OutValue, OutError);
+		return false;
 	}
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using JsonTest::ReadObject;
@@ -40,6 +41,13 @@ namespace
 	FString NestedArrays(int32 Depth)
 	{
 		return Repeat(TEXT("["), Depth) + Repeat(TEXT("]"), Depth);
+	}
+
+	// The bytes of a literal, zero bytes inside it included.
+	template <std::size_t Size>
+	std::string AllBytes(const char (&Literal)[Size])
+	{
+		return std::string(Literal, Size - 1);
 	}
 }
 
@@ -132,6 +140,12 @@ TEST(FJsonSerializer, InvalidTextFailsWithAMessage)
 		TEXT("{\"a\": \"\\uD800\"}"),
 		TEXT("{\"a\": \"\\uDC00\"}"),
 		TEXT("{\"a\": \"\\uD83D\\u0041\"}"),
+		TEXT("{\"a\": \"\\uD83D\"}"),
+		TEXT("{\"a\": \"\u00e9\\u12\"}"),
+		TEXT("\"\u00e9\\"),
+		TEXT("\"\\u00e9"),
+		TEXT("\"\\"),
+		TEXT("[\"\u00e9\\q\"]"),
 		TEXT("/* note */ {}"),
 		TEXT("{\"a\": 1} // note"),
 	};
@@ -174,6 +188,14 @@ TEST(FJsonSerializer, NumbersReadAsDoubles)
 		{TEXT("18446744073709551615"), 18446744073709551615.0},
 		{TEXT("123456789012345678901234567890"), 1.2345678901234568e29},
 		{TEXT("1e308"), 1e308},
+		{TEXT("99999999999999999999"), 1e20},
+		{TEXT("-9223372036854775809"), -9223372036854775808.0},
+		{TEXT("0.1000000000000000055511151231257827021181583404541015625"), 0.1},
+		{TEXT("2.2250738585072011e-308"), 2.2250738585072011e-308},
+		{TEXT("1.7976931348623157e308"), 1.7976931348623157e308},
+		{TEXT("4.9e-324"), 4.9e-324},
+		{TEXT("-1e-400"), -0.0},
+		{TEXT("-0.0"), -0.0},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -181,6 +203,8 @@ TEST(FJsonSerializer, NumbersReadAsDoubles)
 		ASSERT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Case.Text), Value)) << Case.Text;
 		EXPECT_EQ(Value->Type, EJson::Number);
 		EXPECT_EQ(Value->AsNumber(), Case.Expected) << Case.Text;
+		// A whole number is read exactly first, so "-0" is the integer 0; a fraction keeps its sign.
+		EXPECT_EQ(std::signbit(Value->AsNumber()), std::signbit(Case.Expected)) << Case.Text;
 	}
 }
 
@@ -260,6 +284,44 @@ TEST(FJsonSerializer, Utf8BytesReadAsTheirConversionToTcharText)
 		if (bFromText)
 		{
 			EXPECT_EQ(JsonTest::Condensed(FromBytes.ToSharedRef()).GetStdString(), JsonTest::Condensed(FromText.ToSharedRef()).GetStdString()) << Bytes;
+		}
+	}
+}
+
+// Both readers take a UTF-8 byte order mark at the very start only, and a zero byte where a
+// token could start ends the text: what follows it is not read.
+TEST(FJsonSerializer, AByteOrderMarkMayOpenTheTextAndAZeroByteEndsIt)
+{
+	struct FCase
+	{
+		std::string Bytes;
+		const wchar_t* Expected;
+	};
+	const FCase Cases[] = {
+		{"\xEF\xBB\xBF{\"a\": 1}", L"{\"a\":1}"},
+		{"\xEF\xBB\xBF \xEF\xBB\xBF{}", nullptr},
+		{" \xEF\xBB\xBF{}", nullptr},
+		{"\xEF\xBB{}", nullptr},
+		{AllBytes("{\"a\": [1, 2]}\0{\"b\""), L"{\"a\":[1,2]}"},
+		{AllBytes("{\"a\": [1, 2]} \0 \xFF"), L"{\"a\":[1,2]}"},
+		{AllBytes("{\"a\": [1,\0]}"), nullptr},
+		{AllBytes("{\"a\": \"x\0\"}"), nullptr},
+		{AllBytes("\0{}"), nullptr},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FUTF8ToTCHAR Converted(Case.Bytes.data(), static_cast<int32>(Case.Bytes.size()));
+		const FString Text = FString::ConstructFromPtrSize(Converted.Get(), Converted.Length());
+		TSharedPtr<FJsonObject> FromText;
+		TSharedPtr<FJsonObject> FromBytes;
+		const bool bFromText = FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), FromText);
+		const bool bFromBytes = FJsonSerializer::Deserialize(TJsonReaderFactory<UTF8CHAR>::CreateFromView(FUtf8StringView(Case.Bytes.data(), static_cast<int32>(Case.Bytes.size()))), FromBytes);
+		ASSERT_EQ(bFromText, Case.Expected != nullptr) << Case.Bytes;
+		ASSERT_EQ(bFromBytes, bFromText) << Case.Bytes;
+		if (Case.Expected)
+		{
+			EXPECT_EQ(JsonTest::Condensed(FromText.ToSharedRef()).GetStdString(), Case.Expected) << Case.Bytes;
+			EXPECT_EQ(JsonTest::Condensed(FromBytes.ToSharedRef()).GetStdString(), Case.Expected) << Case.Bytes;
 		}
 	}
 }
