@@ -8,6 +8,35 @@ enum class EBase64Mode : uint8
 	Standard,
 };
 
+namespace Base64Private
+{
+	// The 6-bit value of each ASCII character of the alphabet, -1 for the others.
+	struct FSextets
+	{
+		int8 Values[128] = {};
+
+		constexpr FSextets()
+		{
+			for (int32 Character = 0; Character < 128; ++Character)
+			{
+				Values[Character] = -1;
+			}
+			for (int32 Letter = 0; Letter < 26; ++Letter)
+			{
+				Values['A' + Letter] = static_cast<int8>(Letter);
+				Values['a' + Letter] = static_cast<int8>(26 + Letter);
+			}
+			for (int32 Digit = 0; Digit < 10; ++Digit)
+			{
+				Values['0' + Digit] = static_cast<int8>(52 + Digit);
+			}
+			Values['+'] = 62;
+			Values['/'] = 63;
+		}
+	};
+	inline constexpr FSextets Sextets;
+}
+
 // Base64 text of bytes and back. Decoding is strict: any character outside the alphabet, a
 // length that is not a multiple of four, or padding anywhere but at the end fails; the empty
 // text decodes to no bytes.
@@ -46,9 +75,27 @@ struct FBase64
 		}
 		const uint32 Size = GetDecodedDataSize(Source, Length);
 		const uint32 Padding = Length / 4 * 3 - Size;
-		for (uint32 Start = 0; Start < Length; Start += 4)
+		// Every group but the last is four characters of the alphabet: one test for the four.
+		const uint32 Whole = Length == 0 ? 0 : Length - 4;
+		for (uint32 Start = 0; Start < Whole; Start += 4)
 		{
-			const uint32 Characters = Start + 4 == Length ? 4 - Padding : 4;
+			const int32 First = SextetOf(static_cast<uint32>(Source[Start]));
+			const int32 Second = SextetOf(static_cast<uint32>(Source[Start + 1]));
+			const int32 Third = SextetOf(static_cast<uint32>(Source[Start + 2]));
+			const int32 Fourth = SextetOf(static_cast<uint32>(Source[Start + 3]));
+			if ((First | Second | Third | Fourth) < 0)
+			{
+				return false; // outside the alphabet, or '=' before the end
+			}
+			const uint32 Bits = (static_cast<uint32>(First) << 18) | (static_cast<uint32>(Second) << 12) | (static_cast<uint32>(Third) << 6) | static_cast<uint32>(Fourth);
+			*Dest++ = static_cast<uint8>(Bits >> 16);
+			*Dest++ = static_cast<uint8>((Bits >> 8) & 0xFF);
+			*Dest++ = static_cast<uint8>(Bits & 0xFF);
+		}
+		// The last group, with its padding.
+		for (uint32 Start = Whole; Start < Length; Start += 4)
+		{
+			const uint32 Characters = 4 - Padding;
 			uint32 Bits = 0;
 			for (uint32 Offset = 0; Offset < 4; ++Offset)
 			{
@@ -85,26 +132,6 @@ private:
 	// The 6-bit value of a character of the alphabet, or -1.
 	static int32 SextetOf(uint32 Character)
 	{
-		if (Character >= 'A' && Character <= 'Z')
-		{
-			return static_cast<int32>(Character - 'A');
-		}
-		if (Character >= 'a' && Character <= 'z')
-		{
-			return static_cast<int32>(Character - 'a') + 26;
-		}
-		if (Character >= '0' && Character <= '9')
-		{
-			return static_cast<int32>(Character - '0') + 52;
-		}
-		if (Character == '+')
-		{
-			return 62;
-		}
-		if (Character == '/')
-		{
-			return 63;
-		}
-		return -1;
+		return Character < 128 ? Base64Private::Sextets.Values[Character] : -1;
 	}
 };

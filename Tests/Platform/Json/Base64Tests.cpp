@@ -70,6 +70,9 @@ TEST(FBase64, DecodingRefusesAnythingButCompleteStandardText)
 		TEXT("Zm9_"),
 		TEXT("Zm9."),
 		TEXT("Zm9\u00e9"),
+		TEXT("Zm9\u0176Zm9v"),
+		TEXT("Zm9vZm9\u0176"),
+		TEXT("Zm9vZ=9vZm9v"),
 		TEXT("'Zm9v'"),
 	};
 	for (const TCHAR* Text : Invalid)
