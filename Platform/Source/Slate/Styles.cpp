@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 const FName FTextBlockStyle::TypeName(TEXT("FTextBlockStyle"));
 const FName FButtonStyle::TypeName(TEXT("FButtonStyle"));
@@ -23,22 +24,28 @@ namespace
 	};
 
 	// Every text block asks these of its font on each change, and a program uses a handful of
-	// typefaces: the last one's traits are kept.
+	// typefaces: each one's traits are worked out once.
 	uint8 TypefaceTraits(const FName& Typeface)
 	{
-		thread_local FName LastTypeface;
-		thread_local uint8 LastTraits = 0;
-		thread_local bool bKnown = false;
-		if (!bKnown || !(Typeface == LastTypeface))
+		struct FKnownTypeface
 		{
-			const FString Text = Typeface.ToString();
-			LastTraits = (Text.Contains(TEXT("Bold")) ? TypefaceBold : 0)
-				| (Text.Contains(TEXT("Italic")) ? TypefaceItalic : 0)
-				| (Text.Contains(TEXT("Mono")) ? TypefaceMono : 0);
-			LastTypeface = Typeface;
-			bKnown = true;
+			FName Name;
+			uint8 Traits;
+		};
+		thread_local std::vector<FKnownTypeface> Known;
+		for (const FKnownTypeface& Entry : Known)
+		{
+			if (Entry.Name == Typeface)
+			{
+				return Entry.Traits;
+			}
 		}
-		return LastTraits;
+		const FString Text = Typeface.ToString();
+		const uint8 Traits = (Text.Contains(TEXT("Bold")) ? TypefaceBold : 0)
+			| (Text.Contains(TEXT("Italic")) ? TypefaceItalic : 0)
+			| (Text.Contains(TEXT("Mono")) ? TypefaceMono : 0);
+		Known.push_back({Typeface, Traits});
+		return Traits;
 	}
 }
 

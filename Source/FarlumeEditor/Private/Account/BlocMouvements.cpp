@@ -9,6 +9,16 @@
 
 namespace
 {
+	// A movement's keys, made once: the list has hundreds of rows, and each key would otherwise
+	// be a new string.
+	const FString CleMontant(TEXT("montant"));
+	const FString CleCents(TEXT("cents"));
+	const FString CleDate(TEXT("date"));
+	const FString CleLibelle(TEXT("libelle"));
+	const FString CleNature(TEXT("nature"));
+	const FString CleDetail(TEXT("detail"));
+	const FString Tiret(TEXT("—"));
+
 	// The amount's colour comes from the back end's own text: a credit starts with "+", a debit
 	// with the minus sign U+2212; anything else is shown as neutral.
 	FLinearColor CouleurMontant(const FString& Montant)
@@ -26,21 +36,23 @@ namespace
 
 	TSharedRef<SWidget> LigneMouvement(const ReponsePont& Mouvement)
 	{
-		const FString Montant = TexteChamp(Mouvement, TEXT("montant"), FString());
-		const FString MontantAffiche = TexteChamp(Mouvement, TEXT("montant"), FormaterMontant(NombreChamp(Mouvement, TEXT("cents"), -1.0)));
+		const FString Montant = TexteChamp(Mouvement, CleMontant, FString());
+		// The amount in cents is only formatted for a movement without its own text.
+		const FString MontantAffiche = ChampPresent(Mouvement, CleMontant) ? Montant : FormaterMontant(NombreChamp(Mouvement, CleCents, -1.0));
+		const FString Nature = ChampPresent(Mouvement, CleLibelle) ? FString() : TexteChamp(Mouvement, CleNature, Tiret);
 
 		return SNew(SHorizontalBox)
 			+ SHorizontalBox::Slot().FillWidth(0.2f)
 			[
-				BlocTexte(TexteChamp(Mouvement, TEXT("date"), TEXT("—")), 9, CouleurSecondaire, false)
+				BlocTexte(TexteChamp(Mouvement, CleDate, Tiret), 9, CouleurSecondaire, false)
 			]
 			+ SHorizontalBox::Slot().FillWidth(0.2f)
 			[
-				BlocTexte(TexteChamp(Mouvement, TEXT("libelle"), TexteChamp(Mouvement, TEXT("nature"), TEXT("—"))), 10, CouleurTexte, false)
+				BlocTexte(TexteChamp(Mouvement, CleLibelle, Nature), 10, CouleurTexte, false)
 			]
 			+ SHorizontalBox::Slot().FillWidth(0.4f)
 			[
-				BlocTexte(TexteChamp(Mouvement, TEXT("detail"), FString()), 9, CouleurSecondaire, false)
+				BlocTexte(TexteChamp(Mouvement, CleDetail, FString()), 9, CouleurSecondaire, false)
 			]
 			+ SHorizontalBox::Slot().FillWidth(0.2f).HAlign(HAlign_Right)
 			[

@@ -148,17 +148,32 @@ FString EncoderArgument(const FString& Texte)
 	return FBase64::Encode(reinterpret_cast<const uint8*>(Utf8.Get()), Utf8.Length());
 }
 
+namespace
+{
+	// The field's value, or null when the reply, the field or its value is missing. Found in
+	// place: every text of every page comes through here, a new reference each time would
+	// only be taken and dropped.
+	const FJsonValue* ValeurChamp(const ReponsePont& Reponse, const FString& Cle)
+	{
+		if (!Reponse.IsValid())
+		{
+			return nullptr;
+		}
+		const TSharedPtr<FJsonValue>* Trouvee = Reponse->Values.Find(Cle);
+		const FJsonValue* Valeur = Trouvee ? Trouvee->Get() : nullptr;
+		return Valeur == nullptr || Valeur->IsNull() ? nullptr : Valeur;
+	}
+}
+
+bool ChampPresent(const ReponsePont& Reponse, const FString& Cle)
+{
+	return ValeurChamp(Reponse, Cle) != nullptr;
+}
+
 FString TexteChamp(const ReponsePont& Reponse, const FString& Cle, const FString& Defaut)
 {
-	if (!Reponse.IsValid())
-	{
-		return Defaut;
-	}
-	// Found in place: every text of every page comes through here, a new reference each time
-	// would only be taken and dropped.
-	const TSharedPtr<FJsonValue>* Trouvee = Reponse->Values.Find(Cle);
-	const FJsonValue* Valeur = Trouvee ? Trouvee->Get() : nullptr;
-	if (Valeur == nullptr || Valeur->IsNull())
+	const FJsonValue* Valeur = ValeurChamp(Reponse, Cle);
+	if (Valeur == nullptr)
 	{
 		return Defaut;
 	}

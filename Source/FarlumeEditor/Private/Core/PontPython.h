@@ -25,6 +25,9 @@ ReponsePont DecoderResultatPython(const FString& Resultat);
 /** The standard Base64 of the text's UTF-8 bytes, to be placed between single quotes in a call text. */
 FString EncoderArgument(const FString& Texte);
 
+/** True when the reply has the field with a value other than null: TexteChamp then reads it rather than give its default. */
+bool ChampPresent(const ReponsePont& Reponse, const FString& Cle);
+
 /** A reply field as display text: the default when the reply, the field or its value is missing. */
 FString TexteChamp(const ReponsePont& Reponse, const FString& Cle, const FString& Defaut);
 

@@ -13,6 +13,20 @@
 
 namespace
 {
+	// A job's and a shot's keys, made once: the list has hundreds of rows, and each key would
+	// otherwise be a new string.
+	const FString CleNom(TEXT("nom"));
+	const FString CleDetail(TEXT("detail"));
+	const FString CleDossierSortie(TEXT("dossier_sortie"));
+	const FString CleEtat(TEXT("etat"));
+	const FString CleCouleur(TEXT("couleur"));
+	const FString CleCoche(TEXT("coche"));
+	const FString CleIndex(TEXT("index"));
+	const FString ClePlans(TEXT("plans"));
+	const FString CleId(TEXT("id"));
+	const FString CleImages(TEXT("images"));
+	const FString Tiret(TEXT("—"));
+
 	FString TexteListeVide()
 	{
 		return TexteLangue(
@@ -43,31 +57,31 @@ namespace
 				+ SVerticalBox::Slot()
 				.AutoHeight()
 				[
-					BlocTexte(TexteChamp(Job, TEXT("nom"), TEXT("—")), 11, CouleurTexte, true)
+					BlocTexte(TexteChamp(Job, CleNom, Tiret), 11, CouleurTexte, true)
 				]
 				+ SVerticalBox::Slot()
 				.AutoHeight()
 				[
-					BlocTexte(TexteChamp(Job, TEXT("detail"), TEXT("—")), 9, CouleurSecondaire, false)
+					BlocTexte(TexteChamp(Job, CleDetail, Tiret), 9, CouleurSecondaire, false)
 				]
 				+ SVerticalBox::Slot()
 				.AutoHeight()
 				[
-					BlocTexte(TexteDossierSortie(TexteChamp(Job, TEXT("dossier_sortie"), TEXT("—"))), 9, CouleurSecondaire, false)
+					BlocTexte(TexteDossierSortie(TexteChamp(Job, CleDossierSortie, Tiret)), 9, CouleurSecondaire, false)
 				]
 			]
 			+ SHorizontalBox::Slot()
 			.AutoWidth()
 			.VAlign(VAlign_Center)
 			[
-				BlocTexte(TexteChamp(Job, TEXT("etat"), TEXT("—")), 9, CouleurEtat(TexteChamp(Job, TEXT("couleur"), TEXT("—"))), false)
+				BlocTexte(TexteChamp(Job, CleEtat, Tiret), 9, CouleurEtat(TexteChamp(Job, CleCouleur, Tiret)), false)
 			];
 	}
 
 	ECheckBoxState EtatCoche(const TSharedPtr<FJsonObject>& Objet)
 	{
 		bool bCoche = false;
-		Objet->TryGetBoolField(TEXT("coche"), bCoche);
+		Objet->TryGetBoolField(CleCoche, bCoche);
 		return bCoche ? ECheckBoxState::Checked : ECheckBoxState::Unchecked;
 	}
 }
@@ -75,7 +89,7 @@ namespace
 FString TextePlanImages(const FString& Identifiant, const TSharedPtr<FJsonObject>& Plan)
 {
 	return TexteLangueFormat(TEXT("%s · %s images"), TEXT("%s · %s frames"), TEXT("%s · %s fotogramas"), TEXT("%s · %s Bilder"),
-		TEXT("%s · %s フレーム"), TEXT("%s · %s 帧"), TEXT("%s · %s 프레임"), *Identifiant, *TexteChamp(Plan, TEXT("images"), TEXT("—")));
+		TEXT("%s · %s フレーム"), TEXT("%s · %s 帧"), TEXT("%s · %s 프레임"), *Identifiant, *TexteChamp(Plan, CleImages, Tiret));
 }
 
 TSharedRef<SWidget> ConstruireListeJobs(SFarlumeFenetre& Fenetre)
@@ -96,7 +110,7 @@ TSharedRef<SWidget> ConstruireListeJobs(SFarlumeFenetre& Fenetre)
 
 	for (const TSharedPtr<FJsonObject>& Job : Jobs)
 	{
-		const int32 Index = EntierChamp(Job, TEXT("index"), 0);
+		const int32 Index = EntierChamp(Job, CleIndex, 0);
 
 		Liste->AddSlot()
 			.AutoHeight()
@@ -111,12 +125,12 @@ TSharedRef<SWidget> ConstruireListeJobs(SFarlumeFenetre& Fenetre)
 			];
 
 		// A job of a single shot is ticked as a whole.
-		const TArray<TSharedPtr<FJsonObject>> Plans = ObjetsDuTableau(Job, TEXT("plans"));
+		const TArray<TSharedPtr<FJsonObject>> Plans = ObjetsDuTableau(Job, ClePlans);
 		if (Plans.Num() > 1)
 		{
 			for (const TSharedPtr<FJsonObject>& Plan : Plans)
 			{
-				const FString Identifiant = TexteChamp(Plan, TEXT("id"), TEXT("—"));
+				const FString Identifiant = TexteChamp(Plan, CleId, Tiret);
 				Liste->AddSlot()
 					.AutoHeight()
 					.Padding(FMargin(28.0f, 0.0f, 0.0f, 2.0f))
