@@ -194,6 +194,33 @@ namespace JsonSerializerPrivate
 				return true;
 			}
 
+			// A value of the object or array being read, kept until that one is complete.
+			bool ReadPendingValue()
+			{
+				TSharedPtr<FJsonValue> Value;
+				if (!ReadValue(Value))
+				{
+					return false;
+				}
+				PendingValues.push_back(std::move(Value));
+				return true;
+			}
+
+			// After an element: the closing bracket, or a comma and the next element.
+			bool ReadAfterElement(unsigned char Closing, const TCHAR* Expected, bool& bOutClosed)
+			{
+				SkipWhitespace();
+				const unsigned char Next = Peek();
+				bOutClosed = Next == Closing;
+				if (!bOutClosed && Next != ',')
+				{
+					return Fail(Expected);
+				}
+				++Cursor;
+				SkipWhitespace();
+				return true;
+			}
+
 			bool ReadObject(TSharedPtr<FJsonValue>& OutValue)
 			{
 				if (!Enter())
@@ -202,48 +229,31 @@ namespace JsonSerializerPrivate
 				}
 				const std::size_t FirstKey = PendingKeys.size();
 				const std::size_t FirstValue = PendingValues.size();
-				if (Peek() == '}')
+				bool bClosed = Peek() == '}';
+				if (bClosed)
 				{
 					++Cursor;
 				}
-				else
+				while (!bClosed)
 				{
-					while (true)
+					if (Peek() != '"')
 					{
-						if (Peek() != '"')
-						{
-							return Fail(TEXT("expected a field name in double quotes"));
-						}
-						if (!ReadString(PendingKeys.emplace_back()))
-						{
-							return false;
-						}
-						SkipWhitespace();
-						if (Peek() != ':')
-						{
-							return Fail(TEXT("expected ':' after a field name"));
-						}
-						++Cursor;
-						SkipWhitespace();
-						TSharedPtr<FJsonValue> Value;
-						if (!ReadValue(Value))
-						{
-							return false;
-						}
-						PendingValues.push_back(std::move(Value));
-						SkipWhitespace();
-						const unsigned char Next = Peek();
-						if (Next == '}')
-						{
-							++Cursor;
-							break;
-						}
-						if (Next != ',')
-						{
-							return Fail(TEXT("expected ',' or '}' after a field"));
-						}
-						++Cursor;
-						SkipWhitespace();
+						return Fail(TEXT("expected a field name in double quotes"));
+					}
+					if (!ReadString(PendingKeys.emplace_back()))
+					{
+						return false;
+					}
+					SkipWhitespace();
+					if (Peek() != ':')
+					{
+						return Fail(TEXT("expected ':' after a field name"));
+					}
+					++Cursor;
+					SkipWhitespace();
+					if (!ReadPendingValue() || !ReadAfterElement('}', TEXT("expected ',' or '}' after a field"), bClosed))
+					{
+						return false;
 					}
 				}
 
@@ -269,33 +279,16 @@ namespace JsonSerializerPrivate
 					return false;
 				}
 				const std::size_t FirstValue = PendingValues.size();
-				if (Peek() == ']')
+				bool bClosed = Peek() == ']';
+				if (bClosed)
 				{
 					++Cursor;
 				}
-				else
+				while (!bClosed)
 				{
-					while (true)
+					if (!ReadPendingValue() || !ReadAfterElement(']', TEXT("expected ',' or ']' after an element"), bClosed))
 					{
-						TSharedPtr<FJsonValue> Value;
-						if (!ReadValue(Value))
-						{
-							return false;
-						}
-						PendingValues.push_back(std::move(Value));
-						SkipWhitespace();
-						const unsigned char Next = Peek();
-						if (Next == ']')
-						{
-							++Cursor;
-							break;
-						}
-						if (Next != ',')
-						{
-							return Fail(TEXT("expected ',' or ']' after an element"));
-						}
-						++Cursor;
-						SkipWhitespace();
+						return false;
 					}
 				}
 
