@@ -1,6 +1,7 @@
 #include "Containers/UnrealString.h"
 #include "UnicodeLocale.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cwchar>
@@ -431,8 +432,110 @@ FString FString::Join(const TArray<FString>& Parts, const TCHAR* Separator)
 	return Result;
 }
 
+namespace
+{
+	// Formats made only of plain conversions (%s, %c, %d, %i, %u, with l or ll before a number,
+	// no flags, width or precision) are written here directly; the C library's wide printf is
+	// slow, and pages format hundreds of such texts.
+	bool IsPlainFormat(const TCHAR* Format)
+	{
+		for (const TCHAR* Cursor = Format; *Cursor; ++Cursor)
+		{
+			if (*Cursor != L'%')
+			{
+				continue;
+			}
+			++Cursor;
+			if (*Cursor == L'%')
+			{
+				continue;
+			}
+			const bool bLength = *Cursor == L'l';
+			if (bLength)
+			{
+				Cursor += Cursor[1] == L'l' ? 2 : 1;
+			}
+			const bool bNumber = *Cursor == L'd' || *Cursor == L'i' || *Cursor == L'u';
+			if (!(bNumber || (!bLength && (*Cursor == L's' || *Cursor == L'c'))))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	template <typename IntegerType>
+	void AppendInteger(std::wstring& Out, IntegerType Value)
+	{
+		char Digits[24];
+		const std::to_chars_result End = std::to_chars(Digits, Digits + sizeof(Digits), Value);
+		Out.append(Digits, End.ptr);
+	}
+
+	void AppendPlain(std::wstring& Out, const TCHAR* Format, va_list Args)
+	{
+		for (const TCHAR* Cursor = Format; *Cursor; ++Cursor)
+		{
+			if (*Cursor != L'%')
+			{
+				Out += *Cursor;
+				continue;
+			}
+			++Cursor;
+			int Longs = 0;
+			while (*Cursor == L'l')
+			{
+				++Longs;
+				++Cursor;
+			}
+			switch (*Cursor)
+			{
+			case L'%':
+				Out += L'%';
+				break;
+			case L's':
+			{
+				const TCHAR* Text = va_arg(Args, const TCHAR*);
+				Out += Text ? Text : L"(null)";
+				break;
+			}
+			case L'c':
+				Out += static_cast<TCHAR>(va_arg(Args, wint_t));
+				break;
+			case L'u':
+				if (Longs == 2) { AppendInteger(Out, va_arg(Args, unsigned long long)); }
+				else if (Longs == 1) { AppendInteger(Out, va_arg(Args, unsigned long)); }
+				else { AppendInteger(Out, va_arg(Args, unsigned int)); }
+				break;
+			default:
+				if (Longs == 2) { AppendInteger(Out, va_arg(Args, long long)); }
+				else if (Longs == 1) { AppendInteger(Out, va_arg(Args, long)); }
+				else { AppendInteger(Out, va_arg(Args, int)); }
+				break;
+			}
+		}
+	}
+}
+
 FString FString::PrintfImpl(const TCHAR* Format, ...)
 {
+	if (Format && IsPlainFormat(Format))
+	{
+		// Written where the room is kept, then copied once at its final size.
+		thread_local std::wstring Plain;
+		Plain.clear();
+		va_list Args;
+		va_start(Args, Format);
+		AppendPlain(Plain, Format, Args);
+		va_end(Args);
+		FString Result(std::wstring(Plain.data(), Plain.size()));
+		if (Plain.capacity() > 4096)
+		{
+			Plain = std::wstring();
+		}
+		return Result;
+	}
+
 	// Kept from one call to the next: every page formats hundreds of texts, and a format's
 	// conversion or its output rarely needs more room than the last one had.
 	constexpr std::size_t KeptBufferSize = 4096;

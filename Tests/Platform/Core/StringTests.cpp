@@ -1,5 +1,6 @@
 #include "CoreMinimal.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 TEST(FString, EqualityAndHashingIgnoreCaseAsTheEngineDoes)
@@ -37,6 +38,11 @@ TEST(FString, PrintfTakesWideStringsForPercentS)
 		{FString::Printf(TEXT("%d %%"), 40), TEXT("40 %")},
 		{FString::Printf(TEXT("%c%s"), L'é', TEXT("t")), TEXT("ét")},
 		{FString::Printf(TEXT("%s"), TEXT("")), TEXT("")},
+		{FString::Printf(TEXT("%d %i %u"), INT_MIN, INT_MAX, UINT_MAX), TEXT("-2147483648 2147483647 4294967295")},
+		{FString::Printf(TEXT("%ld %lu %llu"), -1L, 1UL, ULLONG_MAX), TEXT("-1 1 18446744073709551615")},
+		{FString::Printf(TEXT("%s|%s"), static_cast<const TCHAR*>(nullptr), TEXT("x")), TEXT("(null)|x")},
+		{FString::Printf(TEXT("%s · %s images, %5d%%"), TEXT("plan"), TEXT("12"), 42), TEXT("plan · 12 images,    42%")},
+		{FString::Printf(TEXT("%x %s"), 255u, TEXT("y")), TEXT("ff y")},
 	};
 	for (const FCase& Case : Cases)
 	{
