@@ -130,6 +130,20 @@ namespace JsonSerializerPrivate
 				return false;
 			}
 
+			// Passes one or more digits; fails with this message when there is none.
+			bool SkipDigits(const TCHAR* WhatIfNone)
+			{
+				if (!IsDigit(Peek()))
+				{
+					return Fail(WhatIfNone);
+				}
+				while (IsDigit(Peek()))
+				{
+					++Cursor;
+				}
+				return true;
+			}
+
 			bool ReadValue(TSharedPtr<FJsonValue>& OutValue)
 			{
 				switch (Peek())
@@ -337,13 +351,9 @@ namespace JsonSerializerPrivate
 				if (Peek() == '.')
 				{
 					++Cursor;
-					if (!IsDigit(Peek()))
+					if (!SkipDigits(TEXT("expected a digit after the decimal point")))
 					{
-						return Fail(TEXT("expected a digit after the decimal point"));
-					}
-					while (IsDigit(Peek()))
-					{
-						++Cursor;
+						return false;
 					}
 					bWhole = false;
 				}
@@ -354,13 +364,9 @@ namespace JsonSerializerPrivate
 					{
 						++Cursor;
 					}
-					if (!IsDigit(Peek()))
+					if (!SkipDigits(TEXT("expected a digit in the exponent")))
 					{
-						return Fail(TEXT("expected a digit in the exponent"));
-					}
-					while (IsDigit(Peek()))
-					{
-						++Cursor;
+						return false;
 					}
 					bWhole = false;
 				}
