@@ -219,36 +219,41 @@ TEST(TextLayoutShapeCache, SameSettingsReuseTheShapingAndOtherSettingsGetTheirOw
 	EXPECT_EQ(First.GetCaretRect(20).X, Caret.X);
 }
 
-TEST(TextLayoutShapeCache, StaysBoundedInEntriesAndTextAndKeepsNoLongText)
+namespace
 {
-	FTextLayout::ClearShapeCache();
-	auto Shape = [](const std::string& Text)
+	// How many times a new layout of this text had to shape it (0 when the shared cache had it).
+	int ShapeCountOf(const std::string& Text)
 	{
 		FTextLayout Layout;
 		Layout.SetText(Text);
 		Layout.GetSize();
 		return Layout.GetShapeCount();
-	};
+	}
+}
+
+TEST(TextLayoutShapeCache, StaysBoundedInEntriesAndTextAndKeepsNoLongText)
+{
+	FTextLayout::ClearShapeCache();
 	const int Count = FTextLayout::ShapeCacheCapacity + 10;
 	for (int Index = 0; Index < Count; ++Index)
 	{
-		Shape("Job " + std::to_string(Index));
+		ShapeCountOf("Job " + std::to_string(Index));
 	}
 	EXPECT_EQ(FTextLayout::GetShapeCacheEntryCount(), FTextLayout::ShapeCacheCapacity);
 	// The oldest texts left first; the newest are still there.
-	EXPECT_EQ(Shape("Job " + std::to_string(Count - 1)), 0);
-	EXPECT_EQ(Shape("Job 0"), 1);
+	EXPECT_EQ(ShapeCountOf("Job " + std::to_string(Count - 1)), 0);
+	EXPECT_EQ(ShapeCountOf("Job 0"), 1);
 
 	const std::string Long(static_cast<size_t>(FTextLayout::MaxCachedTextBytes) + 1, 'x');
-	EXPECT_EQ(Shape(Long), 1);
-	EXPECT_EQ(Shape(Long), 1);
+	EXPECT_EQ(ShapeCountOf(Long), 1);
+	EXPECT_EQ(ShapeCountOf(Long), 1);
 
 	FTextLayout::ClearShapeCache();
 	EXPECT_EQ(FTextLayout::GetShapeCacheEntryCount(), 0);
 	const int Largest = FTextLayout::ShapeCacheTextBudgetBytes / FTextLayout::MaxCachedTextBytes;
 	for (int Index = 0; Index < Largest + 5; ++Index)
 	{
-		Shape(std::to_string(Index) + std::string(static_cast<size_t>(FTextLayout::MaxCachedTextBytes) - 8, 'y'));
+		ShapeCountOf(std::to_string(Index) + std::string(static_cast<size_t>(FTextLayout::MaxCachedTextBytes) - 8, 'y'));
 	}
 	EXPECT_LE(FTextLayout::GetShapeCacheEntryCount(), Largest + 1);
 	EXPECT_GE(FTextLayout::GetShapeCacheEntryCount(), Largest - 1);
@@ -257,18 +262,11 @@ TEST(TextLayoutShapeCache, StaysBoundedInEntriesAndTextAndKeepsNoLongText)
 TEST(TextLayoutShapeCache, UsingATextKeepsItAndTheLeastRecentlyUsedLeaveFirst)
 {
 	FTextLayout::ClearShapeCache();
-	auto Shape = [](const std::string& Text)
-	{
-		FTextLayout Layout;
-		Layout.SetText(Text);
-		Layout.GetSize();
-		return Layout.GetShapeCount();
-	};
 	auto Job = [](int Index) { return "Job " + std::to_string(Index); };
 	const int Capacity = FTextLayout::ShapeCacheCapacity;
 	for (int Index = 0; Index < Capacity; ++Index)
 	{
-		Shape(Job(Index));
+		ShapeCountOf(Job(Index));
 	}
 	// Uses the even texts of the older half again, many times over as a long session would: the
 	// odd ones are now the least recently used.
@@ -276,12 +274,12 @@ TEST(TextLayoutShapeCache, UsingATextKeepsItAndTheLeastRecentlyUsedLeaveFirst)
 	{
 		for (int Index = 0; Index < Capacity / 2; Index += 2)
 		{
-			ASSERT_EQ(Shape(Job(Index)), 0) << Index;
+			ASSERT_EQ(ShapeCountOf(Job(Index)), 0) << Index;
 		}
 	}
 	for (int Index = 0; Index < Capacity / 4; ++Index)
 	{
-		Shape("New " + std::to_string(Index));
+		ShapeCountOf("New " + std::to_string(Index));
 	}
 	ASSERT_EQ(FTextLayout::GetShapeCacheEntryCount(), Capacity);
 
@@ -292,18 +290,18 @@ TEST(TextLayoutShapeCache, UsingATextKeepsItAndTheLeastRecentlyUsedLeaveFirst)
 	{
 		if (Index >= Capacity / 2 || Index % 2 == 0)
 		{
-			EXPECT_EQ(Shape(Job(Index)), 0) << Index;
+			EXPECT_EQ(ShapeCountOf(Job(Index)), 0) << Index;
 			++Kept;
 		}
 	}
 	for (int Index = 0; Index < Capacity / 4; ++Index)
 	{
-		EXPECT_EQ(Shape("New " + std::to_string(Index)), 0) << Index;
+		EXPECT_EQ(ShapeCountOf("New " + std::to_string(Index)), 0) << Index;
 	}
 	EXPECT_EQ(FTextLayout::GetTotalShapeCount(), Shapes);
 	EXPECT_EQ(Kept + Capacity / 4, Capacity);
 	for (int Index = 1; Index < Capacity / 2; Index += 2)
 	{
-		EXPECT_EQ(Shape(Job(Index)), 1) << Index;
+		EXPECT_EQ(ShapeCountOf(Job(Index)), 1) << Index;
 	}
 }
