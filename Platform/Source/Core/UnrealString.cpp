@@ -519,6 +519,9 @@ namespace
 
 FString FString::PrintfImpl(const TCHAR* Format, ...)
 {
+	// Room kept between calls beyond this is given back: a rare huge text does not keep it
+	// for the rest of the run.
+	constexpr std::size_t KeptBufferSize = 4096;
 	if (Format && IsPlainFormat(Format))
 	{
 		// Written where the room is kept, then copied once at its final size.
@@ -529,7 +532,7 @@ FString FString::PrintfImpl(const TCHAR* Format, ...)
 		AppendPlain(Plain, Format, Args);
 		va_end(Args);
 		FString Result(std::wstring(Plain.data(), Plain.size()));
-		if (Plain.capacity() > 4096)
+		if (Plain.capacity() > KeptBufferSize)
 		{
 			Plain = std::wstring();
 		}
@@ -538,7 +541,6 @@ FString FString::PrintfImpl(const TCHAR* Format, ...)
 
 	// Kept from one call to the next: every page formats hundreds of texts, and a format's
 	// conversion or its output rarely needs more room than the last one had.
-	constexpr std::size_t KeptBufferSize = 4096;
 	thread_local std::wstring WideFormat;
 	thread_local std::vector<wchar_t> Buffer(256);
 	ToWidePrintfFormat(Format ? Format : L"", WideFormat);
@@ -560,7 +562,6 @@ FString FString::PrintfImpl(const TCHAR* Format, ...)
 		}
 		Buffer.resize(Buffer.size() * 4);
 	}
-	// A rare huge text does not keep its room for the rest of the run.
 	if (Buffer.size() > KeptBufferSize)
 	{
 		Buffer.assign(256, 0);
