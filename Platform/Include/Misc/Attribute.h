@@ -42,7 +42,8 @@ public:
 	const FGetter& GetBinding() const { return Getter; }
 
 private:
-	mutable ObjectType Value = ObjectType();
+	// The binding first, so that a small value and the flag share one word: widgets hold many.
 	FGetter Getter;
+	mutable ObjectType Value = ObjectType();
 	bool bIsSet = false;
 };

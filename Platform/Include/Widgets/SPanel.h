@@ -1,26 +1,30 @@
 #pragma once
 
 #include "Widgets/DeclarativeSyntaxSupport.h"
-#include <memory>
+#include <type_traits>
 #include <vector>
 
-// The children of a panel, kept as slots in order.
+// The children of a panel, kept as slots in order, side by side in one array: a page has
+// thousands of slots, and a block each would be as many allocations and cache misses. A slot's
+// reference is good until the next slot is added or removed.
 template <typename SlotType>
 class TPanelChildren : public FChildren
 {
+	static_assert(std::is_nothrow_move_constructible_v<SlotType>, "slots are moved when the array grows");
+
 public:
 	int32 Num() const override { return static_cast<int32>(Slots.size()); }
-	TSharedRef<SWidget> GetChildAt(int32 Index) override { return Slots[static_cast<size_t>(Index)]->GetWidget(); }
-	TSharedRef<const SWidget> GetChildAt(int32 Index) const override { return Slots[static_cast<size_t>(Index)]->GetWidget(); }
-	SWidget& GetChildWidgetAt(int32 Index) override { return Slots[static_cast<size_t>(Index)]->GetWidget().Get(); }
+	TSharedRef<SWidget> GetChildAt(int32 Index) override { return Slots[static_cast<size_t>(Index)].GetWidget(); }
+	TSharedRef<const SWidget> GetChildAt(int32 Index) const override { return Slots[static_cast<size_t>(Index)].GetWidget(); }
+	SWidget& GetChildWidgetAt(int32 Index) override { return Slots[static_cast<size_t>(Index)].GetWidget().Get(); }
 
 	SlotType& Add(SWidget* Owner, const SlotType& Source, int32 Index = INDEX_NONE)
 	{
-		return Insert(Owner, std::make_unique<SlotType>(Source), Index);
+		return Insert(Owner, SlotType(Source), Index);
 	}
 	SlotType& Add(SWidget* Owner, SlotType&& Source, int32 Index = INDEX_NONE)
 	{
-		return Insert(Owner, std::make_unique<SlotType>(std::move(Source)), Index);
+		return Insert(Owner, std::move(Source), Index);
 	}
 	// Takes over the slots of a widget's declaration, which are used once: they are moved, not
 	// copied.
@@ -32,8 +36,8 @@ public:
 			Add(Owner, std::move(const_cast<SlotType&>(Slot)));
 		}
 	}
-	SlotType& operator[](int32 Index) { return *Slots[static_cast<size_t>(Index)]; }
-	const SlotType& operator[](int32 Index) const { return *Slots[static_cast<size_t>(Index)]; }
+	SlotType& operator[](int32 Index) { return Slots[static_cast<size_t>(Index)]; }
+	const SlotType& operator[](int32 Index) const { return Slots[static_cast<size_t>(Index)]; }
 	void RemoveAt(int32 Index) { Slots.erase(Slots.begin() + Index); }
 	void Empty() { Slots.clear(); }
 
@@ -41,22 +45,17 @@ public:
 	auto end() const { return Slots.end(); }
 
 private:
-	SlotType& Insert(SWidget* Owner, std::unique_ptr<SlotType> NewSlot, int32 Index)
+	SlotType& Insert(SWidget* Owner, SlotType&& NewSlot, int32 Index)
 	{
-		NewSlot->SetOwnerWidget(Owner);
-		SlotType& Result = *NewSlot;
+		NewSlot.SetOwnerWidget(Owner);
 		if (Index < 0 || Index >= Num())
 		{
-			Slots.push_back(std::move(NewSlot));
+			return Slots.emplace_back(std::move(NewSlot));
 		}
-		else
-		{
-			Slots.insert(Slots.begin() + Index, std::move(NewSlot));
-		}
-		return Result;
+		return *Slots.insert(Slots.begin() + Index, std::move(NewSlot));
 	}
 
-	std::vector<std::unique_ptr<SlotType>> Slots;
+	std::vector<SlotType> Slots;
 };
 
 // A widget that arranges several children.

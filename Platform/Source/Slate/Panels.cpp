@@ -65,13 +65,13 @@ FVector2D SBoxPanel::MeasureContent(double AvailableWidth)
 	{
 		for (const auto& Slot : Children)
 		{
-			if (IsCollapsed(Slot->GetWidget()))
+			if (IsCollapsed(Slot.GetWidget()))
 			{
 				continue;
 			}
-			const FMargin Padding = Slot->GetPadding();
-			const FVector2D Desired = Slot->GetWidget()->Measure(InnerWidth(AvailableWidth, Padding));
-			const double Height = Slot->SizeRule == FSlot::SizeRule_Auto ? ClampToMax(Desired.Y, Slot->GetMaxSize()) : Desired.Y;
+			const FMargin Padding = Slot.GetPadding();
+			const FVector2D Desired = Slot.GetWidget()->Measure(InnerWidth(AvailableWidth, Padding));
+			const double Height = Slot.SizeRule == FSlot::SizeRule_Auto ? ClampToMax(Desired.Y, Slot.GetMaxSize()) : Desired.Y;
 			Along += Height + Padding.GetTotalSpaceAlongY();
 			Across = std::max(Across, Desired.X + Padding.GetTotalSpaceAlongX());
 		}
@@ -84,35 +84,35 @@ FVector2D SBoxPanel::MeasureContent(double AvailableWidth)
 	double TotalFill = 0;
 	for (const auto& Slot : Children)
 	{
-		if (IsCollapsed(Slot->GetWidget()))
+		if (IsCollapsed(Slot.GetWidget()))
 		{
 			continue;
 		}
-		const FMargin Padding = Slot->GetPadding();
-		if (Slot->SizeRule == FSlot::SizeRule_Auto)
+		const FMargin Padding = Slot.GetPadding();
+		if (Slot.SizeRule == FSlot::SizeRule_Auto)
 		{
-			const FVector2D Desired = Slot->GetWidget()->Measure(InnerWidth(AvailableWidth, Padding));
-			const double Width = ClampToMax(Desired.X, Slot->GetMaxSize());
+			const FVector2D Desired = Slot.GetWidget()->Measure(InnerWidth(AvailableWidth, Padding));
+			const double Width = ClampToMax(Desired.X, Slot.GetMaxSize());
 			Used += Width + Padding.GetTotalSpaceAlongX();
 			Across = std::max(Across, Desired.Y + Padding.GetTotalSpaceAlongY());
 		}
 		else
 		{
 			FillPadding += Padding.GetTotalSpaceAlongX();
-			TotalFill += std::max(0.0f, Slot->GetSizeValue());
+			TotalFill += std::max(0.0f, Slot.GetSizeValue());
 		}
 	}
 	Along = Used;
 	const double Remaining = std::isinf(AvailableWidth) ? Unlimited : std::max(0.0, AvailableWidth - Used - FillPadding);
 	for (const auto& Slot : Children)
 	{
-		if (IsCollapsed(Slot->GetWidget()) || Slot->SizeRule == FSlot::SizeRule_Auto)
+		if (IsCollapsed(Slot.GetWidget()) || Slot.SizeRule == FSlot::SizeRule_Auto)
 		{
 			continue;
 		}
-		const FMargin Padding = Slot->GetPadding();
-		const double Share = std::isinf(Remaining) ? Unlimited : (TotalFill > 0 ? Remaining * std::max(0.0f, Slot->GetSizeValue()) / TotalFill : 0.0);
-		const FVector2D Desired = Slot->GetWidget()->Measure(Share);
+		const FMargin Padding = Slot.GetPadding();
+		const double Share = std::isinf(Remaining) ? Unlimited : (TotalFill > 0 ? Remaining * std::max(0.0f, Slot.GetSizeValue()) / TotalFill : 0.0);
+		const FVector2D Desired = Slot.GetWidget()->Measure(Share);
 		Along += Desired.X + Padding.GetTotalSpaceAlongX();
 		Across = std::max(Across, Desired.Y + Padding.GetTotalSpaceAlongY());
 	}
@@ -143,19 +143,19 @@ void SBoxPanel::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChild
 	for (const auto& Slot : Children)
 	{
 		double Size = 0;
-		if (!IsCollapsed(Slot->GetWidget()))
+		if (!IsCollapsed(Slot.GetWidget()))
 		{
-			const FMargin Padding = Slot->GetPadding();
+			const FMargin Padding = Slot.GetPadding();
 			Used += bVertical ? Padding.GetTotalSpaceAlongY() : Padding.GetTotalSpaceAlongX();
-			if (Slot->SizeRule == FSlot::SizeRule_Auto)
+			if (Slot.SizeRule == FSlot::SizeRule_Auto)
 			{
-				const FVector2D Desired = Slot->GetWidget()->Measure(InnerWidth(Area.X, Padding));
-				Size = ClampToMax(bVertical ? Desired.Y : Desired.X, Slot->GetMaxSize());
+				const FVector2D Desired = Slot.GetWidget()->Measure(InnerWidth(Area.X, Padding));
+				Size = ClampToMax(bVertical ? Desired.Y : Desired.X, Slot.GetMaxSize());
 				Used += Size;
 			}
 			else
 			{
-				TotalFill += std::max(0.0f, Slot->GetSizeValue());
+				TotalFill += std::max(0.0f, Slot.GetSizeValue());
 			}
 		}
 		Sizes[SlotCount++] = Size;
@@ -167,28 +167,28 @@ void SBoxPanel::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChild
 	for (const auto& Slot : Children)
 	{
 		const size_t SizeIndex = static_cast<size_t>(Index++);
-		if (IsCollapsed(Slot->GetWidget()))
+		if (IsCollapsed(Slot.GetWidget()))
 		{
 			continue;
 		}
-		const FMargin Padding = Slot->GetPadding();
+		const FMargin Padding = Slot.GetPadding();
 		double Size = Sizes[SizeIndex];
-		if (Slot->SizeRule != FSlot::SizeRule_Auto)
+		if (Slot.SizeRule != FSlot::SizeRule_Auto)
 		{
-			Size = TotalFill > 0 ? Remaining * std::max(0.0f, Slot->GetSizeValue()) / TotalFill : 0.0;
+			Size = TotalFill > 0 ? Remaining * std::max(0.0f, Slot.GetSizeValue()) / TotalFill : 0.0;
 		}
 		if (bVertical)
 		{
 			const double SlotHeight = Size + Padding.GetTotalSpaceAlongY();
 			const FGeometry SlotArea = AllottedGeometry.MakeChild(FVector2D(0, Position), FVector2D(Area.X, SlotHeight));
-			ArrangedChildren.AddWidget(ArrangeChild(SlotArea, Slot->GetWidget(), Padding, Slot->HAlignment, Slot->VAlignment));
+			ArrangedChildren.AddWidget(ArrangeChild(SlotArea, Slot.GetWidget(), Padding, Slot.HAlignment, Slot.VAlignment));
 			Position += SlotHeight;
 		}
 		else
 		{
 			const double SlotWidth = Size + Padding.GetTotalSpaceAlongX();
 			const FGeometry SlotArea = AllottedGeometry.MakeChild(FVector2D(Position, 0), FVector2D(SlotWidth, Area.Y));
-			ArrangedChildren.AddWidget(ArrangeChild(SlotArea, Slot->GetWidget(), Padding, Slot->HAlignment, Slot->VAlignment));
+			ArrangedChildren.AddWidget(ArrangeChild(SlotArea, Slot.GetWidget(), Padding, Slot.HAlignment, Slot.VAlignment));
 			Position += SlotWidth;
 		}
 	}
@@ -348,8 +348,8 @@ FVector2D SOverlay::MeasureContent(double AvailableWidth)
 	FVector2D Result(0, 0);
 	for (const auto& Slot : Children)
 	{
-		const FMargin Padding = Slot->GetPadding();
-		const FVector2D Desired = Slot->GetWidget()->Measure(InnerWidth(AvailableWidth, Padding)) + Padding.GetDesiredSize();
+		const FMargin Padding = Slot.GetPadding();
+		const FVector2D Desired = Slot.GetWidget()->Measure(InnerWidth(AvailableWidth, Padding)) + Padding.GetDesiredSize();
 		Result = FVector2D(std::max(Result.X, Desired.X), std::max(Result.Y, Desired.Y));
 	}
 	return Result;
@@ -359,9 +359,9 @@ void SOverlay::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChildr
 {
 	for (const auto& Slot : Children)
 	{
-		if (!IsCollapsed(Slot->GetWidget()))
+		if (!IsCollapsed(Slot.GetWidget()))
 		{
-			ArrangedChildren.AddWidget(ArrangeChild(AllottedGeometry, Slot->GetWidget(), Slot->GetPadding(), Slot->HAlignment, Slot->VAlignment));
+			ArrangedChildren.AddWidget(ArrangeChild(AllottedGeometry, Slot.GetWidget(), Slot.GetPadding(), Slot.HAlignment, Slot.VAlignment));
 		}
 	}
 }
@@ -408,10 +408,10 @@ void SUniformGridPanel::CountCells(int32& OutColumns, int32& OutRows) const
 	OutRows = 0;
 	for (const auto& Slot : Children)
 	{
-		if (!IsCollapsed(Slot->GetWidget()))
+		if (!IsCollapsed(Slot.GetWidget()))
 		{
-			OutColumns = std::max(OutColumns, Slot->Column + 1);
-			OutRows = std::max(OutRows, Slot->Row + 1);
+			OutColumns = std::max(OutColumns, Slot.Column + 1);
+			OutRows = std::max(OutRows, Slot.Row + 1);
 		}
 	}
 }
@@ -431,11 +431,11 @@ FVector2D SUniformGridPanel::MeasureContent(double AvailableWidth)
 	double MaxHeight = MinDesiredSlotHeight.Get(0.0f);
 	for (const auto& Slot : Children)
 	{
-		if (IsCollapsed(Slot->GetWidget()))
+		if (IsCollapsed(Slot.GetWidget()))
 		{
 			continue;
 		}
-		const FVector2D Desired = Slot->GetWidget()->Measure(InnerWidth(CellWidth, Padding)) + Padding.GetDesiredSize();
+		const FVector2D Desired = Slot.GetWidget()->Measure(InnerWidth(CellWidth, Padding)) + Padding.GetDesiredSize();
 		MaxWidth = std::max(MaxWidth, Desired.X);
 		MaxHeight = std::max(MaxHeight, Desired.Y);
 	}
@@ -455,11 +455,11 @@ void SUniformGridPanel::ArrangeContent(const FGeometry& AllottedGeometry, FArran
 	const FVector2D CellSize(AllottedGeometry.GetLocalSize().X / Columns, AllottedGeometry.GetLocalSize().Y / Rows);
 	for (const auto& Slot : Children)
 	{
-		if (IsCollapsed(Slot->GetWidget()))
+		if (IsCollapsed(Slot.GetWidget()))
 		{
 			continue;
 		}
-		const FGeometry Cell = AllottedGeometry.MakeChild(FVector2D(CellSize.X * Slot->Column, CellSize.Y * Slot->Row), CellSize);
-		ArrangedChildren.AddWidget(ArrangeChild(Cell, Slot->GetWidget(), Padding, Slot->HAlignment, Slot->VAlignment));
+		const FGeometry Cell = AllottedGeometry.MakeChild(FVector2D(CellSize.X * Slot.Column, CellSize.Y * Slot.Row), CellSize);
+		ArrangedChildren.AddWidget(ArrangeChild(Cell, Slot.GetWidget(), Padding, Slot.HAlignment, Slot.VAlignment));
 	}
 }

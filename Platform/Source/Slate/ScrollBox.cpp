@@ -103,12 +103,12 @@ FVector2D SScrollBox::MeasureContent(double AvailableWidth)
 	double Across = 0;
 	for (const auto& Slot : Children)
 	{
-		if (Slot->GetWidget()->GetCachedVisibility() == EVisibility::Collapsed)
+		if (Slot.GetWidget()->GetCachedVisibility() == EVisibility::Collapsed)
 		{
 			continue;
 		}
-		const FMargin Padding = Slot->GetPadding();
-		const FVector2D Desired = Slot->GetWidget()->Measure(bVertical ? InnerWidth(AvailableWidth, Padding) : Unlimited) + Padding.GetDesiredSize();
+		const FMargin Padding = Slot.GetPadding();
+		const FVector2D Desired = Slot.GetWidget()->Measure(bVertical ? InnerWidth(AvailableWidth, Padding) : Unlimited) + Padding.GetDesiredSize();
 		Along += bVertical ? Desired.Y : Desired.X;
 		Across = std::max(Across, bVertical ? Desired.X : Desired.Y);
 	}
@@ -124,10 +124,10 @@ void SScrollBox::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChil
 	for (const auto& Slot : Children)
 	{
 		double Size = 0;
-		if (Slot->GetWidget()->GetCachedVisibility() != EVisibility::Collapsed)
+		if (Slot.GetWidget()->GetCachedVisibility() != EVisibility::Collapsed)
 		{
-			const FMargin Padding = Slot->GetPadding();
-			const FVector2D Desired = Slot->GetWidget()->Measure(bVertical ? InnerWidth(Area.X, Padding) : Unlimited) + Padding.GetDesiredSize();
+			const FMargin Padding = Slot.GetPadding();
+			const FVector2D Desired = Slot.GetWidget()->Measure(bVertical ? InnerWidth(Area.X, Padding) : Unlimited) + Padding.GetDesiredSize();
 			Size = bVertical ? Desired.Y : Desired.X;
 		}
 		Sizes.push_back(Size);
@@ -143,13 +143,13 @@ void SScrollBox::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChil
 	for (const auto& Slot : Children)
 	{
 		const double Size = Sizes[Index++];
-		if (Slot->GetWidget()->GetCachedVisibility() == EVisibility::Collapsed)
+		if (Slot.GetWidget()->GetCachedVisibility() == EVisibility::Collapsed)
 		{
 			continue;
 		}
 		const FGeometry SlotArea = bVertical ? AllottedGeometry.MakeChild(FVector2D(0, Position), FVector2D(Area.X, Size))
 											 : AllottedGeometry.MakeChild(FVector2D(Position, 0), FVector2D(Size, Area.Y));
-		ArrangedChildren.AddWidget(ArrangeChild(SlotArea, Slot->GetWidget(), Slot->GetPadding(), Slot->HAlignment, Slot->VAlignment));
+		ArrangedChildren.AddWidget(ArrangeChild(SlotArea, Slot.GetWidget(), Slot.GetPadding(), Slot.HAlignment, Slot.VAlignment));
 		Position += Size;
 	}
 }
