@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-STextBlock::STextBlock() : Layout(std::make_unique<FarlumeRender::FTextLayout>())
-{
-}
+STextBlock::STextBlock() = default;
 
 STextBlock::~STextBlock() = default;
 
@@ -123,10 +121,10 @@ void STextBlock::RefreshAttributes(uint8& Changes)
 			Transformed = BoundValue.ToLower();
 		}
 		const FText& NewText = Transform == ETextTransformPolicy::None ? BoundValue : Transformed;
-		if (!NewText.IdenticalTo(CachedText) || Layout->GetText().empty() != NewText.IsEmpty())
+		if (!NewText.IdenticalTo(CachedText) || TextLayout().GetText().empty() != NewText.IsEmpty())
 		{
 			CachedText = NewText;
-			if (Layout->SetText(ToUtf8(CachedText.ToString())))
+			if (TextLayout().SetText(ToUtf8(CachedText.ToString())))
 			{
 				SingleLineWidth = -1.0;
 				Changes |= ESlateChange::Layout | ESlateChange::Paint;
@@ -141,7 +139,7 @@ void STextBlock::RefreshAttributes(uint8& Changes)
 		if (NewFont != CachedFont)
 		{
 			CachedFont = NewFont;
-			Layout->SetFont(FontKeyFor(CachedFont));
+			TextLayout().SetFont(FontKeyFor(CachedFont));
 			SingleLineWidth = -1.0;
 			Changes |= ESlateChange::Layout | ESlateChange::Paint;
 		}
@@ -171,7 +169,7 @@ void STextBlock::RefreshAttributes(uint8& Changes)
 			CachedJustification = NewJustification;
 			CachedMargin = NewMargin;
 			CachedMinWidth = NewMinWidth;
-			Layout->SetAlignment(CachedJustification == ETextJustify::Center ? FarlumeRender::ETextAlign::Center
+			TextLayout().SetAlignment(CachedJustification == ETextJustify::Center ? FarlumeRender::ETextAlign::Center
 				: (CachedJustification == ETextJustify::Right ? FarlumeRender::ETextAlign::Right : FarlumeRender::ETextAlign::Left));
 			Changes |= ESlateChange::Layout | ESlateChange::Paint;
 		}
@@ -179,12 +177,22 @@ void STextBlock::RefreshAttributes(uint8& Changes)
 	if (bInvalidated || LineHeightPercentage.IsBound())
 	{
 		const float LineHeight = LineHeightPercentage.Get(1.0f);
-		if (Layout->SetLineSpacing(LineHeight == 1.0f ? 0.0 : LineHeight))
+		if (TextLayout().SetLineSpacing(LineHeight == 1.0f ? 0.0 : LineHeight))
 		{
 			SingleLineWidth = -1.0;
 			Changes |= ESlateChange::Layout | ESlateChange::Paint;
 		}
 	}
+}
+
+FarlumeRender::FTextLayout& STextBlock::TextLayout() const
+{
+	// Made when the text is first laid out: a block of a page that is never shown needs none.
+	if (!Layout)
+	{
+		Layout = std::make_unique<FarlumeRender::FTextLayout>();
+	}
+	return *Layout;
 }
 
 double STextBlock::WrapWidthFor(double AvailableWidth) const
@@ -208,15 +216,15 @@ FVector2D STextBlock::MeasureContent(double AvailableWidth)
 	// another wide enough width would give the same line. Centred or right-aligned text aligns
 	// within the wrap width, so it always takes the new one.
 	const bool bFitsOnOneLine = SingleLineWidth >= 0 && (WrapWidth < 0 || WrapWidth >= SingleLineWidth) && CachedJustification == ETextJustify::Left;
-	if (!(bFitsOnOneLine && Layout->GetLineCount() == 1))
+	if (!(bFitsOnOneLine && TextLayout().GetLineCount() == 1))
 	{
-		Layout->SetWrapWidth(WrapWidth);
-		if (Layout->GetLineCount() == 1)
+		TextLayout().SetWrapWidth(WrapWidth);
+		if (TextLayout().GetLineCount() == 1)
 		{
-			SingleLineWidth = Layout->GetSize().Width;
+			SingleLineWidth = TextLayout().GetSize().Width;
 		}
 	}
-	const FarlumeRender::FTextSize Size = Layout->GetSize();
+	const FarlumeRender::FTextSize Size = TextLayout().GetSize();
 	return FVector2D(std::max(Size.Width, static_cast<double>(CachedMinWidth)) + CachedMargin.GetTotalSpaceAlongX(), Size.Height + CachedMargin.GetTotalSpaceAlongY());
 }
 
@@ -227,10 +235,10 @@ void STextBlock::PaintContent(FSlatePaintContext& Context, const FGeometry& Geom
 	const bool bWrapped = bCachedAutoWrap || CachedWrapAt > 0;
 	if (!bWrapped && CachedJustification != ETextJustify::Left)
 	{
-		const double Room = Geometry.GetLocalSize().X - CachedMargin.GetTotalSpaceAlongX() - Layout->GetSize().Width;
+		const double Room = Geometry.GetLocalSize().X - CachedMargin.GetTotalSpaceAlongX() - TextLayout().GetSize().Width;
 		Position.X += CachedJustification == ETextJustify::Right ? Room : Room / 2;
 	}
-	Context.DrawText(*Layout, Position, LastPaintedColor);
+	Context.DrawText(TextLayout(), Position, LastPaintedColor);
 }
 
 void STextBlock::DescribeForDump(FWidgetDumpNode& Node) const

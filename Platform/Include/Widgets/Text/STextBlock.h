@@ -60,7 +60,7 @@ public:
 	// The colour the text was last drawn in (the foreground colour when it follows it).
 	FLinearColor GetLastPaintedColor() const { return LastPaintedColor; }
 	// The shaped text, for tests that look at glyphs.
-	const FarlumeRender::FTextLayout& GetTextLayout() const { return *Layout; }
+	const FarlumeRender::FTextLayout& GetTextLayout() const { return TextLayout(); }
 
 	void DescribeForDump(FWidgetDumpNode& Node) const override;
 
@@ -71,6 +71,7 @@ protected:
 
 private:
 	double WrapWidthFor(double AvailableWidth) const;
+	FarlumeRender::FTextLayout& TextLayout() const;
 
 	TAttribute<FText> BoundText;
 	TAttribute<FSlateFontInfo> FontAttribute;
@@ -96,5 +97,5 @@ private:
 	mutable FLinearColor LastPaintedColor = FLinearColor::White;
 	// Width of the text on one line, once known (-1 until then); any wider wrap changes nothing.
 	double SingleLineWidth = -1.0;
-	std::unique_ptr<FarlumeRender::FTextLayout> Layout;
+	mutable std::unique_ptr<FarlumeRender::FTextLayout> Layout;
 };
