@@ -37,7 +37,7 @@ public:
 	static TDelegate CreateLambda(FunctorType&& Functor, VarTypes... Vars)
 	{
 		TDelegate Result;
-		Result.Binding = MakeBinding([Functor = std::forward<FunctorType>(Functor), Payload = std::make_tuple(Vars...)](ParamTypes... Params) mutable -> RetValType
+		Result.Binding = MakeBinding([Functor = std::forward<FunctorType>(Functor), Payload = std::make_tuple(std::move(Vars)...)](ParamTypes... Params) mutable -> RetValType
 		{
 			return std::apply([&](auto&... Bound) -> RetValType { return Functor(std::forward<ParamTypes>(Params)..., Bound...); }, Payload);
 		});
@@ -47,14 +47,14 @@ public:
 	template <typename... VarTypes>
 	static TDelegate CreateStatic(RetValType (*Function)(ParamTypes..., VarTypes...), VarTypes... Vars)
 	{
-		return CreateLambda([Function](ParamTypes... Params, VarTypes... Bound) -> RetValType { return Function(std::forward<ParamTypes>(Params)..., Bound...); }, Vars...);
+		return CreateLambda([Function](ParamTypes... Params, VarTypes... Bound) -> RetValType { return Function(std::forward<ParamTypes>(Params)..., Bound...); }, std::move(Vars)...);
 	}
 
 	template <typename UserClass, typename MethodType, typename... VarTypes>
 	static TDelegate CreateRaw(UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
 		TDelegate Result;
-		Result.Binding = MakeBinding(MakeMethodCall(Object, Method, Vars...));
+		Result.Binding = MakeBinding(MakeMethodCall(Object, Method, std::move(Vars)...));
 		Result.Binding->BoundObject = Object;
 		return Result;
 	}
@@ -63,7 +63,7 @@ public:
 	static TDelegate CreateSP(const TSharedRef<UserClass>& Object, MethodType Method, VarTypes... Vars)
 	{
 		TDelegate Result;
-		Result.Binding = MakeBinding(MakeMethodCall(&Object.Get(), Method, Vars...));
+		Result.Binding = MakeBinding(MakeMethodCall(&Object.Get(), Method, std::move(Vars)...));
 		Result.Binding->BoundObject = &Object.Get();
 		Result.Binding->Owner = std::weak_ptr<const void>(Object.GetStd());
 		Result.Binding->bHasOwner = true;
@@ -73,19 +73,19 @@ public:
 	template <typename UserClass, typename MethodType, typename... VarTypes>
 	static TDelegate CreateSP(const TSharedPtr<UserClass>& Object, MethodType Method, VarTypes... Vars)
 	{
-		return CreateSP(Object.ToSharedRef(), Method, Vars...);
+		return CreateSP(Object.ToSharedRef(), Method, std::move(Vars)...);
 	}
 
 	template <typename UserClass, typename MethodType, typename... VarTypes>
 	static TDelegate CreateSP(UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
-		return CreateSP(StaticCastSharedRef<UserClass>(Object->AsShared()), Method, Vars...);
+		return CreateSP(StaticCastSharedRef<UserClass>(Object->AsShared()), Method, std::move(Vars)...);
 	}
 
 	template <typename UserClass, typename MethodType, typename... VarTypes>
 	static TDelegate CreateSP(const UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
-		return CreateSP(const_cast<UserClass*>(Object), Method, Vars...);
+		return CreateSP(const_cast<UserClass*>(Object), Method, std::move(Vars)...);
 	}
 
 	template <typename... ArgTypes> void BindLambda(ArgTypes&&... Args) { *this = CreateLambda(std::forward<ArgTypes>(Args)...); }
@@ -120,7 +120,7 @@ private:
 	template <typename UserClass, typename MethodType, typename... VarTypes>
 	static auto MakeMethodCall(UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
-		return [Object, Method, Payload = std::make_tuple(Vars...)](ParamTypes... Params) mutable -> RetValType
+		return [Object, Method, Payload = std::make_tuple(std::move(Vars)...)](ParamTypes... Params) mutable -> RetValType
 		{
 			return std::apply([&](auto&... Bound) -> RetValType { return (Object->*Method)(std::forward<ParamTypes>(Params)..., Bound...); }, Payload);
 		};
