@@ -75,14 +75,23 @@ struct FBase64
 		}
 		const uint32 Size = GetDecodedDataSize(Source, Length);
 		const uint32 Padding = Length / 4 * 3 - Size;
-		// Every group but the last is four characters of the alphabet: one test for the four.
+		// Every group but the last is four characters of the alphabet: one test that the four are
+		// ASCII, one that they are of the alphabet.
 		const uint32 Whole = Length == 0 ? 0 : Length - 4;
 		for (uint32 Start = 0; Start < Whole; Start += 4)
 		{
-			const int32 First = SextetOf(static_cast<uint32>(Source[Start]));
-			const int32 Second = SextetOf(static_cast<uint32>(Source[Start + 1]));
-			const int32 Third = SextetOf(static_cast<uint32>(Source[Start + 2]));
-			const int32 Fourth = SextetOf(static_cast<uint32>(Source[Start + 3]));
+			const uint32 C1 = static_cast<uint32>(Source[Start]);
+			const uint32 C2 = static_cast<uint32>(Source[Start + 1]);
+			const uint32 C3 = static_cast<uint32>(Source[Start + 2]);
+			const uint32 C4 = static_cast<uint32>(Source[Start + 3]);
+			if ((C1 | C2 | C3 | C4) >= 128)
+			{
+				return false;
+			}
+			const int32 First = Base64Private::Sextets.Values[C1];
+			const int32 Second = Base64Private::Sextets.Values[C2];
+			const int32 Third = Base64Private::Sextets.Values[C3];
+			const int32 Fourth = Base64Private::Sextets.Values[C4];
 			if ((First | Second | Third | Fourth) < 0)
 			{
 				return false; // outside the alphabet, or '=' before the end
