@@ -142,6 +142,35 @@ TEST_F(FSlateTest, SwitcherLaysOutOnlyItsActivePage)
 	EXPECT_FALSE(WeakOld.IsValid());
 }
 
+// Slots live side by side and move when the panel grows: each keeps its settings, its widget
+// and its panel, through growth, an insertion at the front and a removal in the middle.
+TEST_F(FSlateTest, PanelSlotsKeepTheirSettingsAndPanelWhenTheyMove)
+{
+	TSharedRef<SVerticalBox> List = SNew(SVerticalBox);
+	TArray<TSharedRef<SBox>> Rows;
+	for (int32 Index = 0; Index < 40; ++Index)
+	{
+		Rows.Add(SNew(SBox).HeightOverride(5));
+		List->AddSlot().AutoHeight().Padding(0, 1, 0, 1)[Rows.Last()];
+	}
+	const TSharedRef<SBox> First = SNew(SBox).HeightOverride(10);
+	List->InsertSlot(0).AutoHeight()[First];
+	List->RemoveSlot(Rows[20]);
+	Show(SNew(SScrollBox) + SScrollBox::Slot()[List]);
+
+	EXPECT_EQ(List->NumSlots(), 40);
+	EXPECT_EQ(Rect(First).Top, 50);
+	EXPECT_EQ(Rect(Rows[0]).Top, 61);
+	EXPECT_EQ(Rect(Rows[21]).Top, 61 + 20 * 7);
+
+	// The moved slot still tells its panel that its content changed.
+	const TSharedRef<SBox> Taller = SNew(SBox).HeightOverride(30);
+	List->GetSlot(1)[Taller];
+	FSlateApplication::Get().Tick();
+	EXPECT_EQ(Rect(Taller).Top, 61);
+	EXPECT_EQ(Rect(Rows[1]).Top, 61 + 32);
+}
+
 TEST_F(FSlateTest, PanelsAddAndClearSlotsAfterConstruction)
 {
 	TSharedRef<SVerticalBox> List = SNew(SVerticalBox);
