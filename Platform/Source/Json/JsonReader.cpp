@@ -1,5 +1,7 @@
 #include "Serialization/JsonSerializer.h"
 
+#include "JsonNodePool.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -159,7 +161,7 @@ namespace JsonSerializerPrivate
 					{
 						return false;
 					}
-					OutValue = TSharedPtr<FJsonValue>(std::make_shared<FJsonValueString>(std::move(Text)));
+					OutValue = TSharedPtr<FJsonValue>(JsonNodePool::Make<FJsonValueString>(std::move(Text)));
 					return true;
 				}
 				case 't':
@@ -182,7 +184,7 @@ namespace JsonSerializerPrivate
 			template <typename ValueType, typename... ArgTypes>
 			static bool Make(TSharedPtr<FJsonValue>& OutValue, ArgTypes... Args)
 			{
-				OutValue = TSharedPtr<FJsonValue>(std::make_shared<ValueType>(Args...));
+				OutValue = TSharedPtr<FJsonValue>(JsonNodePool::Make<ValueType>(Args...));
 				return true;
 			}
 
@@ -271,7 +273,7 @@ namespace JsonSerializerPrivate
 					}
 				}
 
-				std::shared_ptr<FJsonObject> Object = std::make_shared<FJsonObject>();
+				std::shared_ptr<FJsonObject> Object = JsonNodePool::Make<FJsonObject>();
 				const std::size_t Count = PendingKeys.size() - FirstKey;
 				Object->Values.Reserve(static_cast<int32>(Count));
 				for (std::size_t Index = 0; Index < Count; ++Index)
@@ -281,7 +283,7 @@ namespace JsonSerializerPrivate
 				}
 				PendingKeys.resize(FirstKey);
 				PendingValues.resize(FirstValue);
-				OutValue = TSharedPtr<FJsonValue>(std::make_shared<FJsonValueObject>(TSharedPtr<FJsonObject>(std::move(Object))));
+				OutValue = TSharedPtr<FJsonValue>(JsonNodePool::Make<FJsonValueObject>(TSharedPtr<FJsonObject>(std::move(Object))));
 				--Depth;
 				return true;
 			}
@@ -313,7 +315,7 @@ namespace JsonSerializerPrivate
 					Items.Add(std::move(PendingValues[Index]));
 				}
 				PendingValues.resize(FirstValue);
-				OutValue = TSharedPtr<FJsonValue>(std::make_shared<FJsonValueArray>(std::move(Items)));
+				OutValue = TSharedPtr<FJsonValue>(JsonNodePool::Make<FJsonValueArray>(std::move(Items)));
 				--Depth;
 				return true;
 			}
