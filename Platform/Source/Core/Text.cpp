@@ -20,11 +20,7 @@ namespace
 
 FText FText::FromString(const FString& Text)
 {
-	FText Result;
-	auto Data = std::make_shared<FTextData>();
-	Data->Display = Text;
-	Result.Data = std::move(Data);
-	return Result;
+	return FromString(FString(Text));
 }
 
 FText FText::FromString(FString&& Text)
