@@ -70,7 +70,3 @@ inline std::vector<std::string> AppelsFaits(const TArray<FString>& Faits = FBack
 	return Appels;
 }
 
-inline std::string Utf8(const FString& Texte)
-{
-	return std::string(TCHAR_TO_UTF8(*Texte));
-}

@@ -48,16 +48,6 @@ namespace
 		FStandInEffectRecorder Effets;
 	};
 
-	std::string Textes(const TArray<FString>& Liste)
-	{
-		std::string Resultat;
-		for (const FString& Texte : Liste)
-		{
-			Resultat += std::string(TCHAR_TO_UTF8(*Texte)) + "; ";
-		}
-		return Resultat;
-	}
-
 	TEST_F(NotificationsTest, ADeliveredRenderShowsASuccessToastWithItsFolderLinkPlaysTheSuccessSoundAndFlashesTheEditor)
 	{
 		FBackEndScripte::Repondre(TEXT("verifier_notifications"), TEXT(R"({"notifications": [
@@ -65,10 +55,10 @@ namespace
 
 		PasseDeNotifications();
 
-		const TArray<TSharedRef<SNotificationItem>> Liste = Toasts();
-		ASSERT_EQ(Liste.Num(), 1);
-		EXPECT_EQ(Liste[0]->GetCompletionState(), SNotificationItem::CS_Success);
-		EXPECT_EQ(Textes(TextesDe(Liste[0])), "✔; Render FL-1 delivered; 240 frames retrieved and verified.; Open the frames folder; ");
+		const TArray<TSharedRef<SNotificationItem>> Affiches = Toasts();
+		ASSERT_EQ(Affiches.Num(), 1);
+		EXPECT_EQ(Affiches[0]->GetCompletionState(), SNotificationItem::CS_Success);
+		EXPECT_EQ(Liste(TextesDe(Affiches[0])), "✔; Render FL-1 delivered; 240 frames retrieved and verified.; Open the frames folder; ");
 		EXPECT_EQ(Effets.Of(EStandInEffect::Sound), TArray<FString>({SonReussite}));
 		EXPECT_EQ(Effets.Of(EStandInEffect::WindowFlash), TArray<FString>({TEXT("Unreal Editor")}));
 
@@ -83,11 +73,11 @@ namespace
 
 		PasseDeNotifications();
 
-		const TArray<TSharedRef<SNotificationItem>> Liste = Toasts();
-		ASSERT_EQ(Liste.Num(), 1);
-		EXPECT_EQ(Liste[0]->GetCompletionState(), SNotificationItem::CS_None);
+		const TArray<TSharedRef<SNotificationItem>> Affiches = Toasts();
+		ASSERT_EQ(Affiches.Num(), 1);
+		EXPECT_EQ(Affiches[0]->GetCompletionState(), SNotificationItem::CS_None);
 		// No success or failure mark on a due date.
-		EXPECT_EQ(Textes(TextesDe(Liste[0])), "Quote expiring soon; Your quote is valid until 18:00.; Open Farlume; ");
+		EXPECT_EQ(Liste(TextesDe(Affiches[0])), "Quote expiring soon; Your quote is valid until 18:00.; Open Farlume; ");
 		EXPECT_TRUE(Effets.Effects.IsEmpty());
 
 		ASSERT_TRUE(Cliquer(TEXT("Open Farlume")));
@@ -125,10 +115,10 @@ namespace
 
 			PasseDeNotifications();
 
-			const TArray<TSharedRef<SNotificationItem>> Liste = Toasts();
-			ASSERT_EQ(Liste.Num(), 1) << TCHAR_TO_UTF8(Un.Nom);
-			EXPECT_EQ(Liste[0]->GetCompletionState(), Un.Etat) << TCHAR_TO_UTF8(Un.Nom);
-			EXPECT_EQ(Textes(TextesDe(Liste[0])), Un.TextesAttendus) << TCHAR_TO_UTF8(Un.Nom);
+			const TArray<TSharedRef<SNotificationItem>> Affiches = Toasts();
+			ASSERT_EQ(Affiches.Num(), 1) << TCHAR_TO_UTF8(Un.Nom);
+			EXPECT_EQ(Affiches[0]->GetCompletionState(), Un.Etat) << TCHAR_TO_UTF8(Un.Nom);
+			EXPECT_EQ(Liste(TextesDe(Affiches[0])), Un.TextesAttendus) << TCHAR_TO_UTF8(Un.Nom);
 			EXPECT_EQ(EffetsDuCas.Of(EStandInEffect::Sound), TArray<FString>({Un.Son})) << TCHAR_TO_UTF8(Un.Nom);
 			EXPECT_EQ(EffetsDuCas.Of(EStandInEffect::WindowFlash).Num(), 1) << TCHAR_TO_UTF8(Un.Nom);
 			FSlateNotificationManager::Get().StandInReset();

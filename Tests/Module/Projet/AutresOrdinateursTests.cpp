@@ -24,7 +24,7 @@ namespace
 	TEST_F(AutresOrdinateursTest, TheConflictShowsItsFilesOneALineAndTheTwoChoices)
 	{
 		const FWidgetDumpNode Racine = Bloc(PartageConflit);
-		EXPECT_EQ(Appels(TextesAffiches(Racine)), Appels({
+		EXPECT_EQ(Liste(TextesAffiches(Racine)), Liste({
 			TitreBloc,
 			TEXT("Files differ between this computer and LAPTOP."),
 			TEXT("Unreal Engine 5.9 on both computers."),
@@ -61,7 +61,7 @@ namespace
 				"fichiers": ["A.umap"], "garder": "Keep", "prendre": "Take", "recu": "Received from LAPTOP: 2 files."})"));
 			ASSERT_TRUE(Cliquer(Un.Bouton));
 
-			EXPECT_EQ(Appels(FBackEndScripte::Appels()), Appels({Un.Appel, TEXT("projet_etat()"), TEXT("partage_etat()")}));
+			EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({Un.Appel, TEXT("projet_etat()"), TEXT("partage_etat()")}));
 			const FWidgetDumpNode Racine = Page();
 			EXPECT_MONTRE(Racine, TEXT("The project is the same on your 2 computers."), CouleurVert);
 			EXPECT_MONTRE(Racine, TEXT("Received from LAPTOP: 2 files."), CouleurSecondaire);
@@ -88,7 +88,7 @@ namespace
 		for (const FCas& Un : Cas)
 		{
 			SCOPED_TRACE(TCHAR_TO_UTF8(Un.Partage));
-			EXPECT_EQ(Appels(TextesAffiches(Bloc(Un.Partage))), Appels(Un.Textes));
+			EXPECT_EQ(Liste(TextesAffiches(Bloc(Un.Partage))), Liste(Un.Textes));
 			FermerFenetre();
 		}
 	}
@@ -163,7 +163,7 @@ namespace
 		FBackEndScripte::Repondre(TEXT("partage_etat"), TEXT(R"({"texte": "Same.", "agent": false, "detail": "The sync agent is off."})"));
 		ASSERT_TRUE(Cliquer(CaseAgent));
 
-		EXPECT_EQ(Appels(FBackEndScripte::Appels()), Appels({TEXT("basculer_agent()"), TEXT("projet_etat()"), TEXT("partage_etat()")}));
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("basculer_agent()"), TEXT("projet_etat()"), TEXT("partage_etat()")}));
 		const FWidgetDumpNode Racine = Page();
 		EXPECT_FALSE(Case(Racine, CaseAgent).bChecked);
 		EXPECT_MONTRE(Racine, TEXT("The sync agent is off."), CouleurBleu);

@@ -15,7 +15,7 @@ namespace
 
 		Fenetre->ChangerOnglet(SFarlumeFenetre::OngletProjet);
 
-		EXPECT_EQ(Appels(FBackEndScripte::Appels()), Appels({TEXT("entete()"), TEXT("projet_etat()"), TEXT("partage_etat()")}));
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("entete()"), TEXT("projet_etat()"), TEXT("partage_etat()")}));
 		EXPECT_FALSE(Fenetre->ReponseActionProjet.IsValid());
 		EXPECT_MONTRE(Page(), TEXT("THIS PROJECT — HARBOUR"), CouleurSecondaire);
 	}
@@ -38,7 +38,7 @@ namespace
 			SCOPED_TRACE(TCHAR_TO_UTF8(Un.Projet));
 			OuvrirProjet(Un.Projet);
 			const FWidgetDumpNode Racine = Page();
-			EXPECT_EQ(Appels(TextesAffiches(Racine)), Appels(Un.Textes));
+			EXPECT_EQ(Liste(TextesAffiches(Racine)), Liste(Un.Textes));
 			if (Un.Textes.Num() == 2)
 			{
 				EXPECT_MONTRE(Racine, Un.Textes[0], CouleurOrange);
@@ -163,18 +163,18 @@ namespace
 
 		// Even a click that reaches the handler without the box ticked removes nothing.
 		Fenetre->RetirerCopie();
-		EXPECT_EQ(Appels(FBackEndScripte::Appels()), Appels({}));
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({}));
 
 		ASSERT_TRUE(Cliquer(TEXT("I confirm removing the copy")));
 		EXPECT_TRUE(Fenetre->RetraitCopieConfirme);
 		EXPECT_TRUE(TrouverParLibelle(Page(), TEXT("SButton"), TEXT("Remove the copy"))->bEnabled);
-		EXPECT_EQ(Appels(FBackEndScripte::Appels()), Appels({}));
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({}));
 
 		FBackEndScripte::Repondre(TEXT("projet_retirer"), TEXT(R"({"message": "Copy removed (3.4 GB freed).", "consequences": ["No more storage is billed.", "The next render uploads it all."]})"));
 		FBackEndScripte::Repondre(TEXT("projet_etat"), TEXT(R"({"connecte": true, "octets_stockes": 0, "copie": "retiree"})"));
 		ASSERT_TRUE(Cliquer(TEXT("Remove the copy")));
 
-		EXPECT_EQ(Appels(FBackEndScripte::Appels()), Appels({TEXT("projet_retirer(1)"), TEXT("projet_etat()"), TEXT("partage_etat()")}));
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("projet_retirer(1)"), TEXT("projet_etat()"), TEXT("partage_etat()")}));
 		const FWidgetDumpNode Racine = Page();
 		EXPECT_MONTRE(Racine, TEXT("Copy removed (3.4 GB freed)."), CouleurVert);
 		EXPECT_MONTRE(Racine, TEXT("No more storage is billed."), CouleurBleu);
@@ -238,9 +238,9 @@ namespace
 			OuvrirProjet();
 			ASSERT_TRUE(Cliquer(Un.Clic));
 			const TArray<FString> Faits = FBackEndScripte::Appels();
-			ASSERT_EQ(Faits.Num(), 3) << Appels(Faits);
-			EXPECT_TRUE(Faits[0].StartsWith(Un.Appel, ESearchCase::CaseSensitive)) << Appels(Faits);
-			EXPECT_EQ(Appels({*Faits[1], *Faits[2]}), Appels({TEXT("projet_etat()"), TEXT("partage_etat()")}));
+			ASSERT_EQ(Faits.Num(), 3) << Liste(Faits);
+			EXPECT_TRUE(Faits[0].StartsWith(Un.Appel, ESearchCase::CaseSensitive)) << Liste(Faits);
+			EXPECT_EQ(Liste({*Faits[1], *Faits[2]}), Liste({TEXT("projet_etat()"), TEXT("partage_etat()")}));
 			FermerFenetre();
 		}
 
@@ -250,7 +250,7 @@ namespace
 		ASSERT_TRUE(Cliquer(TEXT("Regular work")));
 		ASSERT_TRUE(Cliquer(TEXT("My project must not leave my computer")));
 		ASSERT_TRUE(Cliquer(TEXT("I confirm removing the copy")));
-		EXPECT_EQ(Appels(FBackEndScripte::Appels()), Appels({}));
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({}));
 	}
 
 	TEST_F(PageProjetTest, TheFormBoxesAreBoundLiveToTheWindowsState)

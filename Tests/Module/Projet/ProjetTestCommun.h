@@ -8,9 +8,6 @@
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/Layout/SScrollBox.h"
 
-#include <initializer_list>
-#include <string>
-
 // A signed-in project as the back end reports it: a budget partly spent, a copy in the cloud
 // within what is included, and a sync conflict on two files.
 inline const TCHAR* const ProjetDemo = TEXT(R"({"connecte": true, "nom": "Harbour", "compat_etat": "pret",
@@ -83,25 +80,4 @@ inline FString DocumentEnvoye(const FString& Appel)
 	}
 	const FUTF8ToTCHAR Texte(reinterpret_cast<const ANSICHAR*>(Octets.GetData()), Octets.Num());
 	return FString::ConstructFromPtrSize(Texte.Get(), Texte.Length());
-}
-
-// Call texts joined for comparison (case counts: the back end's names are lower case).
-inline std::string Appels(const TArray<FString>& Textes)
-{
-	std::string Resultat;
-	for (const FString& Texte : Textes)
-	{
-		Resultat += std::string(TCHAR_TO_UTF8(*Texte)) + "; ";
-	}
-	return Resultat;
-}
-
-inline std::string Appels(std::initializer_list<const TCHAR*> Textes)
-{
-	TArray<FString> Tableau;
-	for (const TCHAR* Texte : Textes)
-	{
-		Tableau.Add(Texte);
-	}
-	return Appels(Tableau);
 }

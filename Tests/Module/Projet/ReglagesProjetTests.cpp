@@ -110,7 +110,7 @@ namespace
 		FBackEndScripte::Repondre(TEXT("projet_enregistrer"), TEXT(R"({"erreur": "Budget not understood.", "consequences": ["Nothing changed."]})"));
 
 		EXPECT_FALSE(Enregistrer().IsEmpty());
-		EXPECT_EQ(Appels({*FBackEndScripte::Appels()[1], *FBackEndScripte::Appels()[2]}), Appels({TEXT("projet_etat()"), TEXT("partage_etat()")}));
+		EXPECT_EQ(Liste({*FBackEndScripte::Appels()[1], *FBackEndScripte::Appels()[2]}), Liste({TEXT("projet_etat()"), TEXT("partage_etat()")}));
 		const FWidgetDumpNode Racine = Page();
 		EXPECT_MONTRE(Racine, TEXT("Budget not understood."), CouleurOrange);
 		EXPECT_MONTRE(Racine, TEXT("Nothing changed."), CouleurBleu);

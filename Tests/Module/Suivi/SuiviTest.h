@@ -47,11 +47,6 @@ protected:
 	}
 };
 
-inline std::string Utf8(const FString& Texte)
-{
-	return std::string(TCHAR_TO_UTF8(*Texte));
-}
-
 // Two lists of texts, letter for letter and in order.
 inline ::testing::AssertionResult MemesTextes(const TArray<FString>& Attendus, const TArray<FString>& Obtenus)
 {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 class SFarlumeFenetre;
 class SWidget;
 class SWindow;
@@ -56,3 +59,29 @@ protected:
 TArray<FString> TextesAffiches(const FWidgetDumpNode& Noeud);
 // The first dumped text block whose text is this one, or null.
 const FWidgetDumpNode* TrouverTexte(const FWidgetDumpNode& Noeud, const FString& Texte);
+
+// Call texts joined for comparison (case counts: the back end's names are lower case).
+inline std::string Liste(const TArray<FString>& Textes)
+{
+	std::string Resultat;
+	for (const FString& Texte : Textes)
+	{
+		Resultat += std::string(TCHAR_TO_UTF8(*Texte)) + "; ";
+	}
+	return Resultat;
+}
+
+inline std::string Liste(std::initializer_list<const TCHAR*> Textes)
+{
+	TArray<FString> Tableau;
+	for (const TCHAR* Texte : Textes)
+	{
+		Tableau.Add(Texte);
+	}
+	return Liste(Tableau);
+}
+
+inline std::string Utf8(const FString& Texte)
+{
+	return std::string(TCHAR_TO_UTF8(*Texte));
+}

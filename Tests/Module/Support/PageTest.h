@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <string>
-
 class SBox;
 class SEditableTextBox;
 class SMultiLineEditableTextBox;
@@ -76,25 +73,4 @@ inline TArray<FString> AppelsDuCadre()
 	{
 		return Appel != TEXT("niveau()") && Appel != TEXT("accelere()") && Appel != TEXT("options()");
 	});
-}
-
-// Call texts joined for comparison (case counts: the back end's names are lower case).
-inline std::string Liste(const TArray<FString>& Textes)
-{
-	std::string Resultat;
-	for (const FString& Texte : Textes)
-	{
-		Resultat += std::string(TCHAR_TO_UTF8(*Texte)) + "; ";
-	}
-	return Resultat;
-}
-
-inline std::string Liste(std::initializer_list<const TCHAR*> Textes)
-{
-	TArray<FString> Tableau;
-	for (const TCHAR* Texte : Textes)
-	{
-		Tableau.Add(Texte);
-	}
-	return Liste(Tableau);
 }
