@@ -108,7 +108,7 @@ namespace
 TSharedRef<SWidget> ConstruireBlocAutresOrdinateurs(SFarlumeFenetre& Fenetre)
 {
 	const ReponsePont& Partage = Fenetre.ReponsePartage;
-	if (!Partage.IsValid() || Partage->HasField(TEXT("erreur")) || TexteChamp(Partage, TEXT("texte"), FString()).IsEmpty())
+	if (!Partage.IsValid() || ReponseEnErreur(Partage) || TexteChamp(Partage, TEXT("texte"), FString()).IsEmpty())
 	{
 		return SNullWidget::NullWidget;
 	}

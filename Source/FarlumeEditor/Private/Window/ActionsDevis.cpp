@@ -1,5 +1,6 @@
 #include "Window/SFarlumeFenetre.h"
 
+#include "Core/KitCartes.h"
 #include "Core/PontPython.h"
 #include "Dom/JsonObject.h"
 #include "Widgets/Layout/SBox.h"
@@ -30,7 +31,7 @@ FReply SFarlumeFenetre::AccepterDevis()
 
 	// A refusal (expired quote, balance, an order already running) stays on this page with its
 	// reason; tracking would only show the previous order.
-	if (Reponse->HasField(TEXT("erreur")))
+	if (ReponseEnErreur(Reponse))
 	{
 		ReponseAcceptation = Reponse;
 		DevisRefuse = ReponseDevis;

@@ -1,5 +1,6 @@
 #include "Window/SFarlumeFenetre.h"
 
+#include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"
 #include "Core/Langue.h"
 #include "Core/Palette.h"
@@ -54,7 +55,7 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletDevis()
 	{
 		return PageSansDevis();
 	}
-	if (ReponseDevis->HasField(TEXT("erreur")))
+	if (ReponseEnErreur(ReponseDevis))
 	{
 		if (TexteChamp(ReponseDevis, TEXT("code"), FString()).Equals(TEXT("benchmark_requis"), ESearchCase::IgnoreCase))
 		{

@@ -1,5 +1,6 @@
 #include "Window/SFarlumeFenetre.h"
 
+#include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"
 #include "Core/Langue.h"
 #include "Core/PontPython.h"
@@ -65,7 +66,7 @@ namespace
 				TitreSection(Titre)
 			];
 
-		const bool bAnalyseReussie = Fenetre.ReponseAnalyse.IsValid() && !Fenetre.ReponseAnalyse->HasField(TEXT("erreur"));
+		const bool bAnalyseReussie = Fenetre.ReponseAnalyse.IsValid() && !ReponseEnErreur(Fenetre.ReponseAnalyse);
 		if (bAnalyseReussie)
 		{
 			Colonne->AddSlot()

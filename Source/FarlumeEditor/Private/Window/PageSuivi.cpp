@@ -1,5 +1,6 @@
 #include "Window/SFarlumeFenetre.h"
 
+#include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"
 #include "Core/Langue.h"
 #include "Core/Palette.h"
@@ -22,7 +23,7 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletSuivi()
 	}
 
 	// A failure that says nothing of the order leaves nothing to act on: no buttons.
-	if (ReponseSuivi->HasField(TEXT("erreur")) && !ReponseSuivi->HasField(TEXT("etat")))
+	if (ReponseEnErreur(ReponseSuivi) && !ReponseSuivi->HasField(TEXT("etat")))
 	{
 		return CarteErreur(ReponseSuivi);
 	}

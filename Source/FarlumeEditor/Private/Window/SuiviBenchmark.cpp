@@ -1,5 +1,6 @@
 #include "Window/SFarlumeFenetre.h"
 
+#include "Core/KitCartes.h"
 #include "Core/PontPython.h"
 #include "Dom/JsonObject.h"
 #include "Widgets/Layout/SBox.h"
@@ -31,7 +32,7 @@ void SFarlumeFenetre::LancerBenchmark(const TCHAR* Appel)
 	GarderReponseBenchmark(AppelPython(Appel));
 
 	// A refused launch leaves nothing to follow: the poll would only replace its error.
-	if (Champ(ReponseBenchmark, TEXT("en_cours")) || !ReponseBenchmark->HasField(TEXT("erreur")))
+	if (Champ(ReponseBenchmark, TEXT("en_cours")) || !ReponseEnErreur(ReponseBenchmark))
 	{
 		RegisterActiveTimer(2.0f, FWidgetActiveTimerDelegate::CreateSP(this, &SFarlumeFenetre::SuivreBenchmark));
 	}
