@@ -2,6 +2,7 @@
 
 #include "Components/LightComponent.h"
 #include "Components/StaticMeshComponent.h"
+#include "Core/ChaineJson.h"
 #include "Editor.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
@@ -54,38 +55,6 @@ namespace
 			++Compteurs.MaillagesNonConstruits;
 		}
 	}
-
-	// A text placed between double quotes in a JSON line: backslash, double quote and control
-	// characters escaped, everything else (the apostrophe included) as it is.
-	FString EchapperTexteJson(const FString& Texte)
-	{
-		FString Resultat;
-		Resultat.Reserve(Texte.Len());
-		for (const TCHAR Caractere : Texte)
-		{
-			switch (Caractere)
-			{
-			case TEXT('\\'): Resultat += TEXT("\\\\"); break;
-			case TEXT('"'): Resultat += TEXT("\\\""); break;
-			case TEXT('\n'): Resultat += TEXT("\\n"); break;
-			case TEXT('\r'): Resultat += TEXT("\\r"); break;
-			case TEXT('\t'): Resultat += TEXT("\\t"); break;
-			case TEXT('\b'): Resultat += TEXT("\\b"); break;
-			case TEXT('\f'): Resultat += TEXT("\\f"); break;
-			default:
-				if (Caractere < 0x20)
-				{
-					Resultat += FString::Printf(TEXT("\\u%04x"), static_cast<uint32>(Caractere));
-				}
-				else
-				{
-					Resultat.AppendChar(Caractere);
-				}
-				break;
-			}
-		}
-		return Resultat;
-	}
 }
 
 FString UFarlumeOutils::EtatEclairage()
@@ -112,7 +81,7 @@ FString UFarlumeOutils::EtatEclairage()
 		}
 	}
 
-	const FString Carte = EchapperTexteJson(Monde->GetOutermost()->GetName());
+	const FString Carte = EchapperChaineJson(Monde->GetOutermost()->GetName());
 
 	return FString::Printf(
 		TEXT("{\"carte\": \"%s\", \"objets_non_construits\": %d, \"captures_non_construites\": %d, \"lumieres_precalculees\": %d, \"lumieres_invalides\": %d, \"maillages_precalcules\": %d, \"maillages_non_construits\": %d}"),

@@ -1,5 +1,6 @@
 #include "ProjetTestCommun.h"
 
+#include "Core/ChaineJson.h"
 #include "Core/Langue.h"
 #include "Dom/JsonObject.h"
 #include "Project/BlocsProjet.h"

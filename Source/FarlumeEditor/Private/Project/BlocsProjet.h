@@ -35,9 +35,6 @@ TSharedRef<SWidget> ConstruireCarteRetraitCopie(SFarlumeFenetre& Fenetre);
 // The one-line settings document that "Save" sends, from the window's form state.
 FString DocumentReglagesProjet(const SFarlumeFenetre& Fenetre);
 
-// A text as the inside of a JSON string: quote, backslash and control characters escaped.
-FString EchapperChaineJson(const FString& Texte);
-
 // Texts of the page that read the "projet_etat()" reply.
 FString TitreProjet(const ReponsePont& Projet);
 FString TexteCommandes(const ReponsePont& Projet);
