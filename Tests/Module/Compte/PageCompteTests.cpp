@@ -239,4 +239,25 @@ namespace
 		Image();
 		EXPECT_EQ(AppelsFaits(), std::vector<std::string>());
 	}
+	TEST_F(FPageCompteTest, EveryCardStandsInItsPlaceWhenAllAreShown)
+	{
+		FBackEndScripte::Repondre(TEXT("courriel"), TEXT(R"({"verifiee": false, "envoi_possible": true, "adresse": ""})"));
+		FBackEndScripte::Repondre(TEXT("synchro_etat"), TEXT(R"({"active": true, "etat": "a_jour"})"));
+		FBackEndScripte::Repondre(TEXT("createur"), TEXT(R"({"createur": true})"));
+		FBackEndScripte::Repondre(TEXT("scolaire"), TEXT(R"({"texte": "S"})"));
+		OuvrirCompte(true);
+		// Each card's title, and the blocks after the cards, as the page shows them from the top.
+		const TArray<FString> Reperes = {TEXT("Signed in to your Farlume account"), TEXT("Farlume public website: pricing, FAQ, privacy."),
+			TEXT("Email for notifications (delivered, failed, late)"), TEXT("Background project sync"),
+			TEXT("Creator space — your codes and commissions"), TEXT("Gift card or promo code"), TEXT("Student and teacher pricing"),
+			TEXT("Farlume language"), TEXT("Report a problem"), TEXT("Available balance"),
+			TEXT("Cloud storage: 12.0 GB used of 50.0 GB included."), TEXT("Buy credits"), TEXT("Credit purchase"),
+			TEXT("Prices always fixed before launch. No automatic paid launch. 1 credit = US$1.")};
+		const TArray<FString> Montres = TextesAffiches(PageCompte()).FilterByPredicate([&Reperes](const FString& Texte)
+		{
+			return Reperes.ContainsByPredicate([&Texte](const FString& Repere) { return Repere.Equals(Texte, ESearchCase::CaseSensitive); });
+		});
+		EXPECT_EQ(Liste(Montres), Liste(Reperes));
+		EXPECT_EQ(BlocsDeLaPage(*Fenetre)->NumSlots(), NombreBlocs);
+	}
 }
