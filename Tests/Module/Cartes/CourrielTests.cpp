@@ -108,6 +108,8 @@ namespace
 			{TEXT("Confirm"), TEXT(""), TEXT(" 12 34-567 "), TEXT("confirmer_code('123456')")},
 			{TEXT("Confirm"), TEXT(""), TEXT("#12a3"), TEXT("confirmer_code('123')")},
 			{TEXT("Confirm"), TEXT(""), TEXT("code"), TEXT("confirmer_code('')")},
+			// A quote let through would end the argument early and change the call.
+			{TEXT("Confirm"), TEXT(""), TEXT("12'34"), TEXT("confirmer_code('1234')")},
 			{TEXT("Remove the address"), TEXT(""), TEXT(""), TEXT("oublier_courriel()")},
 		};
 		for (const FCas& Un : Cas)

@@ -123,6 +123,8 @@ namespace
 			{TEXT("#12, frame 14"), TEXT("1214")},
 			{TEXT("frame"), TEXT("")},
 			{TEXT("-3--"), TEXT("-3--")},
+			// A quote let through would end the argument early and change the call.
+			{TEXT("12'-'34"), TEXT("12-34")},
 		};
 		for (const FCas& Un : Cas)
 		{

@@ -137,6 +137,8 @@ namespace
 			{TEXT("code with spaces and dashes"), 0, [](SFarlumeFenetre& F) { Saisir(F.ChampCodeScolaire, TEXT(" 12-34 56 78")); },
 				TEXT("Confirm"), TEXT("confirmer_scolaire('123456')")},
 			{TEXT("code without digits"), 0, [](SFarlumeFenetre& F) { Saisir(F.ChampCodeScolaire, TEXT("abc")); }, TEXT("Confirm"), TEXT("confirmer_scolaire('')")},
+			// A quote let through would end the argument early and change the call.
+			{TEXT("code with a quote"), 0, [](SFarlumeFenetre& F) { Saisir(F.ChampCodeScolaire, TEXT("12'34")); }, TEXT("Confirm"), TEXT("confirmer_scolaire('1234')")},
 			{TEXT("school request"), 0, [](SFarlumeFenetre& F)
 				{
 					Saisir(F.ChampNomEcole, TEXT(" Rêves "));
