@@ -263,6 +263,37 @@ namespace
 		EXPECT_FALSE(BoutonActif(Payant));
 	}
 
+	TEST_F(BenchmarkTest, AcceptedPaidBenchmarkIsFollowedLikeTheFreeOneUntilTheQuote)
+	{
+		MontrerEtat(TEXT(R"({"banc_payant": {"prix_cents": 49, "lots": 1}})"));
+		FBackEndScripte::Repondre(TEXT("lancer_benchmark"), TEXT(R"({"en_cours": true, "pct": 0.2, "texte": "Shot 1 of 2"})"));
+		FBackEndScripte::RepondreSuite(TEXT("etat_benchmark"), {
+			TEXT(R"({"en_cours": true, "pct": 0.6, "texte": "Shot 2 of 2"})"),
+			TEXT(R"({"en_cours": false, "fini": true, "pct": 1.0})")});
+		FBackEndScripte::Repondre(TEXT("estimer"), TEXT(R"({"prix_cents": 1000, "solde_cents": 5000})"));
+		ASSERT_TRUE(Cliquer(TEXT("I agree to pay US$0.49 for this benchmark")));
+
+		ASSERT_TRUE(Cliquer(Payant));
+		EXPECT_EQ(Liste(AppelsDuCadre()), Liste({TEXT("lancer_benchmark(1)")}));
+		EXPECT_FALSE(Fenetre->BenchmarkPayantAccepte);
+		EXPECT_NEAR(Barre(), 0.2, 1e-6);
+		EXPECT_NE(TrouverTexte(ArbrePage(SFarlumeFenetre::OngletDevis), TEXT("Shot 1 of 2")), nullptr);
+
+		FBackEndScripte::OublierAppels();
+		Avancer(2.1);
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), Liste({TEXT("etat_benchmark()")}));
+		EXPECT_NEAR(Barre(), 0.6, 1e-6);
+
+		FBackEndScripte::OublierAppels();
+		Avancer(2.0);
+		EXPECT_EQ(Liste(AppelsDuCadre()), Liste({TEXT("etat_benchmark()"), TEXT("estimer()"), TEXT("entete()")}));
+		EXPECT_NE(TrouverTexte(ArbrePage(SFarlumeFenetre::OngletDevis), TEXT("US$10.00")), nullptr);
+
+		FBackEndScripte::OublierAppels();
+		Avancer(10.0, 0.5);
+		EXPECT_EQ(Liste(FBackEndScripte::Appels()), std::string());
+	}
+
 	struct FCasPrix
 	{
 		const TCHAR* Etat;
