@@ -253,11 +253,7 @@ namespace
 			TEXT("Farlume language"), TEXT("Report a problem"), TEXT("Available balance"),
 			TEXT("Cloud storage: 12.0 GB used of 50.0 GB included."), TEXT("Buy credits"), TEXT("Credit purchase"),
 			TEXT("Prices always fixed before launch. No automatic paid launch. 1 credit = US$1.")};
-		const TArray<FString> Montres = TextesAffiches(PageCompte()).FilterByPredicate([&Reperes](const FString& Texte)
-		{
-			return Reperes.ContainsByPredicate([&Texte](const FString& Repere) { return Repere.Equals(Texte, ESearchCase::CaseSensitive); });
-		});
-		EXPECT_EQ(Liste(Montres), Liste(Reperes));
+		EXPECT_EQ(Liste(ReperesMontres(PageCompte(), Reperes)), Liste(Reperes));
 		EXPECT_EQ(BlocsDeLaPage(*Fenetre)->NumSlots(), NombreBlocs);
 	}
 }

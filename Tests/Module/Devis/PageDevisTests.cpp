@@ -357,4 +357,20 @@ namespace
 		EXPECT_EQ(TrouverTexte(Page, TEXT("This quote has expired: estimate again.")), nullptr);
 		EXPECT_NE(TrouverTexte(Page, TEXT("I accept this quote and the reservation of US$14.00")), nullptr);
 	}
+
+	TEST_F(PageDevisTest, AFullQuoteShowsItsBlocksInOrder)
+	{
+		const FWidgetDumpNode Page = MontrerDevis(TEXT(R"({"prix_cents": 1000, "solde_cents": 5000, "rabais_texte": "Promo code −10%: −US$1.00",
+			"espace_texte": "Disk space: 90.0 GB free", "espace_niveau": "ok", "acc_psnr_db": 47.3, "acc_pixels_pct": 0.5, "credit_banc_cents": 49,
+			"transfert_cents": 120, "expire_texte": "18:40", "annulation": "cancel at any time.", "disponibilite": "bonne", "machines": 4,
+			"duree_distante_s": 3600, "lignes": [{"job": "SEQ_Intro", "duree_distante_s": 3600, "machines": "4", "prix_cents": 1000}]})"));
+		const TArray<FString> Reperes = {TEXT("YOUR FIRM QUOTE"), TEXT("Normal"), TEXT("4 GPU"), TEXT("1 h 00 min"),
+			TEXT("Promo code −10%: −US$1.00"), TEXT("Disk space: 90.0 GB free"),
+			TEXT("Faster render: measured on your frames, 47.3 dB, 0.50% of pixels visibly changed (identical to the eye)"),
+			TEXT("Benchmark deducted: US$0.49"), TEXT("Included in the price: project transfer to the machines, US$1.20"), TEXT("Firm price"),
+			TEXT("Quote valid"), TEXT("Balance after reservation: US$50.00 → US$40.00"), TEXT("Machine availability: good"), TEXT("Cancel at any time."),
+			TEXT("Frames: in your output folder (otherwise the project's Saved/Farlume), checksum of every frame verified"),
+			TEXT("I accept this quote and the reservation of US$10.00"), TEXT("Back"), TEXT("Accept and launch")};
+		EXPECT_EQ(Liste(ReperesMontres(Page, Reperes)), Liste(Reperes));
+	}
 }

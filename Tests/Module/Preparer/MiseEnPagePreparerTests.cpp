@@ -281,4 +281,16 @@ namespace
 			FermerFenetre();
 		}
 	}
+
+	TEST_F(PreparerTest, TheJobsColumnThenTheAnalysisColumnShowTheirBlocksInOrder)
+	{
+		OuvrirPage(SFarlumeFenetre::OngletPreparer);
+		Analyser(AnalyseReussie);
+		// One landmark per block, from the top of the jobs column to the bottom of the analysis column.
+		const TArray<FString> Reperes = {TEXT("RENDERS TO DO"), TEXT("SEQ_Intro"), TEXT("Add the open sequence"),
+			TEXT("Local rendering stays available without an account: the usual « Render (Local) » button of Movie Render Queue."),
+			TEXT("PROJECT ANALYSIS"), TEXT("Your GPU"), TEXT("Frames to render"), TEXT("Data to upload"), TEXT("Engine version"),
+			TEXT("Normal"), TEXT("Analyze"), TEXT("Estimate the cloud render")};
+		EXPECT_EQ(Liste(ReperesMontres(Page(), Reperes)), Liste(Reperes));
+	}
 }

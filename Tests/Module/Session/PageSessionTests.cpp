@@ -431,4 +431,13 @@ namespace
 		EXPECT_FALSE(FBackEndScripte::Appels().Contains(TEXT("session()")));
 		EXPECT_EQ(ContenuDe(Fenetre->BoiteSession), Avant);
 	}
+
+	TEST_F(PageSessionTest, TheReservationFormShowsItsBlocksInOrder)
+	{
+		OuvrirSession(ReponseConnectee());
+		const TArray<FString> Reperes = {TEXT("Add RTX cards to your Unreal"), TEXT("RTX 4090  ·  US$2.50 / h per card"), TEXT("Cards"),
+			TEXT("Duration"), TEXT("If a render is still running at the end, extend automatically by 30 min"), TEXT("Total: US$20.00"),
+			TEXT("Reserve the cards"), TEXT("Billed by the hour.")};
+		EXPECT_EQ(Liste(ReperesMontres(Page(), Reperes)), Liste(Reperes));
+	}
 }

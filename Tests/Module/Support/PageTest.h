@@ -58,6 +58,10 @@ private:
 ::testing::AssertionResult MontreTexte(const FWidgetDumpNode& Racine, const FString& Texte, const FLinearColor& Couleur);
 #define EXPECT_MONTRE(Racine, Texte, Couleur) EXPECT_TRUE(MontreTexte(Racine, Texte, Couleur))
 
+// The shown texts that are among these landmarks (case counts), in the order shown: one
+// landmark per block checks the order of a page's blocks.
+TArray<FString> ReperesMontres(const FWidgetDumpNode& Racine, const TArray<FString>& Reperes);
+
 // The first text shown that contains this part (case counts), or null.
 const FWidgetDumpNode* TrouverTexteContenant(const FWidgetDumpNode& Racine, const FString& Morceau);
 
