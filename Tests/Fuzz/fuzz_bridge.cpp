@@ -42,7 +42,7 @@ namespace
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
 	// A fixed language: the options file is never read here.
-	ReglageLangue() = 1;
+	ReglageLangue() = ELangue::En;
 
 	const FUTF8ToTCHAR Conversion(reinterpret_cast<const ANSICHAR*>(Data), static_cast<int32>(Size));
 	const FString Resultat = FString::ConstructFromPtrSize(Conversion.Get(), Conversion.Length());

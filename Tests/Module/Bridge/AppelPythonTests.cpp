@@ -30,9 +30,9 @@ namespace
 		ReponsePont Reponse = AppelPython(TEXT("estimer()"));
 		EXPECT_EQ(NombreChamp(Reponse, TEXT("prix_cents"), -1), 1234);
 
-		ReglageLangue() = 0;
+		ReglageLangue() = ELangue::Fr;
 		AppelPython(TEXT("choisir_niveau('rush')"));
-		ReglageLangue() = 6;
+		ReglageLangue() = ELangue::Ko;
 		AppelPython(TEXT("accepter(1, 1)"));
 
 		EXPECT_TRUE(Script(TEXT("appels()")).Equals(TEXT("['estimer()', \"choisir_niveau('rush')\", 'accepter(1, 1)']"), ESearchCase::CaseSensitive))
@@ -54,7 +54,7 @@ namespace
 	{
 		Helpers(TEXT("espionner()"));
 		AppelPython(TEXT("basculer_plan(3, 'c2hvdA==')"));
-		ReglageLangue() = 3;
+		ReglageLangue() = ELangue::De;
 		AppelPython(TEXT(""));
 		const FString Sources = Helpers(TEXT("sources_notees()"));
 		EXPECT_TRUE(Sources.Equals(
@@ -239,7 +239,7 @@ namespace
 		}
 		FStandInPython::SetAvailable(true);
 
-		ReglageLangue() = 1;
+		ReglageLangue() = ELangue::En;
 		ASSERT_TRUE(FModuleManager::Get().UnloadModule(TEXT("PythonScriptPlugin")));
 		const ReponsePont Unloaded = AppelPython(TEXT("entete()"));
 		EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(TEXT("PythonScriptPlugin")));

@@ -46,7 +46,7 @@ protected:
 	void SetUp() override
 	{
 		Script(TEXT("effacer()"));
-		ReglageLangue() = 1;
+		ReglageLangue() = ELangue::En;
 	}
 
 	void TearDown() override

@@ -17,7 +17,7 @@ namespace
 	class LecteursTest : public ::testing::Test
 	{
 	protected:
-		void SetUp() override { ReglageLangue() = 1; }
+		void SetUp() override { ReglageLangue() = ELangue::En; }
 		void TearDown() override { ReglageLangue() = -2; }
 	};
 

@@ -85,7 +85,7 @@ namespace
 
 	TEST_F(CreateurTest, AmountsFollowTheInterfaceLanguage)
 	{
-		const FGardeLangue Francais(0);
+		const FGardeLangue Francais(ELangue::Fr);
 		Fenetre->ReponseCreateur = Json(TEXT(R"({"createur": true, "codes": [{"code": "CODEA", "a_payer_cents": 250}]})"));
 		const FWidgetDumpNode Carte = Montrer(ConstruireBlocCreateur(*Fenetre, true));
 		EXPECT_NE(TrouverTexte(Carte, TEXT("Espace créateur — vos codes et vos commissions")), nullptr);

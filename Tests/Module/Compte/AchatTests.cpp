@@ -52,7 +52,7 @@ namespace
 
 	TEST_F(FAchatTest, TheHintAndPackagesFollowTheLanguageWhileTheAmountSentKeepsAPoint)
 	{
-		FGardeLangue Francais(0);
+		FGardeLangue Francais(ELangue::Fr);
 		OuvrirCompte(true);
 		EXPECT_TEXTE(TEXT("Autre montant (5,00 $ US à 2000,00 $ US)"), TexteAutreMontant(*Fenetre));
 		ASSERT_TRUE(Cliquer(TEXT("25,00 $ US")));
@@ -61,7 +61,7 @@ namespace
 
 	TEST_F(FAchatTest, MissingBoundsShowADash)
 	{
-		FGardeLangue Anglais(1);
+		FGardeLangue Anglais(ELangue::En);
 		OuvrirCompte(true);
 		Fenetre->ReponseAchat = Reponse(TEXT(R"({"disponible": true})"));
 		EXPECT_TEXTE(TEXT("Other amount (— to —)"), TexteAutreMontant(*Fenetre));

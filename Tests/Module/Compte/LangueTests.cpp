@@ -94,7 +94,7 @@ namespace
 
 	TEST_F(FLangueTest, AutoFollowsTheEditorsLanguage)
 	{
-		FGardeLangue Depart(4);
+		FGardeLangue Depart(ELangue::Ja);
 		FInternationalization::Get().SetCurrentCulture(TEXT("de"));
 		OuvrirCompte(true);
 
@@ -117,7 +117,7 @@ namespace
 
 	TEST_F(FLangueTest, ChoosingTheSelectedLanguageAgainRunsTheWholeChoice)
 	{
-		FGardeLangue Depart(3);
+		FGardeLangue Depart(ELangue::De);
 		OuvrirCompte(false);
 		const FWidgetDumpNode PageAvant = PageCompte();
 		const FWidgetDumpNode* Avant = TrouverParLibelle(PageAvant, TEXT("SCheckBox"), TEXT("Deutsch"));
@@ -136,7 +136,7 @@ namespace
 
 	TEST_F(FLangueTest, TheInterfaceSwitchesEvenWhenTheBackEndCannotStoreTheChoice)
 	{
-		FGardeLangue Depart(1);
+		FGardeLangue Depart(ELangue::En);
 		OuvrirCompte(true);
 		FBackEndScripte::Lever(TEXT("choisir_langue"), TEXT("options file is read-only"));
 		ASSERT_TRUE(Cliquer(TEXT("Español")));

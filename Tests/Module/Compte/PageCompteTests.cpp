@@ -129,7 +129,7 @@ namespace
 		// A later reply signs the user in, but the page was not rebuilt: the button still
 		// sends a signed-out user to the form; the language is the one of the click.
 		Fenetre->ReponseCompte = Reponse(CompteConnecte);
-		FGardeLangue Langue(2);
+		FGardeLangue Langue(ELangue::Es);
 		ASSERT_TRUE(Cliquer(DomaineSite));
 		ASSERT_EQ(Effets.Of(EStandInEffect::Url).Num(), 1);
 		EXPECT_TEXTE(FString(AdresseSite) + TEXT("/es/#acces"), Effets.Of(EStandInEffect::Url)[0]);

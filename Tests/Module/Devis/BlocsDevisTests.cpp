@@ -134,7 +134,7 @@ namespace
 		EXPECT_MONTRE(Barres, TEXT("1 GPU: 2 h 00 min"), CouleurSecondaire);
 		EXPECT_MONTRE(Barres, TEXT("4 GPUs: 20 – 40 min"), CouleurSecondaire);
 
-		FGardeLangue Japonais(4);
+		FGardeLangue Japonais(ELangue::Ja);
 		const FWidgetDumpNode BarresJa = MontrerBloc(&ConstruireBarresGpu, Devis);
 		EXPECT_MONTRE(BarresJa, TEXT("GPU 1 基: 2 時間 00 分"), CouleurSecondaire);
 		EXPECT_MONTRE(BarresJa, TEXT("GPU 4 基: 20 – 40 min"), CouleurSecondaire);
@@ -144,11 +144,11 @@ namespace
 	{
 		const TCHAR* const Devis = TEXT(R"({"acceleration": 2.25})");
 		{
-			FGardeLangue Francais(0);
+			FGardeLangue Francais(ELangue::Fr);
 			EXPECT_MONTRE(MontrerBloc(&ConstruireBlocMachines, Devis), TEXT("≈ 2.3× plus rapide qu'un seul GPU"), CouleurVert);
 		}
 		{
-			FGardeLangue Coreen(6);
+			FGardeLangue Coreen(ELangue::Ko);
 			EXPECT_MONTRE(MontrerBloc(&ConstruireBlocMachines, Devis), TEXT("GPU 1개보다 약 2.3배 빠름"), CouleurVert);
 		}
 	}
@@ -239,7 +239,7 @@ namespace
 		EXPECT_GT(Court->X, Long->X);
 		EXPECT_NEAR(Court->X + Court->Width, Long->X + Long->Width, 0.5);
 
-		FGardeLangue Coreen(6);
+		FGardeLangue Coreen(ELangue::Ko);
 		const FWidgetDumpNode ListeKo = MontrerBloc(&ConstruireListeRendus, Devis);
 		EXPECT_NE(TrouverTexte(ListeKo, TEXT("렌더링 3개 — 각각 확정 가격, 병렬")), nullptr);
 		EXPECT_NE(TrouverTexte(ListeKo, TEXT("20분 · 3대")), nullptr);

@@ -119,7 +119,7 @@ namespace
 
 	TEST_F(PageDevisTest, FrenchQuoteUsesDecimalCommasAndItsOwnTypography)
 	{
-		FGardeLangue Francais(0);
+		FGardeLangue Francais(ELangue::Fr);
 		const FWidgetDumpNode Page = MontrerDevisNeuf(TEXT(R"({"acc_psnr_db": 47.3, "acc_pixels_pct": 0.5, "expire_texte": "18:40", "prix_cents": 1000,
 			"nuit_prix_cents": 800, "nuit_rabais_pct": 20, "nuit_depart_texte": "à 22:00"})"));
 		EXPECT_MONTRE(Page, TEXT("Rendu accéléré : mesuré sur vos images, 47,3 dB, 0,50 % de pixels visiblement changés (identique à l'œil)"), CouleurVert);

@@ -92,11 +92,11 @@ namespace
 	TEST_F(ModuleTest, TextsRegisteredAtStartUpKeepTheirLanguage)
 	{
 		const int32 Avant = ReglageLangue();
-		ReglageLangue() = 0;
+		ReglageLangue() = ELangue::Fr;
 		RedemarrerModule();
 
 		// A later change of the interface language changes none of them.
-		ReglageLangue() = 6;
+		ReglageLangue() = ELangue::Ko;
 		EXPECT_TRUE(FGlobalTabmanager::Get()->FindTabSpawnerFor(NomOnglet)->GetTooltipText().ToString().Equals(
 			TEXT("Rendus Movie Render Queue sur des GPU distants, prix ferme avant le lancement"), ESearchCase::CaseSensitive));
 		FToolMenuEntry* Entree = EntreeOuvrirFenetre();

@@ -170,7 +170,7 @@ namespace
 		FInternationalization::Get().SetCurrentCulture(TEXT("ja"));
 		EXPECT_EQ(IndexLangue(), 4);
 
-		ReglageLangue() = 4;
+		ReglageLangue() = ELangue::Ja;
 		FInternationalization::Get().SetCurrentCulture(TEXT("fr"));
 		EXPECT_EQ(IndexLangue(), 4);
 	}

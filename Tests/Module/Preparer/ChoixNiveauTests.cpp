@@ -78,13 +78,13 @@ namespace
 			EXPECT_MONTRE(Arbre, Extra, CouleurRouge);
 		}
 		{
-			FGardeLangue Francais(0);
+			FGardeLangue Francais(ELangue::Fr);
 			const FWidgetDumpNode Arbre = MontrerChoix(false);
 			EXPECT_MONTRE(Arbre, TEXT("RUSH +35 %"), CouleurOrange);
 			EXPECT_MONTRE(Arbre, TEXT("EXTRA RUSH +50 % (min. 3 $) — garanti"), CouleurRouge);
 		}
 		{
-			FGardeLangue Coreen(6);
+			FGardeLangue Coreen(ELangue::Ko);
 			const FWidgetDumpNode Arbre = MontrerChoix(false);
 			EXPECT_MONTRE(Arbre, TEXT("일반"), CouleurTexte);
 			EXPECT_MONTRE(Arbre, TEXT("익스트라 러시 +50%(최소 3달러) — 보장"), CouleurRouge);

@@ -134,7 +134,7 @@ namespace
 			FermerFenetre();
 		}
 
-		FGardeLangue Japonais(4);
+		FGardeLangue Japonais(ELangue::Ja);
 		OuvrirProjet(TEXT(R"({"connecte": true, "octets_stockes": 62000000000, "cout_stockage_mois_cents": 24})"));
 		EXPECT_MONTRE(Page(), TEXT("62.0 GB · 含まれる容量を超えると月 ≈ US$0.24"), CouleurTexte);
 	}

@@ -128,7 +128,7 @@ namespace
 
 	TEST_F(PageSessionTest, TheFrenchConfirmationAgreesWithTheNumberOfCards)
 	{
-		const FGardeLangue Francais(0);
+		const FGardeLangue Francais(ELangue::Fr);
 		const struct
 		{
 			int32 Cartes;

@@ -267,7 +267,7 @@ namespace
 
 	TEST_F(SuiviTest, TextsFollowTheInterfaceLanguage)
 	{
-		const FGardeLangue Francais(0);
+		const FGardeLangue Francais(ELangue::Fr);
 		OuvrirSuivi(SuiviComplet);
 		FBackEndScripte::Repondre(TEXT("recuperer"), TEXT(R"({"commande": "C-1042", "images": "12", "attendues": "12", "dossier": "/out", "empreintes_fausses": 1})"));
 		Fenetre->ReponseRecuperation = AppelPython(TEXT("recuperer()"));

@@ -2,6 +2,7 @@
 
 #include "EnvironnementModule.h"
 
+#include "Core/Langue.h"
 #include "StandIn/WidgetDump.h"
 #include "Window/SFarlumeFenetre.h"
 

@@ -135,7 +135,7 @@ namespace
 	TEST_F(FenetreTest, HeaderIsBuiltInTheInterfaceLanguage)
 	{
 		const int32 Avant = ReglageLangue();
-		ReglageLangue() = 0;
+		ReglageLangue() = ELangue::Fr;
 		FBackEndScripte::Repondre(TEXT("entete"), EnteteConnecte);
 		const TSharedPtr<SFarlumeFenetre> Fenetre = OuvrirFenetre();
 		ReglageLangue() = Avant;
@@ -164,7 +164,7 @@ namespace
 
 		// What the language choice of the account page does: a new header in the new language.
 		const int32 Avant = ReglageLangue();
-		ReglageLangue() = 3;
+		ReglageLangue() = ELangue::De;
 		Fenetre->BoiteEntete->SetContent(ConstruireEntete(*Fenetre));
 		Image();
 

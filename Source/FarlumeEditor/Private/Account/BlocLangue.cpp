@@ -15,7 +15,7 @@ namespace
 {
 	// Choice 0 follows the editor; choice i > 0 is the language of index i - 1.
 	constexpr int32 ChoixAuto = 0;
-	constexpr int32 NombreChoix = 8;
+	constexpr int32 NombreChoix = ELangue::Nombre + 1;
 
 	// Each language is named in itself, whatever the interface language.
 	const TCHAR* const NomsLangues[NombreChoix - 1] = {

@@ -27,14 +27,14 @@ FString FormaterMontant(double Cents)
 	FString Texte;
 	switch (IndexLangue())
 	{
-	case 1:
-	case 4:
-	case 5:
-	case 6:
+	case ELangue::En:
+	case ELangue::Ja:
+	case ELangue::Zh:
+	case ELangue::Ko:
 		Texte = FString::Printf(TEXT("US$%.2f"), Dollars);
 		break;
-	case 2:
-	case 3:
+	case ELangue::Es:
+	case ELangue::De:
 		Texte = FString::Printf(TEXT("%.2f US$"), Dollars);
 		break;
 	default:
@@ -62,10 +62,10 @@ FString FormaterDuree(double Secondes)
 	}
 	switch (IndexLangue())
 	{
-	case 4:
-	case 5:
+	case ELangue::Ja:
+	case ELangue::Zh:
 		return FString::Printf(TEXT("%lld 秒"), static_cast<long long>(Entieres));
-	case 6:
+	case ELangue::Ko:
 		return FString::Printf(TEXT("%lld초"), static_cast<long long>(Entieres));
 	default:
 		return FString::Printf(TEXT("%lld s"), static_cast<long long>(Entieres));
@@ -77,13 +77,13 @@ FString FormaterMinutes(int64 Secondes)
 	const long long Minutes = FMath::Max<int64>(1, Secondes / 60);
 	switch (IndexLangue())
 	{
-	case 3:
+	case ELangue::De:
 		return FString::Printf(TEXT("%lld Min."), Minutes);
-	case 4:
+	case ELangue::Ja:
 		return FString::Printf(TEXT("%lld 分"), Minutes);
-	case 5:
+	case ELangue::Zh:
 		return FString::Printf(TEXT("%lld 分钟"), Minutes);
-	case 6:
+	case ELangue::Ko:
 		return FString::Printf(TEXT("%lld분"), Minutes);
 	default:
 		return FString::Printf(TEXT("%lld min"), Minutes);
@@ -96,13 +96,13 @@ FString FormaterHeuresMinutes(int64 Secondes)
 	const long long Minutes = (Secondes % 3600) / 60;
 	switch (IndexLangue())
 	{
-	case 3:
+	case ELangue::De:
 		return FString::Printf(TEXT("%lld Std. %02lld Min."), Heures, Minutes);
-	case 4:
+	case ELangue::Ja:
 		return FString::Printf(TEXT("%lld 時間 %02lld 分"), Heures, Minutes);
-	case 5:
+	case ELangue::Zh:
 		return FString::Printf(TEXT("%lld 小时 %02lld 分"), Heures, Minutes);
-	case 6:
+	case ELangue::Ko:
 		return FString::Printf(TEXT("%lld시간 %02lld분"), Heures, Minutes);
 	default:
 		return FString::Printf(TEXT("%lld h %02lld min"), Heures, Minutes);
@@ -122,7 +122,7 @@ FString FormaterTaille(double Octets)
 			TEXT("未知"),
 			TEXT("알 수 없음"));
 	}
-	const bool bFrancais = IndexLangue() == 0;
+	const bool bFrancais = IndexLangue() == ELangue::Fr;
 	FString Texte;
 	if (Octets >= 1e9)
 	{
@@ -139,7 +139,7 @@ FString FormaterTaille(double Octets)
 
 FString VirguleDecimale(const FString& Texte)
 {
-	if (IndexLangue() != 0)
+	if (IndexLangue() != ELangue::Fr)
 	{
 		return Texte;
 	}
@@ -148,7 +148,7 @@ FString VirguleDecimale(const FString& Texte)
 
 FString AccorderPluriel(const FString& Texte)
 {
-	if (IndexLangue() != 0)
+	if (IndexLangue() != ELangue::Fr)
 	{
 		return Texte;
 	}

@@ -5,20 +5,17 @@
 #include "Internationalization/Internationalization.h"
 #include "Misc/Paths.h"
 
-const TCHAR* const CodesLangue[7] = {
+const TCHAR* const CodesLangue[ELangue::Nombre] = {
 	TEXT("fr"), TEXT("en"), TEXT("es"), TEXT("de"), TEXT("ja"), TEXT("zh"), TEXT("ko")
 };
 
-const TCHAR* const CodesChoixLangue[8] = {
+const TCHAR* const CodesChoixLangue[ELangue::Nombre + 1] = {
 	TEXT("auto"), TEXT("fr"), TEXT("en"), TEXT("es"), TEXT("de"), TEXT("ja"), TEXT("zh"), TEXT("ko")
 };
 
 namespace
 {
-	constexpr int32 NombreLangues = 7;
-	constexpr int32 IndexAnglais = 1;
-
-	int32 ReglageLangueSession = -2;
+	int32 ReglageLangueSession = ReglageLangueNonLu;
 
 	/**
 	 * The language line of the back end's options file, found by text search rather than parsing:
@@ -26,12 +23,12 @@ namespace
 	 */
 	int32 LireFichierOptions()
 	{
-		int32 Reglage = -1;
+		int32 Reglage = ReglageLangueEditeur;
 		FString Contenu;
 		const FString Chemin = FPaths::Combine(FPaths::ProjectSavedDir(), TEXT("Farlume/options.json"));
 		if (ChargerFichierBorne(Contenu, Chemin))
 		{
-			for (int32 Index = 0; Index < NombreLangues; ++Index)
+			for (int32 Index = 0; Index < ELangue::Nombre; ++Index)
 			{
 				const FString Motif = FString::Printf(TEXT("\"langue\": \"%s\""), CodesLangue[Index]);
 				if (Contenu.Contains(Motif, ESearchCase::IgnoreCase))
@@ -51,14 +48,14 @@ namespace
 		{
 			Code = FInternationalization::Get().GetCurrentCulture()->GetTwoLetterISOLanguageName();
 		}
-		for (int32 Index = 0; Index < NombreLangues; ++Index)
+		for (int32 Index = 0; Index < ELangue::Nombre; ++Index)
 		{
 			if (Code.Equals(CodesLangue[Index], ESearchCase::IgnoreCase))
 			{
 				return Index;
 			}
 		}
-		return IndexAnglais;
+		return ELangue::En;
 	}
 }
 
@@ -69,11 +66,11 @@ int32& ReglageLangue()
 
 int32 IndexLangue()
 {
-	if (ReglageLangueSession == -2)
+	if (ReglageLangueSession == ReglageLangueNonLu)
 	{
 		ReglageLangueSession = LireFichierOptions();
 	}
-	if (ReglageLangueSession >= 0 && ReglageLangueSession < NombreLangues)
+	if (ReglageLangueSession >= 0 && ReglageLangueSession < ELangue::Nombre)
 	{
 		return ReglageLangueSession;
 	}
@@ -84,12 +81,12 @@ FString TexteLangue(const TCHAR* Fr, const TCHAR* En, const TCHAR* Es, const TCH
 {
 	switch (IndexLangue())
 	{
-	case 1: return En;
-	case 2: return Es;
-	case 3: return De;
-	case 4: return Ja;
-	case 5: return Zh;
-	case 6: return Ko;
+	case ELangue::En: return En;
+	case ELangue::Es: return Es;
+	case ELangue::De: return De;
+	case ELangue::Ja: return Ja;
+	case ELangue::Zh: return Zh;
+	case ELangue::Ko: return Ko;
 	default: return Fr;
 	}
 }

@@ -2,16 +2,36 @@
 
 #include "CoreMinimal.h"
 
+/** The interface languages, by their index in every seven-language table. */
+namespace ELangue
+{
+	enum Type : int32
+	{
+		Fr = 0,
+		En,
+		Es,
+		De,
+		Ja,
+		Zh,
+		Ko,
+		Nombre
+	};
+}
+
+/** The remembered setting before the options file is read, and the setting that follows the editor. */
+constexpr int32 ReglageLangueNonLu = -2;
+constexpr int32 ReglageLangueEditeur = -1;
+
 /** The seven interface languages' two-letter codes, in index order: fr, en, es, de, ja, zh, ko. */
-extern const TCHAR* const CodesLangue[7];
+extern const TCHAR* const CodesLangue[ELangue::Nombre];
 
 /** The codes of the language choice, in choice order; choice i sends code i to the back end. */
-extern const TCHAR* const CodesChoixLangue[8];
+extern const TCHAR* const CodesChoixLangue[ELangue::Nombre + 1];
 
 /**
  * The remembered interface language, for the whole editor session.
- * -2: not read yet (the options file is read on the next IndexLangue call);
- * -1: follow the editor's language; 0..6: a fixed language index.
+ * ReglageLangueNonLu: not read yet (the options file is read on the next IndexLangue call);
+ * ReglageLangueEditeur: follow the editor's language; an ELangue: a fixed language.
  */
 int32& ReglageLangue();
 
@@ -34,12 +54,12 @@ FString TexteLangueFormat(
 {
 	switch (IndexLangue())
 	{
-	case 1: return FString::Printf(En, Arguments...);
-	case 2: return FString::Printf(Es, Arguments...);
-	case 3: return FString::Printf(De, Arguments...);
-	case 4: return FString::Printf(Ja, Arguments...);
-	case 5: return FString::Printf(Zh, Arguments...);
-	case 6: return FString::Printf(Ko, Arguments...);
+	case ELangue::En: return FString::Printf(En, Arguments...);
+	case ELangue::Es: return FString::Printf(Es, Arguments...);
+	case ELangue::De: return FString::Printf(De, Arguments...);
+	case ELangue::Ja: return FString::Printf(Ja, Arguments...);
+	case ELangue::Zh: return FString::Printf(Zh, Arguments...);
+	case ELangue::Ko: return FString::Printf(Ko, Arguments...);
 	default: return FString::Printf(Fr, Arguments...);
 	}
 }
