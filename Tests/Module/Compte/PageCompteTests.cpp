@@ -232,6 +232,27 @@ namespace
 		EXPECT_FLOAT_EQ(Fenetre->DefilementCompte->GetScrollOffset(), 0.0f);
 	}
 
+	// A long account page scrolls; its scroll bar keeps a strip of its own, so the right-hand
+	// "Discord" button is whole beside it.
+	TEST_F(FPageCompteTest, TheScrollBarLeavesTheDiscordButtonWhole)
+	{
+		FString Mouvements;
+		for (int32 Numero = 0; Numero < 150; ++Numero)
+		{
+			Mouvements += FString::Printf(TEXT("%s{\"libelle\": \"Movement %d\", \"montant\": \"+US$1.00\"}"), Numero ? TEXT(", ") : TEXT(""), Numero);
+		}
+		FBackEndScripte::Repondre(TEXT("compte"), FString::Printf(TEXT(R"({"connecte": true, "mouvements": [%s]})"), *Mouvements));
+		OuvrirPage(SFarlumeFenetre::OngletCompte);
+		const FWidgetDumpNode Page = PageCompte();
+		ASSERT_GT(Fenetre->DefilementCompte->GetScrollOffsetOfEnd(), 0.0f);
+
+		const FGeometry& Vue = Fenetre->DefilementCompte->GetCachedGeometry();
+		const double BordDeLaBarre = Vue.GetAbsolutePosition().X + Vue.GetLocalSize().X - 12.0;
+		const FWidgetDumpNode* Discord = TrouverParLibelle(Page, TEXT("SButton"), TEXT("Discord"));
+		ASSERT_NE(Discord, nullptr);
+		EXPECT_LE(Discord->X + Discord->Width, BordDeLaBarre + 1e-6);
+	}
+
 	TEST_F(FPageCompteTest, BuildingThePageCallsNothing)
 	{
 		OuvrirCompte(true);
