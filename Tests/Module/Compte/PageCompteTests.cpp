@@ -211,14 +211,20 @@ namespace
 		EXPECT_TRUE(TextesAffiches(Montrer(ConstruireMouvements(PasUnTableau, true))).IsEmpty());
 	}
 
-	TEST_F(FPageCompteTest, ARebuildKeepsTheScrollOffsetAndAPageSwitchDoesNot)
+	// A signed-in account with this many movements: a page longer than the window.
+	FString CompteAvecMouvements(int32 Nombre)
 	{
 		FString Mouvements;
-		for (int32 Numero = 0; Numero < 80; ++Numero)
+		for (int32 Numero = 0; Numero < Nombre; ++Numero)
 		{
 			Mouvements += FString::Printf(TEXT("%s{\"libelle\": \"Movement %d\", \"montant\": \"+US$1.00\"}"), Numero ? TEXT(", ") : TEXT(""), Numero);
 		}
-		FBackEndScripte::Repondre(TEXT("compte"), FString::Printf(TEXT(R"({"connecte": true, "mouvements": [%s]})"), *Mouvements));
+		return FString::Printf(TEXT(R"({"connecte": true, "mouvements": [%s]})"), *Mouvements);
+	}
+
+	TEST_F(FPageCompteTest, ARebuildKeepsTheScrollOffsetAndAPageSwitchDoesNot)
+	{
+		FBackEndScripte::Repondre(TEXT("compte"), CompteAvecMouvements(80));
 		OuvrirPage(SFarlumeFenetre::OngletCompte);
 		Fenetre->DefilementCompte->SetScrollOffset(420.0f);
 		Image();
@@ -236,12 +242,7 @@ namespace
 	// "Discord" button is whole beside it.
 	TEST_F(FPageCompteTest, TheScrollBarLeavesTheDiscordButtonWhole)
 	{
-		FString Mouvements;
-		for (int32 Numero = 0; Numero < 150; ++Numero)
-		{
-			Mouvements += FString::Printf(TEXT("%s{\"libelle\": \"Movement %d\", \"montant\": \"+US$1.00\"}"), Numero ? TEXT(", ") : TEXT(""), Numero);
-		}
-		FBackEndScripte::Repondre(TEXT("compte"), FString::Printf(TEXT(R"({"connecte": true, "mouvements": [%s]})"), *Mouvements));
+		FBackEndScripte::Repondre(TEXT("compte"), CompteAvecMouvements(150));
 		OuvrirPage(SFarlumeFenetre::OngletCompte);
 		const FWidgetDumpNode Page = PageCompte();
 		ASSERT_GT(Fenetre->DefilementCompte->GetScrollOffsetOfEnd(), 0.0f);
