@@ -10,7 +10,6 @@ namespace
 {
 	// Slate units scrolled by one notch of the wheel.
 	constexpr double WheelStep = 32.0;
-	constexpr double ScrollBarThickness = 6.0;
 }
 
 void SScrollBox::Construct(const FArguments& InArgs)
@@ -22,6 +21,8 @@ void SScrollBox::Construct(const FArguments& InArgs)
 	WheelScrollMultiplier = InArgs._WheelScrollMultiplier;
 	ConsumeMouseWheel = InArgs._ConsumeMouseWheel;
 	OnUserScrolled = InArgs._OnUserScrolled;
+	ScrollBarThickness = InArgs._ScrollBarThickness;
+	ScrollBarPadding = InArgs._ScrollBarPadding;
 }
 
 SScrollBox::FSlot& SScrollBox::AddSlot()
@@ -115,26 +116,48 @@ FVector2D SScrollBox::MeasureContent(double AvailableWidth)
 	return bVertical ? FVector2D(Across, Along) : FVector2D(Along, Across);
 }
 
-void SScrollBox::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+double SScrollBox::ScrollBarStrip() const
+{
+	return Orientation == Orient_Vertical ? ScrollBarThickness.X + ScrollBarPadding.Left + ScrollBarPadding.Right
+										  : ScrollBarThickness.Y + ScrollBarPadding.Top + ScrollBarPadding.Bottom;
+}
+
+double SScrollBox::MeasureSlots(double Across, std::vector<double>& OutSizes) const
 {
 	const bool bVertical = Orientation == Orient_Vertical;
-	const FVector2D Area = AllottedGeometry.GetLocalSize();
 	double Extent = 0;
-	std::vector<double> Sizes;
+	OutSizes.clear();
 	for (const auto& Slot : Children)
 	{
 		double Size = 0;
 		if (Slot.GetWidget()->GetCachedVisibility() != EVisibility::Collapsed)
 		{
 			const FMargin Padding = Slot.GetPadding();
-			const FVector2D Desired = Slot.GetWidget()->Measure(bVertical ? InnerWidth(Area.X, Padding) : Unlimited) + Padding.GetDesiredSize();
+			const FVector2D Desired = Slot.GetWidget()->Measure(bVertical ? InnerWidth(Across, Padding) : Unlimited) + Padding.GetDesiredSize();
 			Size = bVertical ? Desired.Y : Desired.X;
 		}
-		Sizes.push_back(Size);
+		OutSizes.push_back(Size);
 		Extent += Size;
 	}
-	ContentExtent = Extent;
+	return Extent;
+}
+
+void SScrollBox::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
+{
+	const bool bVertical = Orientation == Orient_Vertical;
+	const FVector2D Area = AllottedGeometry.GetLocalSize();
+	const double Across = bVertical ? Area.X : Area.Y;
+	std::vector<double> Sizes;
+	double Extent = MeasureSlots(Across, Sizes);
 	ViewExtent = bVertical ? Area.Y : Area.X;
+	BarStrip = 0.0;
+	if (ScrollBarVisibility.IsVisible() && (Extent > ViewExtent + 0.5 || bScrollBarAlwaysVisible))
+	{
+		// The bar's strip is taken from the content's room, which is measured again without it.
+		BarStrip = std::min(ScrollBarStrip(), Across);
+		Extent = MeasureSlots(Across - BarStrip, Sizes);
+	}
+	ContentExtent = Extent;
 	const double Offset = ClampOffset(DesiredScrollOffset);
 	const_cast<SScrollBox*>(this)->DesiredScrollOffset = Offset;
 
@@ -147,8 +170,8 @@ void SScrollBox::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChil
 		{
 			continue;
 		}
-		const FGeometry SlotArea = bVertical ? AllottedGeometry.MakeChild(FVector2D(0, Position), FVector2D(Area.X, Size))
-											 : AllottedGeometry.MakeChild(FVector2D(Position, 0), FVector2D(Size, Area.Y));
+		const FGeometry SlotArea = bVertical ? AllottedGeometry.MakeChild(FVector2D(0, Position), FVector2D(Area.X - BarStrip, Size))
+											 : AllottedGeometry.MakeChild(FVector2D(Position, 0), FVector2D(Size, Area.Y - BarStrip));
 		ArrangedChildren.AddWidget(ArrangeChild(SlotArea, Slot.GetWidget(), Slot.GetPadding(), Slot.HAlignment, Slot.VAlignment));
 		Position += Size;
 	}
@@ -159,7 +182,7 @@ void SScrollBox::PaintChildren(FSlatePaintContext& Context, bool bEnabled) const
 	const FSlateRect View = CachedGeometry.GetLayoutBoundingRect();
 	Context.PushClip(View);
 	SWidget::PaintChildren(Context, bEnabled);
-	if (ScrollBarVisibility.IsVisible() && (ContentExtent > ViewExtent + 0.5 || bScrollBarAlwaysVisible) && ContentExtent > 0)
+	if (BarStrip > 0 && ContentExtent > 0)
 	{
 		const bool bVertical = Orientation == Orient_Vertical;
 		const double Fraction = std::min(1.0, ViewExtent / ContentExtent);
@@ -168,12 +191,14 @@ void SScrollBox::PaintChildren(FSlatePaintContext& Context, bool bEnabled) const
 		if (bVertical)
 		{
 			const double Top = View.Top + Start * ViewExtent;
-			Context.FillRect(FSlateRect(View.Right - ScrollBarThickness - 1, Top, View.Right - 1, Top + Fraction * ViewExtent), ThumbColor);
+			const double Left = View.Right - BarStrip + ScrollBarPadding.Left;
+			Context.FillRect(FSlateRect(Left, Top, std::min(View.Right, Left + ScrollBarThickness.X), Top + Fraction * ViewExtent), ThumbColor);
 		}
 		else
 		{
 			const double Left = View.Left + Start * ViewExtent;
-			Context.FillRect(FSlateRect(Left, View.Bottom - ScrollBarThickness - 1, Left + Fraction * ViewExtent, View.Bottom - 1), ThumbColor);
+			const double Top = View.Bottom - BarStrip + ScrollBarPadding.Top;
+			Context.FillRect(FSlateRect(Left, Top, Left + Fraction * ViewExtent, std::min(View.Bottom, Top + ScrollBarThickness.Y)), ThumbColor);
 		}
 	}
 	Context.PopClip();

@@ -134,6 +134,42 @@ namespace
 		EXPECT_NE(TrouverTexte(PageCompte(), TEXT("Sign in")), nullptr);
 	}
 
+	// Consent is given by whoever sends: the next account to sign in finds the report's two boxes
+	// unticked, and the rest of what was typed still there.
+	TEST_F(FConnexionTest, SignOutUnticksTheReportsConsentsAndKeepsTheRestOfTheReportForTheNextAccount)
+	{
+		OuvrirCompte(true);
+		Fenetre->RapportDescription = TEXT("Frames are black");
+		Fenetre->RapportConsentement = true;
+		Fenetre->RapportRelanceAutorisee = true;
+		Fenetre->RapportCheminImage = TEXT("/tmp/f.png");
+		Fenetre->RapportNumeroImage = TEXT("12-18");
+		FBackEndScripte::Repondre(TEXT("compte"), CompteDeconnecte);
+		ASSERT_TRUE(Cliquer(TEXT("Sign out")));
+
+		FBackEndScripte::Repondre(TEXT("se_connecter"), TEXT(R"({"connecte": true})"));
+		FBackEndScripte::Repondre(TEXT("compte"), CompteConnecte);
+		Saisir(Fenetre->ChampCleCompte, TEXT("another-key"));
+		ASSERT_TRUE(Cliquer(TEXT("Sign in")));
+
+		const FWidgetDumpNode Page = PageCompte();
+		const TCHAR* const Cases[] = {
+			TEXT("I agree to send this information to the Farlume team"),
+			TEXT("Optional: I allow the team to re-run this render on its machines and compare my frames to find the problem (at no cost to me)")};
+		for (const TCHAR* Libelle : Cases)
+		{
+			const FWidgetDumpNode* Case = TrouverParLibelle(Page, TEXT("SCheckBox"), Libelle);
+			ASSERT_NE(Case, nullptr) << TCHAR_TO_UTF8(Libelle);
+			EXPECT_FALSE(Case->bChecked) << TCHAR_TO_UTF8(Libelle);
+		}
+		const FWidgetDumpNode* Envoyer = TrouverParLibelle(Page, TEXT("SButton"), TEXT("Send the report"));
+		ASSERT_NE(Envoyer, nullptr);
+		EXPECT_FALSE(Envoyer->bEnabled);
+		EXPECT_NE(TrouverTexte(Page, TEXT("Frames are black")), nullptr);
+		EXPECT_TEXTE(TEXT("/tmp/f.png"), Fenetre->RapportCheminImage);
+		EXPECT_TEXTE(TEXT("12-18"), Fenetre->RapportNumeroImage);
+	}
+
 	TEST_F(FConnexionTest, AfterSignOutNoWatchedPurchasePollsTheBalance)
 	{
 		OuvrirCompte(true);

@@ -211,14 +211,20 @@ namespace
 		EXPECT_TRUE(TextesAffiches(Montrer(ConstruireMouvements(PasUnTableau, true))).IsEmpty());
 	}
 
-	TEST_F(FPageCompteTest, ARebuildKeepsTheScrollOffsetAndAPageSwitchDoesNot)
+	// A signed-in account with this many movements: a page longer than the window.
+	FString CompteAvecMouvements(int32 Nombre)
 	{
 		FString Mouvements;
-		for (int32 Numero = 0; Numero < 80; ++Numero)
+		for (int32 Numero = 0; Numero < Nombre; ++Numero)
 		{
 			Mouvements += FString::Printf(TEXT("%s{\"libelle\": \"Movement %d\", \"montant\": \"+US$1.00\"}"), Numero ? TEXT(", ") : TEXT(""), Numero);
 		}
-		FBackEndScripte::Repondre(TEXT("compte"), FString::Printf(TEXT(R"({"connecte": true, "mouvements": [%s]})"), *Mouvements));
+		return FString::Printf(TEXT(R"({"connecte": true, "mouvements": [%s]})"), *Mouvements);
+	}
+
+	TEST_F(FPageCompteTest, ARebuildKeepsTheScrollOffsetAndAPageSwitchDoesNot)
+	{
+		FBackEndScripte::Repondre(TEXT("compte"), CompteAvecMouvements(80));
 		OuvrirPage(SFarlumeFenetre::OngletCompte);
 		Fenetre->DefilementCompte->SetScrollOffset(420.0f);
 		Image();
@@ -230,6 +236,22 @@ namespace
 
 		Fenetre->ChangerOnglet(SFarlumeFenetre::OngletCompte);
 		EXPECT_FLOAT_EQ(Fenetre->DefilementCompte->GetScrollOffset(), 0.0f);
+	}
+
+	// A long account page scrolls; its scroll bar keeps a strip of its own, so the right-hand
+	// "Discord" button is whole beside it.
+	TEST_F(FPageCompteTest, TheScrollBarLeavesTheDiscordButtonWhole)
+	{
+		FBackEndScripte::Repondre(TEXT("compte"), CompteAvecMouvements(150));
+		OuvrirPage(SFarlumeFenetre::OngletCompte);
+		const FWidgetDumpNode Page = PageCompte();
+		ASSERT_GT(Fenetre->DefilementCompte->GetScrollOffsetOfEnd(), 0.0f);
+
+		const FGeometry& Vue = Fenetre->DefilementCompte->GetCachedGeometry();
+		const double BordDeLaBarre = Vue.GetAbsolutePosition().X + Vue.GetLocalSize().X - 12.0;
+		const FWidgetDumpNode* Discord = TrouverParLibelle(Page, TEXT("SButton"), TEXT("Discord"));
+		ASSERT_NE(Discord, nullptr);
+		EXPECT_LE(Discord->X + Discord->Width, BordDeLaBarre + 1e-6);
 	}
 
 	TEST_F(FPageCompteTest, BuildingThePageCallsNothing)

@@ -1,6 +1,11 @@
 #include "SessionTestCommun.h"
 
+#include "Core/Formatage.h"
+#include "Core/KitWidgets.h"
+#include "Core/Langue.h"
 #include "Core/Palette.h"
+#include "Project/BlocsSession.h"
+#include "Widgets/Text/STextBlock.h"
 
 namespace
 {
@@ -439,5 +444,40 @@ namespace
 			TEXT("Duration"), TEXT("If a render is still running at the end, extend automatically by 30 min"), TEXT("Total: US$20.00"),
 			TEXT("Reserve the cards"), TEXT("Billed by the hour.")};
 		EXPECT_EQ(Liste(ReperesMontres(Page(), Reperes)), Liste(Reperes));
+	}
+}
+
+namespace
+{
+	// A stepper's value keeps one line in every language, in a box of the same width on both
+	// steppers, so that their buttons line up.
+	TEST_F(PageSessionTest, TheSteppersValuesKeepOneLineInEveryLanguage)
+	{
+		const TCHAR* const Libelles[7][2] = {
+			{TEXT("Cartes"), TEXT("Durée")}, {TEXT("Cards"), TEXT("Duration")}, {TEXT("Tarjetas"), TEXT("Duración")},
+			{TEXT("Karten"), TEXT("Dauer")}, {TEXT("カード"), TEXT("時間")}, {TEXT("显卡"), TEXT("时长")}, {TEXT("카드"), TEXT("기간")}};
+		OuvrirSession(ReponseConnectee());
+		for (int32 Langue = 0; Langue < 7; ++Langue)
+		{
+			const FGardeLangue Garde(Langue);
+			for (const int32 Minutes : {60, 120, 630, 720})
+			{
+				const FString Valeur = FormaterDuree(Minutes * 60.0);
+				const std::string Cas = std::string(TCHAR_TO_UTF8(CodesLangue[Langue])) + ": " + TCHAR_TO_UTF8(*Valeur);
+				const FWidgetDumpNode Seule = Montrer(SNew(SBox).HAlign(HAlign_Left).VAlign(VAlign_Top)[BlocTexte(Valeur, 12, CouleurTexte, true)]);
+				const FWidgetDumpNode* UneLigne = TrouverTexte(Seule, Valeur);
+				ASSERT_NE(UneLigne, nullptr) << Cas;
+
+				Fenetre->DureeSessionMinutes = Minutes;
+				Reconstruire();
+				const FWidgetDumpNode Racine = Page();
+				const FWidgetDumpNode& Cartes = Trouver(Racine, TEXT("SHorizontalBox"), Libelles[Langue][0]);
+				const FWidgetDumpNode& Duree = Trouver(Racine, TEXT("SHorizontalBox"), Libelles[Langue][1]);
+				const FWidgetDumpNode* Texte = TrouverTexte(Duree, Valeur);
+				ASSERT_NE(Texte, nullptr) << Cas;
+				EXPECT_DOUBLE_EQ(Texte->Height, UneLigne->Height) << Cas;
+				EXPECT_DOUBLE_EQ(Trouver(Duree, TEXT("SButton"), TEXT("+")).X, Trouver(Cartes, TEXT("SButton"), TEXT("+")).X) << Cas;
+			}
+		}
 	}
 }

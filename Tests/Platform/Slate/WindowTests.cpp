@@ -110,3 +110,28 @@ TEST_F(FSlateTest, ScrollBoxClipsItsContentToItsView)
 	EXPECT_EQ(Pixels[50 * 100 + 20], Red.ToFColor(true));
 	EXPECT_NE(Pixels[150 * 100 + 20], Red.ToFColor(true));
 }
+
+// The scroll bar has a strip of its own beside the content while the content is longer than
+// the view, so it never covers the content's right edge (a right-aligned button stays whole).
+TEST_F(FSlateTest, ScrollBarTakesAStripBesideTheContentOnlyWhileItScrolls)
+{
+	const FLinearColor Red(0.94f, 0.2f, 0.2f, 1.0f);
+	TSharedPtr<SBorder> Shown;
+	TSharedPtr<SBox> Content;
+	TSharedRef<SWindow> Window = Show(
+		SNew(SScrollBox) + SScrollBox::Slot()[SAssignNew(Shown, SBorder).BorderImage(FAppStyle::GetBrush("WhiteBrush")).BorderBackgroundColor(Red)[SAssignNew(Content, SBox).HeightOverride(1000)]],
+		FVector2D(200, 300));
+
+	// Strip: thickness 8 and 2 on each side.
+	EXPECT_EQ(Shown->GetCachedGeometry().GetLocalSize().X, 188.0);
+	TArray<FColor> Pixels;
+	FIntVector Size;
+	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+	EXPECT_EQ(Pixels[20 * 200 + 187], Red.ToFColor(true));
+	EXPECT_NE(Pixels[20 * 200 + 195], Red.ToFColor(true));
+
+	// Content that fits has the whole width.
+	Content->SetHeightOverride(100.0f);
+	FSlateApplication::Get().Tick();
+	EXPECT_EQ(Shown->GetCachedGeometry().GetLocalSize().X, 200.0);
+}

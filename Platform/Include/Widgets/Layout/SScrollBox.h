@@ -2,9 +2,11 @@
 
 #include "Styling/SlateTypes.h"
 #include "Widgets/SPanel.h"
+#include <vector>
 
 // Children stacked vertically (or horizontally) inside a view that scrolls with the wheel and
-// clips what lies outside it.
+// clips what lies outside it. While the content is longer than the view, the scroll bar takes
+// a strip of its own beside it (its thickness and padding), so it never covers the content.
 class SScrollBox : public SPanel
 {
 public:
@@ -67,6 +69,9 @@ protected:
 private:
 	double MaxScrollOffset() const;
 	double ClampOffset(double Offset) const;
+	// The slots' sizes along the scrolling axis when the content is Across wide (or high); returns their sum.
+	double MeasureSlots(double Across, std::vector<double>& OutSizes) const;
+	double ScrollBarStrip() const;
 
 	TPanelChildren<FSlot> Children;
 	EOrientation Orientation = Orient_Vertical;
@@ -74,9 +79,13 @@ private:
 	bool bScrollBarAlwaysVisible = false;
 	float WheelScrollMultiplier = 1.0f;
 	EConsumeMouseWheel ConsumeMouseWheel = EConsumeMouseWheel::WhenScrollingPossible;
+	FVector2D ScrollBarThickness = FVector2D(8, 8);
+	FMargin ScrollBarPadding = FMargin(2.0f);
 	TDelegate<void(float)> OnUserScrolled;
 	// Asked for offset; clamped to the content once it is laid out.
 	double DesiredScrollOffset = 0.0;
 	mutable double ContentExtent = 0.0;
 	mutable double ViewExtent = 0.0;
+	// Width (or height) of the scroll bar's strip at the last layout; 0 while the bar is hidden.
+	mutable double BarStrip = 0.0;
 };

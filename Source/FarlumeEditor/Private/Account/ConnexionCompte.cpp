@@ -49,7 +49,8 @@ FReply SFarlumeFenetre::SeDeconnecter()
 	ReponseCompte = AppelPython(TEXT("compte()"));
 
 	// Nothing of this account may reach the next one to sign in on this editor: its cards'
-	// results, the address its problem reports were answered at, its pending purchase.
+	// results, the address its problem reports were answered at, its consents to send a report
+	// (consent is given by whoever sends), its pending purchase.
 	ReponseCourriel.Reset();
 	ReponseActionCourriel.Reset();
 	ReponseCodePromo.Reset();
@@ -62,6 +63,8 @@ FReply SFarlumeFenetre::SeDeconnecter()
 	ReponseSynchro.Reset();
 	ReponseRapport.Reset();
 	RapportCourriel.Empty();
+	RapportConsentement = false;
+	RapportRelanceAutorisee = false;
 	DebutAchat = 0.0;
 
 	RafraichirEntete();

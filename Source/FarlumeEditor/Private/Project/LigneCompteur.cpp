@@ -41,7 +41,7 @@ TSharedRef<SWidget> LigneCompteur(SFarlumeFenetre& Fenetre, const FString& Libel
 		.Padding(FMargin(12.0f, 0.0f, 12.0f, 0.0f))
 		[
 			SNew(SBox)
-			.WidthOverride(90.0f)
+			.MinDesiredWidth(140.0f)
 			.HAlign(HAlign_Center)
 			[
 				BlocTexte(TexteValeur, 12, CouleurTexte, true)

@@ -11,6 +11,7 @@
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/Layout/SWidgetSwitcher.h"
+#include "Widgets/Layout/SWrapBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/SNullWidget.h"
 #include "Widgets/Text/STextBlock.h"
@@ -158,51 +159,56 @@ TSharedRef<SWidget> ConstruireEntete(SFarlumeFenetre& Fenetre)
 					BlocTexte(TEXT("Farlume"), 10, CouleurTitre, true)
 				]
 			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonOnglet(Fenetre, LibellePreparer, SFarlumeFenetre::OngletPreparer)
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonOnglet(Fenetre, LibelleDevis, SFarlumeFenetre::OngletDevis)
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonOnglet(Fenetre, LibelleSuivi, SFarlumeFenetre::OngletSuivi)
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonOnglet(Fenetre, LibelleProjet, SFarlumeFenetre::OngletProjet)
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonOnglet(Fenetre, LibelleSession, SFarlumeFenetre::OngletSession)
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonOnglet(Fenetre, LibelleCompte, SFarlumeFenetre::OngletCompte)
-			]
-			// The information line takes the room left and sits at its right end: a long or
-			// multi-line reply wraps there instead of pushing "Refresh" out of the window.
+			// The page buttons and the information line flow as a row that wraps: in a narrow
+			// window the buttons take a second line and the information line moves under them,
+			// whole, rather than being squeezed beside them word by word.
 			+ SHorizontalBox::Slot()
 			.FillWidth(1.0f)
-			.HAlign(HAlign_Right)
 			.VAlign(VAlign_Center)
-			.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
 			[
-				SAssignNew(Fenetre.TexteEntete, STextBlock)
-				.Font(FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 10))
-				.ColorAndOpacity(FSlateColor(CouleurSecondaire))
-				.AutoWrapText(true)
+				SNew(SWrapBox)
+				.UseAllottedSize(true)
+				+ SWrapBox::Slot()
+				[
+					BoutonOnglet(Fenetre, LibellePreparer, SFarlumeFenetre::OngletPreparer)
+				]
+				+ SWrapBox::Slot()
+				[
+					BoutonOnglet(Fenetre, LibelleDevis, SFarlumeFenetre::OngletDevis)
+				]
+				+ SWrapBox::Slot()
+				[
+					BoutonOnglet(Fenetre, LibelleSuivi, SFarlumeFenetre::OngletSuivi)
+				]
+				+ SWrapBox::Slot()
+				[
+					BoutonOnglet(Fenetre, LibelleProjet, SFarlumeFenetre::OngletProjet)
+				]
+				+ SWrapBox::Slot()
+				[
+					BoutonOnglet(Fenetre, LibelleSession, SFarlumeFenetre::OngletSession)
+				]
+				+ SWrapBox::Slot()
+				[
+					BoutonOnglet(Fenetre, LibelleCompte, SFarlumeFenetre::OngletCompte)
+				]
+				// The room left on the buttons' line, the line's right end: a line longer than
+				// that room starts a line of its own and wraps only past the header's width.
+				+ SWrapBox::Slot()
+				.FillEmptySpace(true)
+				.HAlign(HAlign_Right)
+				.VAlign(VAlign_Center)
+				.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
+				[
+					SAssignNew(Fenetre.TexteEntete, STextBlock)
+					.Font(FCoreStyle::GetDefaultFontStyle(TEXT("Regular"), 10))
+					.ColorAndOpacity(FSlateColor(CouleurSecondaire))
+					.AutoWrapText(true)
+				]
 			]
 			+ SHorizontalBox::Slot()
 			.AutoWidth()
+			.VAlign(VAlign_Center)
 			[
 				SNew(SButton)
 				.Text(FText::FromString(LibelleActualiser))
