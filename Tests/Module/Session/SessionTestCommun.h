@@ -46,8 +46,8 @@ protected:
 		FBackEndScripte::Repondre(TEXT("session"), Reponse);
 		FBackEndScripte::Repondre(TEXT("entete"), TEXT(R"({"connecte": true, "solde_cents": 5000, "reserve_cents": 0})"));
 		OuvrirPage(SFarlumeFenetre::OngletSession);
-		// The size the window's first timer gives a floating window, without moving the clock:
-		// narrower, the header's buttons leave the page no height.
+		// The size the window's first timer gives a floating window, without moving the clock, so
+		// that the whole form is on screen.
 		FSlateApplication::Get().FindWidgetWindow(Fenetre.ToSharedRef())->Resize(FVector2D(1500.0, 880.0));
 		Image();
 	}
