@@ -183,6 +183,45 @@ namespace
 	}
 	BENCHMARK(BM_ShapeTextOfLines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+	// A text without a space or a line feed (a path, a job name, an encoded error): the time per
+	// character should not grow with its length either.
+	void BM_MeasureLayOutAndPaintUnbrokenText(benchmark::State& State)
+	{
+		FSlateApplication::Create();
+		const FString Unbroken = FString::ChrN(static_cast<int32>(State.range(0)), TEXT('x'));
+		for (auto _ : State)
+		{
+			FarlumeRender::FTextLayout::ClearShapeCache();
+			TSharedRef<SWindow> Window = FSlateApplication::Get().AddWindow(SNew(SWindow).Title(FText::FromString(TEXT("Farlume"))).ClientSize(FVector2D(1500, 880))
+				[
+					SNew(SScrollBox)
+					+ SScrollBox::Slot()[Text(Unbroken, 10, Texte, false)]
+				]);
+			FSlateApplication::Get().Tick();
+			FSlateApplication::Get().DestroyWindowImmediately(Window);
+		}
+		State.counters["time_per_character"] = benchmark::Counter(static_cast<double>(State.iterations() * State.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+		FSlateApplication::Shutdown();
+	}
+	BENCHMARK(BM_MeasureLayOutAndPaintUnbrokenText)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+	// The shaping alone of an unbroken text, wrapped at a card's width and not wrapped at all.
+	void BM_ShapeUnbrokenText(benchmark::State& State)
+	{
+		const std::string Unbroken(static_cast<size_t>(State.range(0)), 'x');
+		for (auto _ : State)
+		{
+			// Shaped anew each time, not found in the cache of shaped texts.
+			FarlumeRender::FTextLayout::ClearShapeCache();
+			FarlumeRender::FTextLayout Layout;
+			Layout.SetText(Unbroken);
+			Layout.SetWrapWidth(static_cast<double>(State.range(1)));
+			benchmark::DoNotOptimize(Layout.GetSize());
+		}
+		State.counters["time_per_character"] = benchmark::Counter(static_cast<double>(State.iterations() * State.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+	}
+	BENCHMARK(BM_ShapeUnbrokenText)->ArgsProduct({{10000, 100000, 1000000}, {1400, -1}})->Unit(benchmark::kMillisecond);
+
 	// The reference: one plain rectangle over a surface of the window's size.
 	void BM_PaintPlainRectangle(benchmark::State& State)
 	{

@@ -147,6 +147,19 @@ def test_only_regular_files_are_read(service, tmp_path):
     assert dernier_rapport(service)["image"]["octets"] == len(SIGNATURE_PNG) + len(b"pixels")
 
 
+def test_a_file_that_fails_on_reading_is_refused_and_the_state_kept(service, tmp_path):
+    # The process's own memory calls itself a regular file and fails at its first byte.
+    lien = tmp_path / "memoire.png"
+    os.symlink("/proc/self/mem", lien)
+    service.appeler("choisir_niveau('rush')")
+    etat_avant = service.etat.courant()
+    assert rapport(service, str(lien)) == {"erreur": "The reference frame could not be read: %s" % lien}
+    assert rapport(service, str(lien), "fr") == {"erreur": "L'image de référence n'a pas pu être lue : %s" % lien}
+    assert service.etat.courant() is etat_avant
+    assert service.appeler("niveau()") == {"niveau": "rush"}
+    assert etat_enregistre(service)["rapports"] == []
+
+
 def test_a_reference_image_over_the_limit_is_refused_unread(service, tmp_path, monkeypatch):
     rapport_module = __import__("farlume.rapport", fromlist=["rapport"])
     monkeypatch.setattr(rapport_module, "TAILLE_IMAGE_MAX", 64)

@@ -89,13 +89,73 @@ def test_codes_are_applied_once_each(service):
     assert "10" in service.appeler("code_promo()")["texte"]
 
 
-@pytest.mark.parametrize("code, debut", [
-    ("FL-ABCD-EFGH-IJKL", "This gift card does not exist"),
-    ("NOPE", "This code is not valid"),
-    ("", "Type a code first"),
+@pytest.mark.parametrize("code, refus", [
+    # A code of the gift cards' form and any other wrong code read the same: no hint of which exist.
+    ("FL-ABCD-EFGH-IJKL", "This code is not valid."),
+    ("NOPE", "This code is not valid."),
+    ("", "Type a code first."),
 ])
-def test_unknown_codes_are_refused_with_their_reason(service, code, debut):
-    assert service.appeler("appliquer_code('%s')" % b64(code))["erreur"].startswith(debut)
+def test_unknown_codes_are_refused_with_their_reason(service, code, refus):
+    assert service.appeler("appliquer_code('%s')" % b64(code))["erreur"] == refus
+
+
+def courriel(adresse):
+    return "demander_code('%s')" % b64(adresse)
+
+
+def mauvais_code(rang):
+    return "appliquer_code('%s')" % b64("FL-GUES-SING-%04d" % rang)
+
+
+# Each case: the calls made at one instant, and what the next call then gets; the wait in the
+# refusal counts from the oldest try of the hour.
+LIMITES = {
+    "five codes for one address": (
+        [courriel("anna@example.com")] * 5, 0, courriel("ANNA@example.com"),
+        "Too many codes asked for: try again in 60 min."),
+    "a sixth address is not held by the first": (
+        [courriel("anna@example.com")] * 5, 0, courriel("ben@example.com"), None),
+    "ten codes for the account, whatever the address": (
+        [courriel("a%d@example.com" % n) for n in range(10)], 0, courriel("z@example.com"),
+        "Too many codes asked for: try again in 60 min."),
+    "school codes count with the e-mail codes": (
+        [courriel("a%d@example.com" % n) for n in range(9)] + ["demander_scolaire('%s', 'etudiant', '')" % b64("anna@etu.univ-demo.fr")],
+        0, courriel("z@example.com"), "Too many codes asked for: try again in 60 min."),
+    "the limit ends an hour after the oldest code": (
+        [courriel("anna@example.com")] * 5, 3600, courriel("anna@example.com"), None),
+    "45 minutes later, 15 remain": (
+        [courriel("anna@example.com")] * 5, 45 * 60, courriel("anna@example.com"),
+        "Too many codes asked for: try again in 15 min."),
+    "ten wrong codes hold even the right one": (
+        [mauvais_code(n) for n in range(10)], 0, "appliquer_code('%s')" % b64("BIENVENUE"),
+        "Too many wrong codes: try again in 60 min."),
+    "nine wrong codes let the right one through": (
+        [mauvais_code(n) for n in range(9)], 0, "appliquer_code('%s')" % b64("BIENVENUE"), None),
+    "the right code works again an hour later": (
+        [mauvais_code(n) for n in range(10)], 3600, "appliquer_code('%s')" % b64("FL-DEMO-GIFT-2025"), None),
+    "codes already used count as no wrong try": (
+        ["appliquer_code('%s')" % b64("BIENVENUE")] * 11, 0, "appliquer_code('%s')" % b64("ANNA3D"), None),
+}
+
+
+@pytest.mark.parametrize("avant, attente, appel, refus", LIMITES.values(), ids=LIMITES.keys())
+def test_codes_cannot_be_tried_without_limit(service, avant, attente, appel, refus):
+    for appel_avant in avant:
+        service.appeler(appel_avant)
+    service.avancer(attente)
+    reponse = service.appeler(appel)
+    if refus is None:
+        assert "erreur" not in reponse, reponse
+    else:
+        assert reponse["erreur"] == refus
+
+
+def test_the_limits_hold_in_every_language_and_across_a_restart(service):
+    for rang in range(10):
+        service.appeler(mauvais_code(rang))
+    service.etat.oublier()
+    assert service.appeler(mauvais_code(99), "de")["erreur"] == "Zu viele falsche Codes: Versuchen Sie es in 60 Min. erneut."
+    assert service.appeler(mauvais_code(99), "ko")["erreur"] == "잘못된 코드가 너무 많습니다. 60분 후에 다시 시도하세요."
 
 
 def test_a_second_creator_code_is_refused(service):

@@ -152,7 +152,7 @@ def test_an_unusable_state_is_set_aside_a_fresh_one_starts_and_the_user_is_told_
     # The fresh state is the one used from now on, also after a restart.
     service.etat.oublier()
     assert service.appeler("entete()")["solde_cents"] == SOLDE_NEUF_CENTS
-    assert sorted(os.listdir(service.fichier_etat().parent)) == ["service.json", "service.json.illisible"]
+    assert sorted(os.listdir(service.fichier_etat().parent)) == ["service.json", "service.json.illisible", "service.json.verrou"]
 
 
 def test_a_second_unusable_state_never_overwrites_the_first_copy(service):
@@ -200,7 +200,7 @@ def test_temporary_files_of_interrupted_writes_are_removed_when_the_state_is_loa
         (dossier_etat / nom).write_text("{half")
     ecrire(service, en_json(donnees))
     assert service.appeler("entete()")["solde_cents"] == 1234
-    assert sorted(os.listdir(dossier_etat)) == sorted(gardes + ["service.json"])
+    assert sorted(os.listdir(dossier_etat)) == sorted(gardes + ["service.json", "service.json.verrou"])
 
 
 def test_a_state_that_cannot_be_written_is_said_in_every_reply_and_once_in_the_log(service, monkeypatch, capsys):

@@ -217,7 +217,7 @@ def test_a_failed_write_leaves_the_old_state_whole(service, monkeypatch):
     assert reponse["niveau"] == "extra"
     assert "could not save its state" in reponse["message"]
     assert service.fichier_etat().read_text(encoding="utf-8") == avant
-    assert os.listdir(service.fichier_etat().parent) == ["service.json"]
+    assert sorted(os.listdir(service.fichier_etat().parent)) == ["service.json", "service.json.verrou"]
 
 
 def test_an_unreadable_state_is_set_aside(service):

@@ -9,7 +9,7 @@ import secrets
 
 from . import confirmation
 from . import etat as etat_service
-from . import formats, horloge
+from . import formats, horloge, limites
 from .langues import texte
 from .reponses import erreur_connexion
 
@@ -19,7 +19,6 @@ MAX_ACHAT_CENTS = 200000
 ARRIVEE_ACHAT_S = 15
 STOCKAGE_INCLUS = 50_000_000_000
 FORME_CLE = re.compile(r"[A-Za-z0-9_-]{20,128}")
-FORME_CARTE_CADEAU = re.compile(r"FL-[A-Z0-9]{4}-[A-Z0-9]{4}-[A-Z0-9]{4}")
 CARTES_CADEAU_DEMO = {"FL-DEMO-GIFT-2025": 2000}
 CODES_PROMO_DEMO = {"BIENVENUE": 10}
 CODES_CREATEUR_DEMO = {"ANNA3D": 500, "LUMEN42": 500}
@@ -158,6 +157,9 @@ def appliquer_code(etat, code):
     code = code.strip().upper()
     if not code:
         return {"erreur": texte("Type a code first.", "Saisissez d'abord un code.")}
+    refus = limites.refus_code_faux(etat)
+    if refus:
+        return refus
     if code in etat.d["codes_utilises"]:
         return {"erreur": texte("This code was already used on your account.", "Ce code a déjà été utilisé sur votre compte.")}
     if code in CARTES_CADEAU_DEMO:
@@ -177,8 +179,8 @@ def appliquer_code(etat, code):
         etat.d["codes_utilises"].append(code)
         etat.mouvement("code_createur", CODES_CREATEUR_DEMO[code], code)
         return {"message": texte("Creator code applied: %s of credits offered.", "Code créateur appliqué : %s de crédits offerts.") % formats.montant(CODES_CREATEUR_DEMO[code])}
-    if FORME_CARTE_CADEAU.fullmatch(code):
-        return {"erreur": texte("This gift card does not exist.", "Cette carte cadeau n'existe pas.")}
+    # One refusal for every wrong code: its form tells nothing about which codes exist.
+    limites.noter_code_faux(etat)
     return {"erreur": texte("This code is not valid.", "Ce code n'est pas valide.")}
 
 

@@ -12,7 +12,7 @@ import os
 import secrets
 
 from . import etat as etat_service
-from . import horloge
+from . import horloge, limites
 from .langues import texte
 
 VALIDITE_S = 900
@@ -41,15 +41,20 @@ def poster(adresse, objet, corps):
         fichier.write("To: %s\nSubject: %s\n\n%s\n" % (adresse, objet, corps))
 
 
-def envoyer(porteur, adresse):
+def envoyer(etat, porteur, adresse):
     """Mails a new code for the holder (a dict of the state); the reply to give the user.
-    A code that could not be mailed is not kept."""
+    A code that could not be mailed is not kept. New codes are limited per address and per
+    account, so that a code's few tries cannot be multiplied by asking again."""
+    refus = limites.refus_demande_code(etat, adresse)
+    if refus:
+        return refus
     code = generer_code()
     try:
         poster(adresse, texte("Your Farlume code", "Votre code Farlume"),
                texte("Your confirmation code: %s\nIt is valid for 15 minutes.", "Votre code de confirmation : %s\nIl est valable 15 minutes.") % code)
     except OSError:
         return {"erreur": texte("The code could not be sent: try again in a moment.", "Le code n'a pas pu être envoyé : réessayez dans un instant.")}
+    limites.noter_demande_code(etat, adresse)
     porteur.update(code_sha256=empreinte(code), code_expire_a=horloge.maintenant() + VALIDITE_S, essais=0)
     return {"message": texte("Code sent to %s: enter it below. (Demo service: the mail is in %s.)",
                              "Code envoyé à %s : entrez-le ci-dessous. (Service de démonstration : le courriel est dans %s.)") % (adresse, boite_courrier())}

@@ -25,7 +25,7 @@ def demander_code(etat, adresse):
     adresse = adresse.strip()
     if not confirmation.adresse_valide(adresse):
         return {"erreur": texte("This e-mail address does not look right.", "Cette adresse électronique ne semble pas correcte.")}
-    reponse = confirmation.envoyer(donnees, adresse)
+    reponse = confirmation.envoyer(etat, donnees, adresse)
     if "erreur" not in reponse:
         donnees.update(adresse=adresse, verifiee=False)
     return reponse

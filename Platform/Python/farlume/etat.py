@@ -3,7 +3,10 @@
 The file is replaced atomically (a temporary file in the same folder, then
 os.replace), so a crash leaves either the old state or the new one; the
 temporary files an interrupted write left are removed when the state is
-loaded. The state is checked when it is loaded: a file the service cannot
+loaded, those a live process still writes are left alone. Several editors may
+work on one project, each with its own service: every call holds an exclusive
+lock on `service.json.verrou` from before it reads the state until after it
+wrote it, and reads the file again when another service changed it. The state is checked when it is loaded: a file the service cannot
 use (not a regular file, not UTF-8 JSON, a number that is not finite, a main
 key missing or of the wrong type) is set aside under a name that no earlier
 copy holds, a fresh demo state starts, and the user is told where the old one
@@ -11,7 +14,9 @@ went. A state that cannot be written is said in every reply and once in the
 log until a write succeeds again.
 """
 
+import contextlib
 import copy
+import fcntl
 import json
 import os
 import re
@@ -57,16 +62,33 @@ def projet_demo():
 TEMPORAIRE = re.compile(r"^\..+\.tmp$")
 
 
+def _temporaire_verrouille(chemin):
+    """A new temporary file beside the file, locked for as long as it stays open: the lock tells
+    a starting service that a live process is writing it."""
+    dossier = os.path.dirname(chemin)
+    while True:
+        descripteur, temporaire = tempfile.mkstemp(prefix="." + os.path.basename(chemin) + ".", suffix=".tmp", dir=dossier)
+        fcntl.flock(descripteur, fcntl.LOCK_EX)
+        try:
+            # Removed between its creation and the lock by a cleaning that took it for a leftover.
+            if os.stat(temporaire).st_ino == os.fstat(descripteur).st_ino:
+                return descripteur, temporaire
+        except FileNotFoundError:
+            pass
+        os.close(descripteur)
+
+
 def ecrire_atomique(chemin, texte):
     dossier = os.path.dirname(chemin)
     os.makedirs(dossier, exist_ok=True)
-    descripteur, temporaire = tempfile.mkstemp(prefix="." + os.path.basename(chemin) + ".", suffix=".tmp", dir=dossier)
+    descripteur, temporaire = _temporaire_verrouille(chemin)
     try:
+        # Closed (and so unlocked) only once it replaced the file.
         with os.fdopen(descripteur, "w", encoding="utf-8") as fichier:
             fichier.write(texte)
             fichier.flush()
             os.fsync(fichier.fileno())
-        os.replace(temporaire, chemin)
+            os.replace(temporaire, chemin)
     except BaseException:
         try:
             os.unlink(temporaire)
@@ -91,7 +113,8 @@ def _synchroniser_dossier(dossier):
 
 
 def nettoyer_temporaires(dossier):
-    """Removes what writes interrupted before their replacement left behind (a kill, a power cut)."""
+    """Removes what writes interrupted before their replacement left behind (a kill, a power cut).
+    A file that a live process is writing holds its lock and is left alone."""
     try:
         noms = os.listdir(dossier)
     except OSError:
@@ -99,10 +122,23 @@ def nettoyer_temporaires(dossier):
     for nom in noms:
         chemin = os.path.join(dossier, nom)
         if TEMPORAIRE.match(nom) and os.path.isfile(chemin) and not os.path.islink(chemin):
-            try:
-                os.unlink(chemin)
-            except OSError:
-                pass
+            _retirer_si_abandonne(chemin)
+
+
+def _retirer_si_abandonne(chemin):
+    try:
+        descripteur = os.open(chemin, os.O_RDONLY | os.O_NONBLOCK | os.O_NOFOLLOW | os.O_CLOEXEC)
+    except OSError:
+        return
+    try:
+        fcntl.flock(descripteur, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        # Unlinked under the lock, so a writer that opened it just before cannot take it meanwhile.
+        if os.stat(chemin).st_ino == os.fstat(descripteur).st_ino:
+            os.unlink(chemin)
+    except OSError:
+        pass
+    finally:
+        os.close(descripteur)
 
 
 def etat_initial(maintenant):
@@ -306,11 +342,23 @@ def _dire(ligne):
     print("Farlume: %s" % ligne, file=sys.stderr, flush=True)
 
 
+def signature_fichier(chemin):
+    """What changes whenever any process replaces or rewrites the file; None without a file."""
+    try:
+        infos = os.stat(chemin)
+    except OSError:
+        return None
+    return (infos.st_dev, infos.st_ino, infos.st_size, infos.st_mtime_ns, infos.st_ctime_ns)
+
+
 class Etat:
     def __init__(self, chemin, donnees, texte_ecrit):
         self.chemin = chemin
         self.d = donnees
         self._texte_ecrit = texte_ecrit
+        # The file as this service last read or wrote it: another signature means another
+        # service wrote it since.
+        self.signature = signature_fichier(chemin)
         # Why the last write failed, while writes fail; None once one succeeds.
         self.panne_ecriture = None
         # An unusable file that could not be moved aside must not be written over.
@@ -319,13 +367,16 @@ class Etat:
     @classmethod
     def charger(cls, chemin):
         nettoyer_temporaires(os.path.dirname(chemin))
+        signature = signature_fichier(chemin)
         try:
             donnees, texte = lire_etat(chemin)
         except FileNotFoundError:
             return cls(chemin, etat_initial(horloge.maintenant()), None)
         except EtatInutilisable as raison:
             return cls._remplacer(chemin, raison)
-        return cls(chemin, donnees, texte)
+        etat = cls(chemin, donnees, texte)
+        etat.signature = signature
+        return etat
 
     @classmethod
     def _remplacer(cls, chemin, raison):
@@ -338,6 +389,7 @@ class Etat:
         else:
             _dire("the service state %s cannot be used (%s); it was moved to %s" % (chemin, raison, copie))
             etat.notifier("etat", "etat_mis_de_cote", chemin=copie)
+        etat.signature = signature_fichier(chemin)
         return etat
 
     def enregistrer(self):
@@ -348,6 +400,7 @@ class Etat:
         if texte != self._texte_ecrit:
             ecrire_atomique(self.chemin, texte)
             self._texte_ecrit = texte
+            self.signature = signature_fichier(self.chemin)
 
     def enregistrer_ou_signaler(self, reponse):
         """Writes the state; when it cannot, the reply says so in its "message" and the log
@@ -391,11 +444,31 @@ class Etat:
 _etat = None
 
 
+@contextlib.contextmanager
+def verrou():
+    """Holds the project's service lock: no other service reads or writes the state meanwhile.
+    Without a lock file (a folder that cannot be written) the call goes on alone, as the state
+    cannot be written either."""
+    chemin = chemin_etat() + ".verrou"
+    try:
+        os.makedirs(os.path.dirname(chemin), exist_ok=True)
+        descripteur = os.open(chemin, os.O_RDWR | os.O_CREAT | os.O_NONBLOCK | os.O_NOFOLLOW | os.O_CLOEXEC, 0o644)
+    except OSError:
+        yield
+        return
+    try:
+        fcntl.flock(descripteur, fcntl.LOCK_EX)
+        yield
+    finally:
+        os.close(descripteur)
+
+
 def courant():
-    """The state of the project whose Saved folder the host gave, loaded once."""
+    """The state of the project whose Saved folder the host gave, as its file holds it now:
+    loaded once, and again whenever another service wrote the file. Called under verrou()."""
     global _etat
     chemin = chemin_etat()
-    if _etat is None or _etat.chemin != chemin:
+    if _etat is None or _etat.chemin != chemin or _etat.signature != signature_fichier(chemin):
         _etat = Etat.charger(chemin)
         # Imported here: the starting states import the service's modules, which import this one.
         from . import scenarios

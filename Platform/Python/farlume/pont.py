@@ -35,21 +35,23 @@ def _avancer(etat):
 def _appel(fonction):
     @functools.wraps(fonction)
     def appel(*arguments):
-        try:
-            etat = etat_service.courant()
-            _avancer(etat)
-            reponse = fonction(etat, *arguments)
-        except ArgumentInvalide as refus:
-            reponse = {"erreur": str(refus)}
-        except Exception:
-            # Drop whatever a half-done change left in memory: the file holds the last good state.
-            etat_service.oublier()
-            reponse = {"code": "interne", "erreur": texte(
-                "The Farlume service ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord.",
-                "Le service Farlume a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord.")}
-        else:
-            # The state stays in memory when it cannot be written, and the reply says so.
-            reponse = etat.enregistrer_ou_signaler(reponse)
+        # Other editors on the project wait from the read of the state to its write.
+        with etat_service.verrou():
+            try:
+                etat = etat_service.courant()
+                _avancer(etat)
+                reponse = fonction(etat, *arguments)
+            except ArgumentInvalide as refus:
+                reponse = {"erreur": str(refus)}
+            except Exception:
+                # Drop whatever a half-done change left in memory: the file holds the last good state.
+                etat_service.oublier()
+                reponse = {"code": "interne", "erreur": texte(
+                    "The Farlume service ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord.",
+                    "Le service Farlume a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord.")}
+            else:
+                # The state stays in memory when it cannot be written, and the reply says so.
+                reponse = etat.enregistrer_ou_signaler(reponse)
         return encoder_reponse(reponse)
     return appel
 

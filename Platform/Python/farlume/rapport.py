@@ -64,25 +64,26 @@ def lire_image(chemin):
     drapeaux = os.O_RDONLY | getattr(os, "O_NONBLOCK", 0) | getattr(os, "O_NOCTTY", 0) | getattr(os, "O_CLOEXEC", 0) | getattr(os, "O_BINARY", 0)
     try:
         descripteur = os.open(complet, drapeaux)
+        with os.fdopen(descripteur, "rb") as fichier:
+            ouvert = os.fstat(fichier.fileno())
+            if not stat.S_ISREG(ouvert.st_mode) or (ouvert.st_dev, ouvert.st_ino) != (avant.st_dev, avant.st_ino):
+                raise _pas_une_image()
+            debut = fichier.read(LONGUEUR_SIGNATURE)
+            if not debut.startswith(signatures):
+                raise _pas_une_image()
+            empreinte = hashlib.sha256(debut)
+            octets = len(debut)
+            while True:
+                bloc = fichier.read(BLOC_LECTURE)
+                if not bloc:
+                    break
+                octets += len(bloc)
+                if octets > TAILLE_IMAGE_MAX:
+                    raise _trop_grande()
+                empreinte.update(bloc)
     except OSError:
+        # Also a file that opens but fails on reading, as a kernel file that calls itself regular does.
         raise ImageRefusee(texte("The reference frame could not be read: %s", "L'image de référence n'a pas pu être lue : %s") % chemin) from None
-    with os.fdopen(descripteur, "rb") as fichier:
-        ouvert = os.fstat(fichier.fileno())
-        if not stat.S_ISREG(ouvert.st_mode) or (ouvert.st_dev, ouvert.st_ino) != (avant.st_dev, avant.st_ino):
-            raise _pas_une_image()
-        debut = fichier.read(LONGUEUR_SIGNATURE)
-        if not debut.startswith(signatures):
-            raise _pas_une_image()
-        empreinte = hashlib.sha256(debut)
-        octets = len(debut)
-        while True:
-            bloc = fichier.read(BLOC_LECTURE)
-            if not bloc:
-                break
-            octets += len(bloc)
-            if octets > TAILLE_IMAGE_MAX:
-                raise _trop_grande()
-            empreinte.update(bloc)
     return {"chemin": complet, "octets": octets, "sha256": empreinte.hexdigest()}
 
 

@@ -80,7 +80,7 @@ def demander_scolaire(etat, adresse, role, code_classe):
     if len(code_classe.strip()) > 20:
         return {"erreur": texte("This class code is not valid.", "Ce code de classe n'est pas valide.")}
     s = etat.d["scolaire"]
-    reponse = confirmation.envoyer(s, adresse)
+    reponse = confirmation.envoyer(etat, s, adresse)
     if "erreur" not in reponse:
         # The status keeps its proven address until the new one is confirmed.
         s.update(adresse_demandee=adresse, role_demande=role, classe_demandee=code_classe.strip(), renouvellement=False)
@@ -115,7 +115,7 @@ def renouveler_scolaire(etat):
         return {"erreur": texte("Prove your school address first.", "Prouvez d'abord votre adresse scolaire.")}
     if not _envoi_possible(s):
         return _pas_ouvert()
-    reponse = confirmation.envoyer(s, s["adresse"])
+    reponse = confirmation.envoyer(etat, s, s["adresse"])
     if "erreur" not in reponse:
         s["renouvellement"] = True
     return reponse

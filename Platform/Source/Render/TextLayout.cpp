@@ -67,6 +67,29 @@ namespace FarlumeRender
 		}
 	}
 
+	namespace
+	{
+		// A run this long without a space or a line feed is wrapped a piece at a time.
+		constexpr int LongUnbrokenRunBytes = 1024;
+		// The first piece's length; it grows when one line does not fit in it.
+		constexpr int WrappedPieceBytes = 512;
+
+		bool HasLongUnbrokenRun(const std::string& Text, int From, int To)
+		{
+			int Run = 0;
+			for (int Index = From; Index < To; ++Index)
+			{
+				const char Character = Text[static_cast<size_t>(Index)];
+				Run = Character == ' ' || Character == '\t' || Character == '\n' ? 0 : Run + 1;
+				if (Run >= LongUnbrokenRunBytes)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+	}
+
 	FTextLayout::FShaped::FShaped(const FShapeKey& Key)
 	{
 		const std::string& Text = Key.Text;
@@ -75,18 +98,77 @@ namespace FarlumeRender
 		int Start = 0;
 		int Paragraphs = 0;
 		const int TextSize = static_cast<int>(Text.size());
-		auto AddBlock = [this, &Key](int From, int To)
+		auto NewLayout = [&Key](int From, int To)
 		{
-			FBlock Block;
-			Block.Layout = pango_layout_new(SharedContext());
-			Block.ByteStart = From;
-			pango_layout_set_wrap(Block.Layout, PANGO_WRAP_WORD_CHAR);
-			pango_layout_set_font_description(Block.Layout, DescriptionFor(Key.Font));
-			pango_layout_set_width(Block.Layout, PangoWidth(Key.WrapWidth));
-			pango_layout_set_alignment(Block.Layout, PangoAlign(Key.Align));
-			pango_layout_set_line_spacing(Block.Layout, static_cast<float>(Key.LineSpacing));
-			pango_layout_set_text(Block.Layout, Key.Text.data() + From, To - From);
-			Blocks.push_back(Block);
+			PangoLayout* Layout = pango_layout_new(SharedContext());
+			pango_layout_set_wrap(Layout, PANGO_WRAP_WORD_CHAR);
+			pango_layout_set_font_description(Layout, DescriptionFor(Key.Font));
+			pango_layout_set_width(Layout, PangoWidth(Key.WrapWidth));
+			pango_layout_set_alignment(Layout, PangoAlign(Key.Align));
+			pango_layout_set_line_spacing(Layout, static_cast<float>(Key.LineSpacing));
+			pango_layout_set_text(Layout, Key.Text.data() + From, To - From);
+			return Layout;
+		};
+		auto AddBlock = [this, &Key, &NewLayout](int From, int To)
+		{
+			// Pango wraps a run without a break opportunity in time that grows with the square of
+			// its length. Such a run is shaped a piece at a time: every line of a piece but its
+			// last is kept as a block, and the next piece starts where that last line started.
+			// Wrapping goes line by line, so the kept lines are the lines of the whole text.
+			// Such a run is a path, a key or a code rather than a word: it is broken between
+			// characters without the hyphen Pango adds inside words, so that a piece's last line,
+			// which ends its text, looks like the others.
+			int PieceBytes = WrappedPieceBytes;
+			const bool bInPieces = Key.WrapWidth >= 0 && HasLongUnbrokenRun(Key.Text, From, To);
+			auto NewPieceLayout = [bInPieces, &NewLayout](int PieceFrom, int PieceTo)
+			{
+				PangoLayout* Layout = NewLayout(PieceFrom, PieceTo);
+				if (bInPieces)
+				{
+					PangoAttrList* Attributes = pango_attr_list_new();
+					pango_attr_list_insert(Attributes, pango_attr_insert_hyphens_new(FALSE));
+					pango_layout_set_attributes(Layout, Attributes);
+					pango_attr_list_unref(Attributes);
+				}
+				return Layout;
+			};
+			while (bInPieces && To - From > PieceBytes)
+			{
+				int Cut = From + PieceBytes;
+				while ((static_cast<unsigned char>(Key.Text[static_cast<size_t>(Cut)]) & 0xC0) == 0x80)
+				{
+					--Cut;
+				}
+				PangoLayout* Piece = NewPieceLayout(From, Cut);
+				const int Lines = pango_layout_get_line_count(Piece);
+				if (Lines < 2)
+				{
+					// One line longer than the piece: a larger piece holds two.
+					g_object_unref(Piece);
+					PieceBytes *= 2;
+					continue;
+				}
+				const int LastLineStart = From + pango_layout_get_line_readonly(Piece, Lines - 1)->start_index;
+				// A last line that starts a paragraph leaves its line feed (and carriage return) out;
+				// the spaces a line wraps after take no room in it, so they are left out too.
+				int End = LastLineStart;
+				if (Key.Text[static_cast<size_t>(End - 1)] == '\n')
+				{
+					--End;
+					End -= End > From && Key.Text[static_cast<size_t>(End - 1)] == '\r' ? 1 : 0;
+				}
+				else
+				{
+					while (End - 1 > From && Key.Text[static_cast<size_t>(End - 1)] == ' ')
+					{
+						--End;
+					}
+				}
+				pango_layout_set_text(Piece, Key.Text.data() + From, End - From);
+				Blocks.push_back(FBlock{Piece, From});
+				From = LastLineStart;
+			}
+			Blocks.push_back(FBlock{NewPieceLayout(From, To), From});
 		};
 		for (int Index = 0; Index < TextSize; ++Index)
 		{

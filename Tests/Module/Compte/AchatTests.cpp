@@ -67,41 +67,72 @@ namespace
 		EXPECT_TEXTE(TEXT("Other amount (— to —)"), TexteAutreMontant(*Fenetre));
 	}
 
-	// A typed amount keeps its digits, commas and points, at most twelve of them.
+	// A typed amount buys what was typed or nothing: a currency sign or code and the spaces are
+	// set aside, and what is left must be a plain amount; the call keeps its digits and separator.
 	struct FCasMontant
 	{
 		const TCHAR* Tape;
+		// Null when the amount is refused without a call.
 		const char* Appel;
 	};
 
 	void PrintTo(const FCasMontant& Cas, std::ostream* Flux)
 	{
-		*Flux << Cas.Appel;
+		*Flux << '"' << TCHAR_TO_UTF8(Cas.Tape) << "\" -> " << (Cas.Appel != nullptr ? Cas.Appel : "refused");
 	}
 
 	class FMontantTape : public FAchatTest, public ::testing::WithParamInterface<FCasMontant>
 	{
 	};
 
-	TEST_P(FMontantTape, PaySendsTheFilteredAmount)
+	TEST_P(FMontantTape, PayBuysThePlainAmountOrRefusesWithoutACall)
 	{
+		FGardeLangue Anglais(1);
 		OuvrirCompte(true);
 		Saisir(StaticCastSharedPtr<SEditableTextBox>(Fenetre->ChampMontant), GetParam().Tape);
 		ASSERT_TRUE(Cliquer(TEXT("Pay")));
-		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{GetParam().Appel}));
+		if (GetParam().Appel != nullptr)
+		{
+			EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{GetParam().Appel}));
+			EXPECT_EQ(TrouverTexte(PageCompte(), TEXT("Write an amount in dollars, such as 25, 25.50 or 1 000.")), nullptr);
+			return;
+		}
+		EXPECT_EQ(AppelsFaits(), std::vector<std::string>());
+		EXPECT_MONTRE(PageCompte(), TEXT("Write an amount in dollars, such as 25, 25.50 or 1 000."), CouleurOrange);
+		EXPECT_EQ(Fenetre->DebutAchat, 0.0);
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Montants, FMontantTape, ::testing::Values(
+		FCasMontant{TEXT("25"), "acheter_credits('25')"},
+		FCasMontant{TEXT("25.50"), "acheter_credits('25.50')"},
+		FCasMontant{TEXT("25,5"), "acheter_credits('25,5')"},
+		FCasMontant{TEXT("US$ 25"), "acheter_credits('25')"},
+		FCasMontant{TEXT("1 000"), "acheter_credits('1000')"},
 		FCasMontant{TEXT("  1 250,50 $ "), "acheter_credits('1250,50')"},
 		FCasMontant{TEXT("US$12.5"), "acheter_credits('12.5')"},
-		FCasMontant{TEXT("123456789012345"), "acheter_credits('123456789012')"},
-		FCasMontant{TEXT("ten dollars"), "acheter_credits('')"},
-		FCasMontant{TEXT("'); __import__('os'); ('"), "acheter_credits('')"}));
+		FCasMontant{TEXT("25,00 $ US"), "acheter_credits('25,00')"},
+		FCasMontant{TEXT("25.00 US$"), "acheter_credits('25.00')"},
+		FCasMontant{TEXT("usd 1\u00A0000"), "acheter_credits('1000')"},
+		FCasMontant{TEXT("123456789012"), "acheter_credits('123456789012')"},
+		FCasMontant{TEXT("5 to 10"), nullptr},
+		FCasMontant{TEXT("1e3"), nullptr},
+		FCasMontant{TEXT("-2000"), nullptr},
+		FCasMontant{TEXT("5abc00"), nullptr},
+		FCasMontant{TEXT("5 10"), nullptr},
+		FCasMontant{TEXT("1,000.50"), nullptr},
+		FCasMontant{TEXT("25.505"), nullptr},
+		FCasMontant{TEXT("25."), nullptr},
+		FCasMontant{TEXT("$ 25 $"), nullptr},
+		FCasMontant{TEXT("123456789012345"), nullptr},
+		FCasMontant{TEXT("ten dollars"), nullptr},
+		FCasMontant{TEXT(""), nullptr},
+		FCasMontant{TEXT("'); __import__('os'); ('"), nullptr}));
 
 	TEST_F(FAchatTest, AnAcceptedPurchaseStartsTheWatchAndARefusedOneDoesNot)
 	{
 		OuvrirCompte(true);
 		FBackEndScripte::Repondre(TEXT("acheter_credits"), TEXT(R"({"erreur": "Choose an amount from US$5.00 to US$2000.00."})"));
+		Saisir(StaticCastSharedPtr<SEditableTextBox>(Fenetre->ChampMontant), TEXT("3"));
 		ASSERT_TRUE(Cliquer(TEXT("Pay")));
 		EXPECT_MONTRE(PageCompte(), TEXT("Choose an amount from US$5.00 to US$2000.00."), CouleurOrange);
 		EXPECT_EQ(Fenetre->DebutAchat, 0.0);
@@ -111,7 +142,7 @@ namespace
 		EXPECT_MONTRE(PageCompte(), TEXT("Payment of US$10.00 accepted."), CouleurVert);
 		EXPECT_GT(Fenetre->DebutAchat, 0.0);
 		// Neither the header nor the account is asked for at the purchase itself.
-		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{"acheter_credits('')", "acheter_credits('10.00')"}));
+		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{"acheter_credits('3')", "acheter_credits('10.00')"}));
 	}
 
 	TEST_F(FAchatTest, TheWatchEndsWhenTheCreditsArrive)

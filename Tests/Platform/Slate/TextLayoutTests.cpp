@@ -4,6 +4,7 @@
 #include "Render/TextLayout.h"
 
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include <string>
 #include <tuple>
@@ -102,6 +103,95 @@ TEST(TextLayoutBlocks, CentredAndRightAlignedLinesShareTheEdgeOfTheWholeText)
 	Layout.SetWrapWidth(Widest / 3);
 	EXPECT_GT(Layout.GetLineCount(), Count + 1);
 	EXPECT_LE(Layout.GetSize().Width, Widest / 3 + 1e-6);
+}
+
+namespace
+{
+	// One Pango layout over the whole text, set up as the stand-in sets up its own.
+	struct FWholeText
+	{
+		PangoContext* Context = nullptr;
+		PangoLayout* Layout = nullptr;
+
+		FWholeText(const std::string& Text, double WrapWidth, PangoAlignment Align)
+		{
+			PangoFontMap* FontMap = pango_cairo_font_map_new();
+			Context = pango_font_map_create_context(FontMap);
+			g_object_unref(FontMap);
+			pango_cairo_context_set_resolution(Context, 96.0);
+			cairo_font_options_t* Options = cairo_font_options_create();
+			cairo_font_options_set_antialias(Options, CAIRO_ANTIALIAS_GRAY);
+			cairo_font_options_set_hint_metrics(Options, CAIRO_HINT_METRICS_OFF);
+			pango_cairo_context_set_font_options(Context, Options);
+			cairo_font_options_destroy(Options);
+			PangoFontDescription* Font = pango_font_description_from_string("DejaVu Sans 10");
+			Layout = pango_layout_new(Context);
+			pango_layout_set_font_description(Layout, Font);
+			pango_font_description_free(Font);
+			pango_layout_set_wrap(Layout, PANGO_WRAP_WORD_CHAR);
+			pango_layout_set_width(Layout, static_cast<int>(WrapWidth * PANGO_SCALE));
+			pango_layout_set_alignment(Layout, Align);
+			pango_layout_set_text(Layout, Text.data(), static_cast<int>(Text.size()));
+			// A text with a long unbroken run breaks it without hyphens.
+			PangoAttrList* Attributes = pango_attr_list_new();
+			pango_attr_list_insert(Attributes, pango_attr_insert_hyphens_new(FALSE));
+			pango_layout_set_attributes(Layout, Attributes);
+			pango_attr_list_unref(Attributes);
+		}
+
+		~FWholeText()
+		{
+			g_object_unref(Layout);
+			g_object_unref(Context);
+		}
+	};
+}
+
+TEST(TextLayoutBlocks, LongUnbrokenRunsWrapInPiecesExactlyAsOneText)
+{
+	std::string Text = "Error: " + std::string(3000, 'x') + " then a few words after it\n";
+	for (int Word = 0; Word < 300; ++Word)
+	{
+		Text += Word % 9 ? "word " : "longer-word ";
+	}
+	Text += "\r\n";
+	for (int Letter = 0; Letter < 1500; ++Letter)
+	{
+		Text += "\xc3\xa9";
+	}
+	Text += "\n\n";
+	for (int Letter = 0; Letter < 900; ++Letter)
+	{
+		Text += "\xe6\xbc\xa2";
+	}
+	for (const double WrapWidth : {40.0, 320.0, 1400.0, 5000.0})
+	{
+		for (const auto Align : {FarlumeRender::ETextAlign::Left, FarlumeRender::ETextAlign::Center})
+		{
+			FTextLayout Layout;
+			Layout.SetText(Text);
+			Layout.SetWrapWidth(WrapWidth);
+			Layout.SetAlignment(Align);
+			const FWholeText Whole(Text, WrapWidth, Align == FarlumeRender::ETextAlign::Left ? PANGO_ALIGN_LEFT : PANGO_ALIGN_CENTER);
+			EXPECT_GT(Layout.GetBlockCount(), 3) << WrapWidth;
+
+			PangoRectangle Logical;
+			pango_layout_get_extents(Whole.Layout, nullptr, &Logical);
+			ASSERT_EQ(Layout.GetLineCount(), pango_layout_get_line_count(Whole.Layout)) << WrapWidth;
+			EXPECT_NEAR(Layout.GetSize().Width, Logical.width / double(PANGO_SCALE), 1e-3) << WrapWidth;
+			EXPECT_NEAR(Layout.GetSize().Height, Logical.height / double(PANGO_SCALE), 1e-3) << WrapWidth;
+			// Every line starts at the same character and sits at the same place as in one text.
+			for (GSList* Line = pango_layout_get_lines_readonly(Whole.Layout); Line != nullptr; Line = Line->next)
+			{
+				const int Start = static_cast<PangoLayoutLine*>(Line->data)->start_index;
+				PangoRectangle Caret;
+				pango_layout_get_cursor_pos(Whole.Layout, Start, &Caret, nullptr);
+				const FarlumeRender::FCaretRect Ours = Layout.GetCaretRect(Start);
+				EXPECT_NEAR(Ours.X, Caret.x / double(PANGO_SCALE), 1e-3) << WrapWidth << " at " << Start;
+				EXPECT_NEAR(Ours.Y, Caret.y / double(PANGO_SCALE), 1e-3) << WrapWidth << " at " << Start;
+			}
+		}
+	}
 }
 
 TEST(TextLayoutBlocks, ChangesReshapeEveryBlockAndAnUnchangedTextIsReused)

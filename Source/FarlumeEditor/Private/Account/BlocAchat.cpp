@@ -17,8 +17,17 @@
 
 namespace
 {
-	// Longest amount sent: the service takes at most this many characters.
-	constexpr int32 LongueurMontantMax = 12;
+	FString TexteMontantIllisible()
+	{
+		return TexteLangue(
+			TEXT("Écrivez un montant en dollars, par exemple 25, 25,50 ou 1 000."),
+			TEXT("Write an amount in dollars, such as 25, 25.50 or 1 000."),
+			TEXT("Escriba un importe en dólares, por ejemplo 25, 25,50 o 1 000."),
+			TEXT("Geben Sie einen Betrag in Dollar ein, etwa 25, 25,50 oder 1 000."),
+			TEXT("金額はドルで入力してください（例: 25、25.50、1 000）。"),
+			TEXT("请以美元填写金额，例如 25、25.50 或 1 000。"),
+			TEXT("금액을 달러로 입력하세요(예: 25, 25.50, 1 000)."));
+	}
 
 	TSharedRef<SWidget> RangeeAchat(SFarlumeFenetre& Fenetre, const ReponsePont& Achat)
 	{
@@ -137,7 +146,15 @@ FString TexteAutreMontant(const SFarlumeFenetre& Fenetre)
 void SFarlumeFenetre::AcheterCredits(const FString& TexteMontant)
 {
 	// Dollars, with a decimal comma or point: the amount goes between the quotes as it is.
-	const FString Montant = FiltrerChiffres(TexteMontant, TEXT(",."), LongueurMontantMax);
+	// Anything else would buy some other amount than the one typed, so it buys nothing.
+	FString Montant;
+	if (!LireMontantTape(TexteMontant, Montant))
+	{
+		ReponseAchatCredits = MakeShared<FJsonObject>();
+		ReponseAchatCredits->SetStringField(TEXT("erreur"), TexteMontantIllisible());
+		ReconstruireOngletCompte();
+		return;
+	}
 	ReponseAchatCredits = AppelPython(FString::Printf(TEXT("acheter_credits('%s')"), *Montant));
 	if (!ReponseEnErreur(ReponseAchatCredits))
 	{

@@ -30,6 +30,12 @@ TSharedRef<SWidget> ConstruirePiedCompte();
 // The hint of the purchase card's amount box: the bounds of a typed amount.
 FString TexteAutreMontant(const SFarlumeFenetre& Fenetre);
 
+// A typed amount as the purchase sends it: true when the text, once a currency sign or code and
+// the spaces around it are set aside, is a plain amount of dollars (digits, thousands spaces as in
+// "1 000", at most one decimal comma or point with one or two decimals). Montant then holds its
+// digits and separator in order, spaces left out; it means nothing when the result is false.
+bool LireMontantTape(const FString& Texte, FString& Montant);
+
 // The address that the site button opens: the site under the interface language's path, with
 // the anchor of the early-access form when the user is signed out.
 FString AdresseSiteWeb(bool bConnecte);
