@@ -125,6 +125,9 @@ namespace
 		FCasMontant{TEXT("$ 25 $"), nullptr},
 		FCasMontant{TEXT("123456789012345"), nullptr},
 		FCasMontant{TEXT("ten dollars"), nullptr},
+		FCasMontant{TEXT("25 €"), nullptr},
+		FCasMontant{TEXT("EUR 25"), nullptr},
+		FCasMontant{TEXT("12'34"), nullptr},
 		FCasMontant{TEXT(""), nullptr},
 		FCasMontant{TEXT("'); __import__('os'); ('"), nullptr}));
 

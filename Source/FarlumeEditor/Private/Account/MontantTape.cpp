@@ -8,10 +8,10 @@ namespace
 	constexpr int32 LongueurMontantMax = 12;
 
 	// Dollars written the ways people write them, and as the interface shows them in each
-	// language ("US$25.00", "25,00 $ US", "25.00 US$"); compared ignoring case.
+	// language ("US$25.00", "25,00 $ US", "25.00 US$"); compared ignoring case. Credits are
+	// bought in dollars only: an amount in another currency is no amount to buy.
 	const TCHAR* const MarquesMonnaie[] = {
-		TEXT("US$"), TEXT("US $"), TEXT("$ US"), TEXT("$US"), TEXT("USD"), TEXT("$"),
-		TEXT("€"), TEXT("EUR"), TEXT("£"), TEXT("¥"), TEXT("￥"), TEXT("₩")};
+		TEXT("US$"), TEXT("US $"), TEXT("$ US"), TEXT("$US"), TEXT("USD"), TEXT("$")};
 
 	bool EstEspace(TCHAR Caractere)
 	{
