@@ -144,9 +144,9 @@ namespace
 			TEXT("Render tonight: %s%% off, %s, starts %s"),
 			TEXT("Renderizar esta noche: %s %% de descuento, %s, empieza %s"),
 			TEXT("Heute Nacht rendern: %s %% Rabatt, %s, Start %s"),
-			TEXT("今夜レンダリング：%s%% 割引、%s、開始 %s"),
-			TEXT("今晚渲染：优惠 %s%%，%s，开始 %s"),
-			TEXT("오늘 밤 렌더링: %s%% 할인, %s, 시작 %s"),
+			TEXT("今夜レンダリング：%s%% 割引、%s、%s開始"),
+			TEXT("今晚渲染：优惠 %s%%，%s，%s开始"),
+			TEXT("오늘 밤 렌더링: %s%% 할인, %s, %s 시작"),
 			*Rabais, *Montant, *Quand);
 	}
 
