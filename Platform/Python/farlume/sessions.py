@@ -4,6 +4,7 @@ import math
 
 from . import formats, horloge
 from .langues import texte
+from .reponses import erreur_connexion
 
 TARIFS_CENTS_H_CARTE = {"rtx4090": 250, "rtx5090": 390}
 NOMS_CARTES = {"rtx4090": "RTX 4090", "rtx5090": "RTX 5090"}
@@ -22,12 +23,7 @@ def _cartes_texte(session):
 
 def session(etat):
     if not etat.connecte():
-        return {"connecte": False, "erreur": texte("Sign in first (Account tab).", "Connectez-vous d'abord (onglet Compte).",
-                                                   es="Inicie sesión primero (pestaña Cuenta).",
-                                                   de="Melden Sie sich zuerst an (Registerkarte „Konto“).",
-                                                   ja="先にサインインしてください（「アカウント」タブ）。",
-                                                   zh="请先登录（“账户”选项卡）。",
-                                                   ko="먼저 로그인하세요(“계정” 탭).")}
+        return dict(erreur_connexion(), connecte=False)
     reponse = {
         "connecte": True,
         "offre": {"tarifs_cents_h_carte": dict(TARIFS_CENTS_H_CARTE)},
@@ -91,12 +87,7 @@ def session(etat):
 
 def reserver_session(etat, modele, cartes, minutes, prolongation_auto, _confirme):
     if not etat.connecte():
-        return {"erreur": texte("Sign in first (Account tab).", "Connectez-vous d'abord (onglet Compte).",
-                                es="Inicie sesión primero (pestaña Cuenta).",
-                                de="Melden Sie sich zuerst an (Registerkarte „Konto“).",
-                                ja="先にサインインしてください（「アカウント」タブ）。",
-                                zh="请先登录（“账户”选项卡）。",
-                                ko="먼저 로그인하세요(“계정” 탭).")}
+        return erreur_connexion()
     courante = etat.d["session"]
     if courante is not None and courante["etat"] == "vivante":
         return {"erreur": texte("A session is already running.", "Une session est déjà en cours.",
@@ -149,15 +140,19 @@ def _prolonger(etat, courante):
     return True
 
 
+def _aucune_session():
+    return {"erreur": texte("No session running.", "Aucune session en cours.",
+                            es="No hay ninguna sesión en curso.",
+                            de="Keine Sitzung läuft.",
+                            ja="実行中のセッションはありません。",
+                            zh="没有正在进行的会话。",
+                            ko="진행 중인 세션이 없습니다.")}
+
+
 def prolonger_session(etat, _confirme):
     courante = etat.d["session"]
     if not etat.connecte() or courante is None or courante["etat"] != "vivante":
-        return {"erreur": texte("No session running.", "Aucune session en cours.",
-                                es="No hay ninguna sesión en curso.",
-                                de="Keine Sitzung läuft.",
-                                ja="実行中のセッションはありません。",
-                                zh="没有正在进行的会话。",
-                                ko="진행 중인 세션이 없습니다.")}
+        return _aucune_session()
     if not _prolonger(etat, courante):
         return {"erreur": texte("Insufficient balance to extend: add credits in the Account tab.", "Solde insuffisant pour prolonger : ajoutez des crédits dans l'onglet Compte.",
                                 es="Saldo insuficiente para prolongar: añada créditos en la pestaña Cuenta.",
@@ -187,12 +182,7 @@ def _terminer(etat, courante, fin):
 def fermer_session(etat):
     courante = etat.d["session"]
     if not etat.connecte() or courante is None or courante["etat"] != "vivante":
-        return {"erreur": texte("No session running.", "Aucune session en cours.",
-                                es="No hay ninguna sesión en curso.",
-                                de="Keine Sitzung läuft.",
-                                ja="実行中のセッションはありません。",
-                                zh="没有正在进行的会话。",
-                                ko="진행 중인 세션이 없습니다.")}
+        return _aucune_session()
     du = _terminer(etat, courante, horloge.maintenant())
     return {"message": texte("Session ended: %s charged.", "Session terminée : %s débités.",
                              es="Sesión finalizada: %s cobrados.",
