@@ -90,7 +90,7 @@ def envoyer_rapport(visite):
     amener(visite, lambda v: v.case(t["accord"]))
     visite.cocher(t["accord"])
     visite.cliquer_noeud(amener(visite, lambda v: v.trouver(t["envoyer_rapport"])))
-    # The service's confirmation names the report: "Report R-1002 sent: ..." (its words in French or English).
+    # The service's confirmation names the report: "Report R-1002 sent: ..." (in the interface's language).
     amener(visite, lambda v: v.trouver(" R-", partiel=True))
     if visite.trouver(DESCRIPTION) is not None:
         raise VisiteErreur("the form was not emptied after the report was sent")
