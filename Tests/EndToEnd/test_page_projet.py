@@ -29,4 +29,4 @@ def test_a_saved_budget_shows_its_consequences_and_a_settled_conflict_comes_back
         assert etapes_projet.boite_budget(visite)["text"] == "8.00"
 
         visite.cliquer("Take the files of PORTABLE-ANNA")
-        visite.exiger("Received from PORTABLE-ANNA: 2 file(s).")
+        visite.exiger("Received from PORTABLE-ANNA: 2 files.")

@@ -232,7 +232,7 @@ def test_reply_texts_follow_the_language(service):
     assert service.appeler("entete()", "fr")["connecte"] is True
     assert service.appeler("compte()", "fr")["mouvements"][0]["montant"] == "\u221210,00 $ US"
     assert service.appeler("se_connecter('')", "fr")["erreur"].startswith("Cette clé")
-    assert service.appeler("se_connecter('')", "de")["erreur"].startswith("This account key")
+    assert service.appeler("se_connecter('')", "de")["erreur"].startswith("Dieser Kontoschlüssel")
     assert service.appeler("se_connecter('')", "xx")["erreur"].startswith("This account key")
 
 

@@ -18,9 +18,19 @@ def _lots(choisis):
 
 def _erreur_banc(banc):
     texte_erreur = texte("The benchmark stopped on shot %s: a test frame could not be rendered. Run it again.",
-                         "Le benchmark s'est arrêté au plan %s : une image d'essai n'a pas pu être rendue. Relancez-le.") % banc["echoue_sur"]
+                         "Le benchmark s'est arrêté au plan %s : une image d'essai n'a pas pu être rendue. Relancez-le.",
+                         es="El benchmark se detuvo en el plano %s: no se pudo renderizar un fotograma de prueba. Vuelva a ejecutarlo.",
+                         de="Der Benchmark wurde bei Shot %s abgebrochen: Ein Testbild konnte nicht gerendert werden. Starten Sie ihn erneut.",
+                         ja="ベンチマークがショット %s で停止しました。テストフレームをレンダリングできませんでした。もう一度実行してください。",
+                         zh="基准测试在镜头 %s 处停止：有一帧测试帧无法渲染。请重新运行。",
+                         ko="벤치마크가 샷 %s에서 멈췄습니다. 테스트 프레임을 렌더링할 수 없었습니다. 다시 실행하세요.") % banc["echoue_sur"]
     if banc.get("payant_cents"):
-        texte_erreur += " " + texte("Its %s were refunded.", "Ses %s ont été remboursés.") % formats.montant(banc["payant_cents"])
+        texte_erreur += " " + texte("Its %s were refunded.", "Ses %s ont été remboursés.",
+                                    es="Se han reembolsado sus %s.",
+                                    de="Die %s dafür wurden erstattet.",
+                                    ja="その %s は返金されました。",
+                                    zh="其 %s 已退款。",
+                                    ko="결제한 %s는 환불되었습니다.") % formats.montant(banc["payant_cents"])
     return texte_erreur
 
 
@@ -32,13 +42,23 @@ def etat_benchmark(etat):
         return {"en_cours": False, "fini": False, "erreur": _erreur_banc(banc)}
     if banc["fini"]:
         return {"en_cours": False, "fini": True, "pct": 1.0,
-                "texte": texte("Benchmark done: your firm quote is ready.", "Benchmark terminé : votre devis ferme est prêt.")}
+                "texte": texte("Benchmark done: your firm quote is ready.", "Benchmark terminé : votre devis ferme est prêt.",
+                               es="Benchmark terminado: su cotización firme está lista.",
+                               de="Benchmark abgeschlossen: Ihr Festpreisangebot ist bereit.",
+                               ja="ベンチマーク完了：確定見積もりの準備ができました。",
+                               zh="基准测试完成：您的确定报价已就绪。",
+                               ko="벤치마크 완료: 확정 견적이 준비되었습니다.")}
     part = min(1.0, max(0.0, (horloge.maintenant() - banc["debut"]) / DUREE_BENCHMARK))
     plans = banc["plans"]
     rang = min(len(plans) - 1, int(part * len(plans)))
     return {"en_cours": True, "fini": False, "pct": max(0.02, round(part, 3)),
             "texte": texte("Rendering test frames on our machines: shot %d of %d (%s)…",
-                           "Rendu d'images d'essai sur nos machines : plan %d sur %d (%s)…") % (rang + 1, len(plans), plans[rang])}
+                           "Rendu d'images d'essai sur nos machines : plan %d sur %d (%s)…",
+                           es="Renderizando fotogramas de prueba en nuestras máquinas: plano %d de %d (%s)…",
+                           de="Testbilder werden auf unseren Maschinen gerendert: Shot %d von %d (%s)…",
+                           ja="当社のマシンでテストフレームをレンダリング中：ショット %d / %d（%s）…",
+                           zh="正在我们的机器上渲染测试帧：镜头 %d / %d（%s）…",
+                           ko="저희 머신에서 테스트 프레임 렌더링 중: 샷 %d / %d(%s)…") % (rang + 1, len(plans), plans[rang])}
 
 
 def lancer_benchmark(etat, payant):
@@ -46,7 +66,12 @@ def lancer_benchmark(etat, payant):
         return reponses.erreur_connexion()
     choisis = travaux.selection(etat)
     if not choisis:
-        return {"erreur": texte("Tick at least one render to measure.", "Cochez au moins un rendu à mesurer.")}
+        return {"erreur": texte("Tick at least one render to measure.", "Cochez au moins un rendu à mesurer.",
+                                es="Marque al menos un render para medir.",
+                                de="Wählen Sie mindestens ein Rendering zum Messen aus.",
+                                ja="計測するレンダリングを 1 つ以上選択してください。",
+                                zh="请至少勾选一个要测量的渲染。",
+                                ko="측정할 렌더링을 하나 이상 선택하세요.")}
     banc = etat.d["benchmark"]
     if banc is not None and not banc["fini"] and not banc.get("echoue_sur"):
         return etat_benchmark(etat)
@@ -56,14 +81,24 @@ def lancer_benchmark(etat, payant):
         gratuits.update(jour=horloge.jour(maintenant), nombre=0)
     if not payant:
         if gratuits["nombre"] >= BANCS_GRATUITS_PAR_JOUR:
-            return {"erreur": texte("Today's free benchmarks are used.", "Les benchmarks gratuits du jour sont utilisés."),
+            return {"erreur": texte("Today's free benchmarks are used.", "Les benchmarks gratuits du jour sont utilisés.",
+                                    es="Los benchmarks gratuitos de hoy ya se han usado.",
+                                    de="Die kostenlosen Benchmarks für heute sind aufgebraucht.",
+                                    ja="本日の無料ベンチマークは使い切りました。",
+                                    zh="今日的免费基准测试已用完。",
+                                    ko="오늘의 무료 벤치마크를 모두 사용했습니다."),
                     "banc_payant": {"prix_cents": PRIX_LOT_BANC_CENTS, "lots": _lots(choisis)}}
         gratuits["nombre"] += 1
     else:
         cout = PRIX_LOT_BANC_CENTS * _lots(choisis)
         if etat.disponible_cents() < cout:
             return {"erreur": texte("Insufficient balance for the paid benchmark (%s): add credits in the Account tab.",
-                                    "Solde insuffisant pour le benchmark payant (%s) : ajoutez des crédits dans l'onglet Compte.") % formats.montant(cout)}
+                                    "Solde insuffisant pour le benchmark payant (%s) : ajoutez des crédits dans l'onglet Compte.",
+                                    es="Saldo insuficiente para el benchmark de pago (%s): añada créditos en la pestaña Cuenta.",
+                                    de="Guthaben reicht nicht für den kostenpflichtigen Benchmark (%s): Laden Sie in der Registerkarte „Konto“ Credits auf.",
+                                    ja="有料ベンチマークの残高が不足しています（%s）。「アカウント」タブでクレジットを追加してください。",
+                                    zh="余额不足，无法运行付费基准测试（%s）：请在“账户”选项卡中充值点数。",
+                                    ko="유료 벤치마크를 실행할 잔액이 부족합니다(%s). “계정” 탭에서 크레딧을 추가하세요.") % formats.montant(cout)}
         etat.mouvement("benchmark", -cout)
         etat.d["credit_banc_cents"] += cout
     # A starting state can make the next benchmarks fail half-way.

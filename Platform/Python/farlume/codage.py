@@ -45,7 +45,12 @@ def encoder_reponse(objet):
 def _refus():
     return ArgumentInvalide(texte(
         "The request was not understood. Try again; if it keeps happening, update the plugin.",
-        "La demande n'a pas été comprise. Réessayez ; si cela continue, mettez le plugin à jour."))
+        "La demande n'a pas été comprise. Réessayez ; si cela continue, mettez le plugin à jour.",
+        es="No se ha entendido la solicitud. Inténtelo de nuevo; si continúa, actualice el plugin.",
+        de="Die Anfrage wurde nicht verstanden. Versuchen Sie es erneut; wenn es weiter auftritt, aktualisieren Sie das Plugin.",
+        ja="リクエストを解釈できませんでした。もう一度お試しください。続く場合はプラグインを更新してください。",
+        zh="无法识别该请求。请重试；如果仍然出现，请更新插件。",
+        ko="요청을 이해하지 못했습니다. 다시 시도하세요. 계속되면 플러그인을 업데이트하세요."))
 
 
 def texte_base64(valeur):

@@ -18,7 +18,7 @@ except ImportError:
 
 from . import etat as etat_service
 from . import formats, horloge, reponses
-from .langues import texte
+from .langues import texte, quantite
 
 DUREE_ENVOI = 20
 DUREE_RENDU = 120
@@ -91,25 +91,60 @@ def accepter(etat, confirme, nuit):
     devis = etat.d["devis"]
     maintenant = horloge.maintenant()
     if devis is None or devis["accepte"]:
-        return {"erreur": texte("No quote to accept: estimate the render first.", "Aucun devis à accepter : estimez d'abord le rendu.")}
+        return {"erreur": texte("No quote to accept: estimate the render first.", "Aucun devis à accepter : estimez d'abord le rendu.",
+                                es="No hay ninguna cotización que aceptar: primero estime el render.",
+                                de="Kein Angebot zum Annehmen: Schätzen Sie zuerst das Rendering.",
+                                ja="承認する見積もりがありません。先にレンダリングを見積もってください。",
+                                zh="没有可确认的报价：请先获取渲染报价。",
+                                ko="승인할 견적이 없습니다. 먼저 렌더링 견적을 받으세요.")}
     if maintenant > devis["expire_a"]:
-        return {"erreur": texte("This quote has expired: estimate again.", "Ce devis a expiré : estimez à nouveau.")}
+        return {"erreur": texte("This quote has expired: estimate again.", "Ce devis a expiré : estimez à nouveau.",
+                                es="Esta cotización ha caducado: vuelva a estimar.",
+                                de="Dieses Angebot ist abgelaufen: Schätzen Sie erneut.",
+                                ja="この見積もりは期限切れです。もう一度見積もってください。",
+                                zh="此报价已过期：请重新获取报价。",
+                                ko="이 견적은 만료되었습니다. 견적을 다시 받으세요.")}
     courante = commande_courante(etat)
     if courante and courante["fin"] is None:
         return {"erreur": texte("An order is already running: wait for its end or cancel it.",
-                                "Une commande est déjà en cours : attendez sa fin ou annulez-la.")}
+                                "Une commande est déjà en cours : attendez sa fin ou annulez-la.",
+                                es="Ya hay un pedido en curso: espere a que termine o cancélelo.",
+                                de="Ein Auftrag läuft bereits: Warten Sie sein Ende ab oder brechen Sie ihn ab.",
+                                ja="実行中の注文があります。終了を待つか、キャンセルしてください。",
+                                zh="已有订单在进行中：请等待其结束或取消。",
+                                ko="이미 진행 중인 주문이 있습니다. 끝날 때까지 기다리거나 취소하세요.")}
     if nuit and devis["nuit_prix_cents"] < 0:
-        return {"erreur": texte("The night start is not offered for this level.", "Le départ de nuit n'est pas proposé pour ce niveau.")}
+        return {"erreur": texte("The night start is not offered for this level.", "Le départ de nuit n'est pas proposé pour ce niveau.",
+                                es="El inicio nocturno no se ofrece para este nivel.",
+                                de="Der Nachtstart wird für diese Stufe nicht angeboten.",
+                                ja="このレベルでは夜間開始を選べません。",
+                                zh="此级别不提供夜间开始。",
+                                ko="이 등급에는 야간 시작이 제공되지 않습니다.")}
     prix = devis["nuit_prix_cents"] if nuit else devis["prix_cents"]
     if etat.disponible_cents() < prix:
-        return {"erreur": texte("Insufficient balance: add credits in the Account tab.", "Solde insuffisant : ajoutez des crédits dans l'onglet Compte.")}
+        return {"erreur": texte("Insufficient balance: add credits in the Account tab.", "Solde insuffisant : ajoutez des crédits dans l'onglet Compte.",
+                                es="Saldo insuficiente: añada créditos en la pestaña Cuenta.",
+                                de="Guthaben reicht nicht: Laden Sie in der Registerkarte „Konto“ Credits auf.",
+                                ja="残高不足：「アカウント」タブでクレジットを追加してください。",
+                                zh="余额不足：请在“账户”选项卡中充值点数。",
+                                ko="잔액이 부족합니다. “계정” 탭에서 크레딧을 추가하세요.")}
     projet = etat.d["projet"]
     if projet["confidentiel"]:
-        return {"erreur": texte("This project is confidential: it must not leave your computer.", "Ce projet est confidentiel : il ne doit pas quitter votre ordinateur.")}
+        return {"erreur": texte("This project is confidential: it must not leave your computer.", "Ce projet est confidentiel : il ne doit pas quitter votre ordinateur.",
+                                es="Este proyecto es confidencial: no debe salir de su equipo.",
+                                de="Dieses Projekt ist vertraulich: Es darf Ihren Computer nicht verlassen.",
+                                ja="このプロジェクトは機密です。このコンピューターの外に出せません。",
+                                zh="此项目为保密项目：不得离开您的电脑。",
+                                ko="이 프로젝트는 기밀입니다. 이 컴퓨터 밖으로 내보낼 수 없습니다.")}
     depense = sum(c.get("facture_cents", 0) for c in etat.d["commandes"])
     if projet["budget_cents"] >= 0 and depense + prix > projet["budget_cents"]:
         return {"erreur": texte("This order would go over the project's budget (%s): change the budget in the This project tab.",
-                                "Cette commande dépasserait le budget du projet (%s) : modifiez-le dans l'onglet Ce projet.")
+                                "Cette commande dépasserait le budget du projet (%s) : modifiez-le dans l'onglet Ce projet.",
+                                es="Este pedido superaría el presupuesto del proyecto (%s): cambie el presupuesto en la pestaña Este proyecto.",
+                                de="Dieser Auftrag würde das Budget des Projekts (%s) überschreiten: Ändern Sie das Budget in der Registerkarte „Dieses Projekt“.",
+                                ja="この注文はプロジェクトの予算（%s）を超えます。「このプロジェクト」タブで予算を変更してください。",
+                                zh="此订单将超出项目预算（%s）：请在“此项目”选项卡中修改预算。",
+                                ko="이 주문은 프로젝트 예산(%s)을 넘습니다. “이 프로젝트” 탭에서 예산을 변경하세요.")
                 % formats.montant(projet["budget_cents"])}
     devis["accepte"] = True
     if devis["rabais_promo"]:
@@ -120,6 +155,11 @@ def accepter(etat, confirme, nuit):
         etat.d, devis["jobs"], prix, maintenant, horloge.prochaine_heure_creuse(maintenant) if nuit else maintenant,
         niveau=devis["niveau"], machines=devis["machines"], nuit=bool(nuit), octets_envoi=octets_a_envoyer(etat)))
     return suivi(etat)
+
+
+def _machines(n):
+    return quantite(n, "%d machine|%d machines", "%d machine|%d machines", es="%d máquina|%d máquinas", de="%d Maschine|%d Maschinen",
+                    ja="マシン %d 台", zh="%d 台机器", ko="머신 %d대")
 
 
 def nouvelle_commande(donnees, jobs, prix, accepte_a, depart, niveau="normal", machines=1, nuit=False, octets_envoi=0):
@@ -146,44 +186,104 @@ def incidents(commande, demandes):
 
 
 def _evenements(commande, maintenant):
-    evenements = [(commande["accepte_a"], texte("Quote accepted: %s reserved", "Devis accepté : %s réservés") % formats.montant(commande["prix_cents"]))]
+    evenements = [(commande["accepte_a"], texte("Quote accepted: %s reserved", "Devis accepté : %s réservés",
+                                                es="Cotización aceptada: %s reservados",
+                                                de="Angebot angenommen: %s reserviert",
+                                                ja="見積もりを承認：%s を予約",
+                                                zh="报价已确认：已预留 %s",
+                                                ko="견적 승인: %s 예약됨") % formats.montant(commande["prix_cents"]))]
     if commande["nuit"] and commande["depart"] > commande["accepte_a"]:
-        evenements.append((commande["accepte_a"], texte("Off-peak start planned at %s", "Départ en heures creuses prévu à %s") % horloge.heure(commande["depart"])))
+        evenements.append((commande["accepte_a"], texte("Off-peak start planned at %s", "Départ en heures creuses prévu à %s",
+                                                        es="Inicio en horas valle previsto a las %s",
+                                                        de="Start in der Nebenzeit geplant um %s",
+                                                        ja="オフピーク開始を %s に予定",
+                                                        zh="已安排在非高峰时段 %s 开始",
+                                                        ko="한산한 시간 %s에 시작 예정") % horloge.heure(commande["depart"])))
     limite = commande["fin_a"] if commande["fin"] == "annulee" else maintenant
     depart = commande["depart"]
     debut_rendu = depart + DUREE_ENVOI
     if depart <= limite:
-        evenements.append((depart, texte("Project upload started", "Envoi du projet commencé")))
+        evenements.append((depart, texte("Project upload started", "Envoi du projet commencé",
+                                         es="Subida del proyecto iniciada",
+                                         de="Projekt-Upload gestartet",
+                                         ja="プロジェクトのアップロードを開始",
+                                         zh="项目开始上传",
+                                         ko="프로젝트 업로드 시작")))
     if debut_rendu <= limite:
-        evenements.append((debut_rendu, texte("Upload done; render started on %d machine(s)", "Envoi terminé ; rendu lancé sur %d machine(s)") % commande["machines"]))
+        evenements.append((debut_rendu, texte("Upload done; render started on %s", "Envoi terminé ; rendu lancé sur %s",
+                                                      es="Subida terminada; render iniciado en %s",
+                                                      de="Upload abgeschlossen; Rendering auf %s gestartet",
+                                                      ja="アップロード完了。%sでレンダリングを開始",
+                                                      zh="上传完成；已在 %s上开始渲染",
+                                                      ko="업로드 완료, %s에서 렌더링 시작") % _machines(commande["machines"])))
     part = _part_rendue(commande, maintenant)
     for nom, _, debut, fin in _plans_commande(commande):
         if _plan_echoue(commande, nom, debut, part):
-            evenements.append((debut_rendu + debut * DUREE_RENDU, texte("Shot %s failed", "Échec du plan %s") % nom))
+            evenements.append((debut_rendu + debut * DUREE_RENDU, texte("Shot %s failed", "Échec du plan %s",
+                                                                        es="Plano %s fallido",
+                                                                        de="Shot %s fehlgeschlagen",
+                                                                        ja="ショット %s 失敗",
+                                                                        zh="镜头 %s 失败",
+                                                                        ko="샷 %s 실패") % nom))
             continue
         instant = debut_rendu + fin * DUREE_RENDU
         if instant <= limite:
-            evenements.append((instant, texte("Shot %s delivered", "Plan %s livré") % nom))
+            evenements.append((instant, texte("Shot %s delivered", "Plan %s livré",
+                                              es="Plano %s entregado",
+                                              de="Shot %s geliefert",
+                                              ja="ショット %s 納品",
+                                              zh="镜头 %s 已交付",
+                                              ko="샷 %s 납품") % nom))
     if commande["fin"] == "terminee":
-        evenements.append((commande["fin_a"], texte("Render done", "Rendu terminé")))
+        evenements.append((commande["fin_a"], texte("Render done", "Rendu terminé",
+                                                    es="Render terminado",
+                                                    de="Rendering fertig",
+                                                    ja="レンダリング完了",
+                                                    zh="渲染完成",
+                                                    ko="렌더링 완료")))
     if commande["fin"] == "echec":
-        evenements.append((commande["fin_a"], texte("Render failed: %s charged for the delivered shots", "Échec du rendu : %s facturés pour les plans livrés")
+        evenements.append((commande["fin_a"], texte("Render failed: %s charged for the delivered shots", "Échec du rendu : %s facturés pour les plans livrés",
+                                                    es="Render fallido: %s cobrados por los planos entregados",
+                                                    de="Rendering fehlgeschlagen: %s für die gelieferten Shots berechnet",
+                                                    ja="レンダリング失敗：納品されたショットに %s を請求",
+                                                    zh="渲染失败：已为交付的镜头扣费 %s",
+                                                    ko="렌더링 실패: 납품된 샷에 %s 청구됨")
                            % formats.montant(commande["facture_cents"])))
     if commande["fin"] == "annulee":
-        evenements.append((commande["fin_a"], texte("Order cancelled: %s charged for the delivered shots", "Commande annulée : %s facturés pour les plans livrés")
+        evenements.append((commande["fin_a"], texte("Order cancelled: %s charged for the delivered shots", "Commande annulée : %s facturés pour les plans livrés",
+                                                    es="Pedido cancelado: %s cobrados por los planos entregados",
+                                                    de="Auftrag abgebrochen: %s für die gelieferten Shots berechnet",
+                                                    ja="注文をキャンセル：納品されたショットに %s を請求",
+                                                    zh="订单已取消：已为交付的镜头扣费 %s",
+                                                    ko="주문 취소됨: 납품된 샷에 %s 청구됨")
                            % formats.montant(commande["facture_cents"])))
     if commande["recuperee"] and commande.get("recup_a"):
-        evenements.append((commande["recup_a"], texte("Frames retrieved and verified", "Images récupérées et vérifiées")))
+        evenements.append((commande["recup_a"], texte("Frames retrieved and verified", "Images récupérées et vérifiées",
+                                                      es="Fotogramas descargados y verificados",
+                                                      de="Bilder abgerufen und geprüft",
+                                                      ja="フレームを受け取って検証済み",
+                                                      zh="帧已取回并校验",
+                                                      ko="프레임 받기 및 검증 완료")))
     evenements.sort(key=lambda e: e[0])
     return [{"heure": "%s %s" % (horloge.date(instant), horloge.heure_secondes(instant)), "texte": t} for instant, t in evenements]
 
 
 def _detail_termine(etat, commande):
     if not commande["recuperee"]:
-        return texte("Click « Retrieve and verify the frames ».", "Cliquez sur « Récupérer et vérifier les images ».")
+        return texte("Click « Retrieve and verify the frames ».", "Cliquez sur « Récupérer et vérifier les images ».",
+                     es="Haga clic en «Descargar y verificar los fotogramas».",
+                     de="Klicken Sie auf „Bilder abrufen und prüfen“.",
+                     ja="「フレームを受け取って検証」をクリックしてください。",
+                     zh="请点击“取回并校验帧”。",
+                     ko="“프레임 받기 및 검증”을 클릭하세요.")
     recup = etat.d["derniere_recup"] or {}
     if recup.get("commande") == commande["id"] and recup.get("empreintes_fausses", 0) > 0:
-        return texte("Some frames failed their check: retrieve them again.", "Des images n'ont pas passé la vérification : récupérez-les à nouveau.")
+        return texte("Some frames failed their check: retrieve them again.", "Des images n'ont pas passé la vérification : récupérez-les à nouveau.",
+                     es="Algunos fotogramas no han superado la verificación: vuelva a descargarlos.",
+                     de="Einige Bilder haben die Prüfung nicht bestanden: Rufen Sie sie erneut ab.",
+                     ja="検証に失敗したフレームがあります。もう一度受け取ってください。",
+                     zh="部分帧未通过校验：请重新取回。",
+                     ko="검증에 실패한 프레임이 있습니다. 다시 받으세요.")
     return ""
 
 
@@ -192,7 +292,12 @@ def suivi(etat):
         return reponses.erreur_connexion()
     commande = commande_courante(etat)
     if commande is None:
-        return {"erreur": texte("No order yet: accept a quote in tab 2.", "Aucune commande pour l'instant : acceptez un devis dans l'onglet 2.")}
+        return {"erreur": texte("No order yet: accept a quote in tab 2.", "Aucune commande pour l'instant : acceptez un devis dans l'onglet 2.",
+                                es="Aún no hay pedidos: acepte una cotización en la pestaña 2.",
+                                de="Noch kein Auftrag: Nehmen Sie in Registerkarte 2 ein Angebot an.",
+                                ja="注文はまだありません。タブ 2 で見積もりを承認してください。",
+                                zh="暂无订单：请在选项卡 2 中确认报价。",
+                                ko="아직 주문이 없습니다. 탭 2에서 견적을 승인하세요.")}
     maintenant = horloge.maintenant()
     phase = phase_commande(commande, maintenant)
     part = _part_rendue(commande, maintenant)
@@ -211,20 +316,76 @@ def suivi(etat):
             etats_plans[nom] = "attente"
     fin_rendu = commande["depart"] + DUREE_ENVOI + DUREE_RENDU
     phrases = {
-        "attente": (texte("Waiting for the off-peak start", "En attente du départ en heures creuses"),
-                    texte("Starts at %s", "Départ à %s") % horloge.heure(commande["depart"])),
-        "envoi": (texte("Uploading the project", "Envoi du projet"), ""),
-        "rendu": (texte("Rendering on %d machine(s)", "Rendu sur %d machine(s)") % commande["machines"],
-                  texte("Expected end around %s", "Fin prévue vers %s") % horloge.heure(fin_rendu)),
-        "telechargement": (texte("Render done — downloading and verifying the frames", "Rendu terminé — récupération et vérification des images"), ""),
-        "termine": (texte("Delivered: frames verified in your output folder", "Livré : images vérifiées dans votre dossier de sortie")
-                    if commande["recuperee"] else texte("Render done — the frames are waiting in the cloud", "Rendu terminé — les images attendent dans le cloud"),
+        "attente": (texte("Waiting for the off-peak start", "En attente du départ en heures creuses",
+                          es="A la espera del inicio en horas valle",
+                          de="Wartet auf den Start in der Nebenzeit",
+                          ja="オフピークの開始待ち",
+                          zh="等待非高峰时段开始",
+                          ko="한산한 시간의 시작 대기 중"),
+                    texte("Starts at %s", "Départ à %s",
+                          es="Empieza a las %s",
+                          de="Start um %s",
+                          ja="%s に開始",
+                          zh="%s 开始",
+                          ko="%s 시작") % horloge.heure(commande["depart"])),
+        "envoi": (texte("Uploading the project", "Envoi du projet",
+                        es="Subiendo el proyecto",
+                        de="Projekt wird hochgeladen",
+                        ja="プロジェクトをアップロード中",
+                        zh="正在上传项目",
+                        ko="프로젝트 업로드 중"), ""),
+        "rendu": (texte("Rendering on %s", "Rendu sur %s", es="Renderizando en %s", de="Rendering auf %s",
+                         ja="%sでレンダリング中", zh="正在 %s上渲染", ko="%s에서 렌더링 중") % _machines(commande["machines"]),
+                  texte("Expected end around %s", "Fin prévue vers %s",
+                        es="Fin previsto hacia las %s",
+                        de="Voraussichtliches Ende gegen %s",
+                        ja="%s ごろ終了予定",
+                        zh="预计约 %s 结束",
+                        ko="%s경 종료 예상") % horloge.heure(fin_rendu)),
+        "telechargement": (texte("Render done — retrieving and verifying the frames", "Rendu terminé — récupération et vérification des images",
+                                 es="Render terminado — descargando y verificando los fotogramas",
+                                 de="Rendering fertig — Bilder werden abgerufen und geprüft",
+                                 ja="レンダリング完了 — フレームを受け取って検証中",
+                                 zh="渲染完成 — 正在取回并校验帧",
+                                 ko="렌더링 완료 — 프레임 받기 및 검증 중"), ""),
+        "termine": (texte("Delivered: frames verified in your output folder", "Livré : images vérifiées dans votre dossier de sortie",
+                          es="Entregado: fotogramas verificados en su carpeta de salida",
+                          de="Geliefert: Bilder geprüft in Ihrem Ausgabeordner",
+                          ja="納品済み：フレームは検証済みで出力フォルダーにあります",
+                          zh="已交付：帧已校验并位于输出文件夹",
+                          ko="납품 완료: 프레임이 검증되어 출력 폴더에 있습니다")
+                    if commande["recuperee"] else texte("Render done — the frames are waiting in the cloud", "Rendu terminé — les images attendent dans le cloud",
+                                                        es="Render terminado — los fotogramas esperan en la nube",
+                                                        de="Rendering fertig — die Bilder warten in der Cloud",
+                                                        ja="レンダリング完了 — フレームはクラウドで待機中",
+                                                        zh="渲染完成 — 帧在云端等待取回",
+                                                        ko="렌더링 완료 — 프레임이 클라우드에서 대기 중"),
                     _detail_termine(etat, commande)),
-        "echec": (texte("Failed: %d shot(s) could not be rendered", "Échec : %d plan(s) n'ont pas pu être rendus")
-                  % sum(1 for e in etats_plans.values() if e == "echec"),
-                  texte("%s charged for the delivered shots; the failed shots are not charged", "%s facturés pour les plans livrés ; les plans en échec ne sont pas facturés")
+        "echec": (texte("Failed: %s", "Échec : %s", es="Fallido: %s", de="Fehlgeschlagen: %s", ja="失敗：%s", zh="失败：%s", ko="실패: %s")
+                  % quantite(sum(1 for e in etats_plans.values() if e == "echec"),
+                             "%d shot could not be rendered|%d shots could not be rendered",
+                             "%d plan n'a pas pu être rendu|%d plans n'ont pas pu être rendus",
+                             es="no se pudo renderizar %d plano|no se pudieron renderizar %d planos",
+                             de="%d Shot konnte nicht gerendert werden|%d Shots konnten nicht gerendert werden",
+                             ja="%d ショットをレンダリングできませんでした", zh="%d 个镜头无法渲染", ko="샷 %d개를 렌더링할 수 없었습니다"),
+                  texte("%s charged for the delivered shots; the failed shots are not charged", "%s facturés pour les plans livrés ; les plans en échec ne sont pas facturés",
+                        es="%s cobrados por los planos entregados; los planos fallidos no se cobran",
+                        de="%s für die gelieferten Shots berechnet; fehlgeschlagene Shots werden nicht berechnet",
+                        ja="納品されたショットに %s を請求。失敗したショットは請求しません",
+                        zh="已为交付的镜头扣费 %s；失败的镜头不收费",
+                        ko="납품된 샷에 %s 청구됨, 실패한 샷은 청구되지 않습니다")
                   % formats.montant(commande["facture_cents"])),
-        "annule": (texte("Cancelled", "Annulée"), texte("%s charged for the delivered shots", "%s facturés pour les plans livrés") % formats.montant(commande["facture_cents"])),
+        "annule": (texte("Cancelled", "Annulée",
+                         es="Cancelado",
+                         de="Abgebrochen",
+                         ja="キャンセル済み",
+                         zh="已取消",
+                         ko="취소됨"), texte("%s charged for the delivered shots", "%s facturés pour les plans livrés",
+                                                         es="%s cobrados por los planos entregados",
+                                                         de="%s für die gelieferten Shots berechnet",
+                                                         ja="納品されたショットに %s を請求",
+                                                         zh="已为交付的镜头扣费 %s",
+                                                         ko="납품된 샷에 %s 청구됨") % formats.montant(commande["facture_cents"])),
     }
     etat_texte, detail = phrases[phase]
     total_envoi = commande.get("octets_envoi", 0)
@@ -248,7 +409,12 @@ def annuler(etat):
         return reponses.erreur_connexion()
     commande = commande_courante(etat)
     if commande is None or commande["fin"] is not None:
-        return {"erreur": texte("No order in progress to cancel.", "Aucune commande en cours à annuler.")}
+        return {"erreur": texte("No order in progress to cancel.", "Aucune commande en cours à annuler.",
+                                es="No hay ningún pedido en curso que cancelar.",
+                                de="Kein laufender Auftrag zum Abbrechen.",
+                                ja="キャンセルできる進行中の注文はありません。",
+                                zh="没有可取消的进行中订单。",
+                                ko="취소할 진행 중인 주문이 없습니다.")}
     maintenant = horloge.maintenant()
     livrees = _images_livrees(commande, maintenant)
     facture = math.ceil(commande["prix_cents"] * livrees / max(1, _images_total(commande)))
@@ -279,7 +445,12 @@ def ouvrir_dossier(etat):
     os.makedirs(dossier, exist_ok=True)
     if _effets is not None:
         _effets.ouvrir_dossier(dossier)
-    return {"dossier": dossier, "message": texte("Frames folder: %s", "Dossier des images : %s") % dossier}
+    return {"dossier": dossier, "message": texte("Frames folder: %s", "Dossier des images : %s",
+                                                 es="Carpeta de fotogramas: %s",
+                                                 de="Bilderordner: %s",
+                                                 ja="フレームのフォルダー：%s",
+                                                 zh="帧所在文件夹：%s",
+                                                 ko="프레임 폴더: %s") % dossier}
 
 
 def _recuperation(etat, commande, maintenant):
@@ -299,10 +470,20 @@ def recuperer(etat):
         return reponses.erreur_connexion()
     commande = commande_courante(etat)
     if commande is None:
-        return {"erreur": texte("No order to retrieve.", "Aucune commande à récupérer.")}
+        return {"erreur": texte("No order to retrieve.", "Aucune commande à récupérer.",
+                                es="No hay ningún pedido que descargar.",
+                                de="Kein Auftrag zum Abrufen.",
+                                ja="受け取る注文はありません。",
+                                zh="没有可取回的订单。",
+                                ko="받을 주문이 없습니다.")}
     maintenant = horloge.maintenant()
     if _images_livrees(commande, maintenant) == 0:
-        return {"commande": commande["id"], "erreur": texte("No frame delivered yet for this order.", "Aucune image livrée pour cette commande pour l'instant.")}
+        return {"commande": commande["id"], "erreur": texte("No frame delivered yet for this order.", "Aucune image livrée pour cette commande pour l'instant.",
+                                                            es="Aún no se ha entregado ningún fotograma de este pedido.",
+                                                            de="Für diesen Auftrag wurde noch kein Bild geliefert.",
+                                                            ja="この注文で納品されたフレームはまだありません。",
+                                                            zh="此订单尚未交付任何帧。",
+                                                            ko="이 주문에서 아직 납품된 프레임이 없습니다.")}
     recup = _recuperation(etat, commande, maintenant)
     if commande["fin"] in ("terminee", "echec") and not commande["recuperee"]:
         commande["recuperee"] = True

@@ -22,12 +22,32 @@ def codes_demo(cree_a):
 
 def _code(code):
     if code["actif"]:
-        etat_code = texte("Active since %s", "Actif depuis le %s") % horloge.date(code["depuis"])
+        etat_code = texte("Active since %s", "Actif depuis le %s",
+                          es="Activo desde %s",
+                          de="Aktiv seit %s",
+                          ja="%s から有効",
+                          zh="自 %s 起有效",
+                          ko="%s부터 사용 중") % horloge.date(code["depuis"])
     else:
-        etat_code = texte("Ended on %s", "Terminé le %s") % horloge.date(code["fin"])
-    conditions = (texte("Campaign code, closed.", "Code de campagne, clos.") if code["campagne"] else
+        etat_code = texte("Ended on %s", "Terminé le %s",
+                          es="Finalizado el %s",
+                          de="Beendet am %s",
+                          ja="%s に終了",
+                          zh="已于 %s 结束",
+                          ko="%s에 종료됨") % horloge.date(code["fin"])
+    conditions = (texte("Campaign code, closed.", "Code de campagne, clos.",
+                        es="Código de campaña, cerrado.",
+                        de="Kampagnencode, beendet.",
+                        ja="キャンペーンコード（終了）。",
+                        zh="活动代码，已结束。",
+                        ko="캠페인 코드, 종료됨.") if code["campagne"] else
                   texte("10% of the paid purchases of your subscribers during their first year.",
-                        "10 % des achats payés de vos abonnés pendant leur première année."))
+                        "10 % des achats payés de vos abonnés pendant leur première année.",
+                        es="10 % de las compras pagadas de sus suscriptores durante su primer año.",
+                        de="10 % der bezahlten Käufe Ihrer Abonnenten in deren erstem Jahr.",
+                        ja="登録者の最初の 1 年間の有料購入額の 10%。",
+                        zh="您的订阅者在第一年内付费购买金额的 10%。",
+                        ko="가입자의 첫 1년간 유료 구매액의 10%."))
     return {"code": code["code"], "actif": code["actif"], "texte_etat": etat_code, "comptes": code["comptes"],
             "achats_cents": code["achats_cents"], "a_payer_cents": code["a_payer_cents"],
             "commission_en_attente_cents": code["attente_cents"], "commission_payee_cents": code["paye_cents"],

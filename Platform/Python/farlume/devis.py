@@ -4,7 +4,7 @@ import math
 
 from . import analyse, formats, horloge, reponses, travaux
 from . import etat as etat_service
-from .langues import texte
+from .langues import texte, quantite
 
 NIVEAUX = ("normal", "rush", "extra")
 VALIDITE_DEVIS = 7200
@@ -68,16 +68,31 @@ def estimer(etat):
         return reponses.erreur_connexion()
     choisis = travaux.selection(etat)
     if not choisis:
-        return {"erreur": texte("Tick at least one render, then analyze it.", "Cochez au moins un rendu, puis analysez-le.")}
+        return {"erreur": texte("Tick at least one render, then analyze it.", "Cochez au moins un rendu, puis analysez-le.",
+                                es="Marque al menos un render y luego analícelo.",
+                                de="Wählen Sie mindestens ein Rendering aus und analysieren Sie es.",
+                                ja="レンダリングを 1 つ以上選択してから分析してください。",
+                                zh="请至少勾选一个渲染，然后进行分析。",
+                                ko="렌더링을 하나 이상 선택한 다음 분석하세요.")}
     projet = etat.d["projet"]
     if projet["confidentiel"]:
         return {"erreur": texte("This project is confidential: it must not leave your computer (This project tab).",
-                                "Ce projet est confidentiel : il ne doit pas quitter votre ordinateur (onglet Ce projet).")}
+                                "Ce projet est confidentiel : il ne doit pas quitter votre ordinateur (onglet Ce projet).",
+                                es="Este proyecto es confidencial: no debe salir de su equipo (pestaña Este proyecto).",
+                                de="Dieses Projekt ist vertraulich: Es darf Ihren Computer nicht verlassen (Registerkarte „Dieses Projekt“).",
+                                ja="このプロジェクトは機密です。このコンピューターの外に出せません（「このプロジェクト」タブ）。",
+                                zh="此项目为保密项目：不得离开您的电脑（“此项目”选项卡）。",
+                                ko="이 프로젝트는 기밀입니다. 이 컴퓨터 밖으로 내보낼 수 없습니다(“이 프로젝트” 탭).")}
     non_mesures = [job["nom"] for job in choisis if job["nom"] not in etat.d["mesures"]]
     if non_mesures:
         return {"code": "benchmark_requis",
                 "erreur": texte("This project has never been measured on our machines: %s.",
-                                "Ce projet n'a jamais été mesuré sur nos machines : %s.") % ", ".join(non_mesures)}
+                                "Ce projet n'a jamais été mesuré sur nos machines : %s.",
+                                es="Este proyecto nunca se ha medido en nuestras máquinas: %s.",
+                                de="Dieses Projekt wurde noch nie auf unseren Maschinen gemessen: %s.",
+                                ja="このプロジェクトは当社のマシンで計測されたことがありません：%s。",
+                                zh="此项目从未在我们的机器上测量过：%s。",
+                                ko="이 프로젝트는 저희 머신에서 측정된 적이 없습니다: %s.") % ", ".join(non_mesures)}
     maintenant = horloge.maintenant()
     niveau_cle = etat.d["niveau"]
     description = etat_service.projet_demo()
@@ -92,10 +107,20 @@ def estimer(etat):
     scolaire = etat.d["scolaire"]
     if niveau_cle == "normal" and scolaire["verifie"] and maintenant < scolaire["expire_a"]:
         rabais = math.floor(sous_total * RABAIS_ETUDIANT_PCT / 100)
-        rabais_texte = texte("Education discount −%d%%: −%s", "Rabais scolaire −%d %% : −%s") % (RABAIS_ETUDIANT_PCT, formats.montant(rabais))
+        rabais_texte = texte("Education discount −%d%%: −%s", "Rabais scolaire −%d %% : −%s",
+                             es="Descuento educativo −%d %%: −%s",
+                             de="Bildungsrabatt −%d %%: −%s",
+                             ja="教育割引 −%d%%：−%s",
+                             zh="教育优惠 −%d%%：−%s",
+                             ko="교육 할인 −%d%%: −%s") % (RABAIS_ETUDIANT_PCT, formats.montant(rabais))
     elif etat.d["rabais_pct"] and niveau_cle == "normal":
         rabais, rabais_promo = math.floor(sous_total * etat.d["rabais_pct"] / 100), True
-        rabais_texte = texte("Promo code −%d%%: −%s", "Code promo −%d %% : −%s") % (etat.d["rabais_pct"], formats.montant(rabais))
+        rabais_texte = texte("Promo code −%d%%: −%s", "Code promo −%d %% : −%s",
+                             es="Código promocional −%d %%: −%s",
+                             de="Gutscheincode −%d %%: −%s",
+                             ja="プロモーションコード −%d%%：−%s",
+                             zh="优惠码 −%d%%：−%s",
+                             ko="프로모션 코드 −%d%%: −%s") % (etat.d["rabais_pct"], formats.montant(rabais))
     a_envoyer = description["octets_projet"] - (projet["octets_stockes"] if projet["copie"] != "retiree" else 0)
     transfert = math.ceil(max(a_envoyer, 0) / 1e9 * 3)
     credit_banc = min(etat.d["credit_banc_cents"], sous_total - rabais)
@@ -114,14 +139,24 @@ def estimer(etat):
         "solde_cents": etat.disponible_cents(),
         "rabais_texte": rabais_texte,
         "espace_niveau": "insuffisant" if insuffisant else "ok",
-        "espace_texte": "" if libre < 0 else texte("Disk space: %s free for about %s of frames.", "Espace disque : %s libres pour environ %s d'images.")
+        "espace_texte": "" if libre < 0 else texte("Disk space: %s free for about %s of frames.", "Espace disque : %s libres pour environ %s d'images.",
+                                                   es="Espacio en disco: %s libres para unos %s de fotogramas.",
+                                                   de="Speicherplatz: %s frei für etwa %s an Bildern.",
+                                                   ja="ディスク容量：空き %s（フレームに約 %s 必要）。",
+                                                   zh="磁盘空间：可用 %s，帧约需 %s。",
+                                                   ko="디스크 공간: 여유 %s, 프레임에 약 %s 필요.")
         % (formats.taille(libre), formats.taille(besoin)),
         "credit_banc_cents": credit_banc,
         "transfert_cents": transfert,
         "expire_texte": horloge.heure(maintenant + VALIDITE_DEVIS),
         "disponibilite": disponibilite(etat, niveau_cle),
         "annulation": texte("cancel at any time: only delivered shots are charged, the rest of the reservation is released.",
-                            "annulable à tout moment : seuls les plans livrés sont facturés, le reste de la réservation est libéré."),
+                            "annulable à tout moment : seuls les plans livrés sont facturés, le reste de la réservation est libéré.",
+                            es="cancelable en cualquier momento: solo se cobran los planos entregados, el resto de la reserva se libera.",
+                            de="jederzeit abbrechbar: Nur gelieferte Shots werden berechnet, der Rest der Reservierung wird freigegeben.",
+                            ja="いつでもキャンセル可能：請求は納品されたショットのみで、残りの予約分は解放されます。",
+                            zh="可随时取消：仅对已交付的镜头收费，其余预留金额将释放。",
+                            ko="언제든지 취소 가능: 납품된 샷만 청구되며 나머지 예약 금액은 해제됩니다."),
         "lignes": [{"job": l["job"], "duree_distante_s": l["duree_distante_s"], "machines": str(l["machines"]), "prix_cents": l["prix_cents"]}
                    for l in lignes],
     }
@@ -132,7 +167,7 @@ def estimer(etat):
         nuit_prix = math.ceil(prix * (100 - RABAIS_NUIT_PCT) / 100)
         depart = horloge.prochaine_heure_creuse(maintenant)
         reponse.update(nuit_prix_cents=nuit_prix, nuit_rabais_pct=RABAIS_NUIT_PCT,
-                       nuit_depart_texte="" if depart == maintenant else texte("at %s", "à %s") % horloge.heure(depart))
+                       nuit_depart_texte="" if depart == maintenant else texte("at %s", "à %s", es="a las %s", de="um %s", ja="%s", zh="%s", ko="%s") % horloge.heure(depart))
     if niveau_cle == "extra":
         garantie = math.ceil(distante * 1.5 / 300) * 300
         rapide = round(distante * 0.7)

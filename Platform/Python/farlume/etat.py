@@ -413,7 +413,12 @@ class Etat:
             self.panne_ecriture = panne
             avis = texte(
                 "The service could not save its state in %s: your latest changes last only until the editor closes.",
-                "Le service n'a pas pu enregistrer son état dans %s : vos dernières modifications ne durent que jusqu'à la fermeture de l'éditeur.") % os.path.dirname(self.chemin)
+                "Le service n'a pas pu enregistrer son état dans %s : vos dernières modifications ne durent que jusqu'à la fermeture de l'éditeur.",
+                es="El servicio no ha podido guardar su estado en %s: sus últimos cambios solo duran hasta que se cierre el editor.",
+                de="Der Dienst konnte seinen Zustand nicht in %s speichern: Ihre letzten Änderungen gelten nur, bis der Editor geschlossen wird.",
+                ja="サービスの状態を %s に保存できませんでした。直近の変更はエディターを閉じるまでしか保持されません。",
+                zh="服务无法将状态保存到 %s：您最近的更改仅保留到编辑器关闭。",
+                ko="서비스 상태를 %s에 저장할 수 없습니다. 최근 변경 사항은 에디터를 닫을 때까지만 유지됩니다.") % os.path.dirname(self.chemin)
             reponse = dict(reponse)
             reponse["message"] = (reponse["message"] + " " + avis) if isinstance(reponse.get("message"), str) and reponse["message"] else avis
             return reponse

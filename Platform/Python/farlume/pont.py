@@ -48,7 +48,12 @@ def _appel(fonction):
                 etat_service.oublier()
                 reponse = {"code": "interne", "erreur": texte(
                     "The Farlume service ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord.",
-                    "Le service Farlume a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord.")}
+                    "Le service Farlume a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord.",
+                    es="El servicio de Farlume encontró un problema inesperado. Inténtelo de nuevo; si continúa, escríbanos en Discord.",
+                    de="Im Farlume-Dienst ist ein unerwartetes Problem aufgetreten. Versuchen Sie es erneut; wenn es weiter auftritt, schreiben Sie uns auf Discord.",
+                    ja="Farlume サービスで予期しない問題が発生しました。もう一度お試しください。続く場合は Discord でご連絡ください。",
+                    zh="Farlume 服务遇到了意外问题。请重试；如果仍然出现，请在 Discord 上联系我们。",
+                    ko="Farlume 서비스에 예기치 않은 문제가 발생했습니다. 다시 시도하세요. 계속되면 Discord로 문의하세요.")}
             else:
                 # The state stays in memory when it cannot be written, and the reply says so.
                 reponse = etat.enregistrer_ou_signaler(reponse)
@@ -270,7 +275,12 @@ def achat(etat):
 @_appel
 def acheter_credits(etat, montant):
     if not isinstance(montant, str):
-        raise ArgumentInvalide(texte("Amount not understood.", "Montant non compris."))
+        raise ArgumentInvalide(texte("Amount not understood.", "Montant non compris.",
+                                     es="Importe no reconocido.",
+                                     de="Betrag nicht erkannt.",
+                                     ja="金額を認識できません。",
+                                     zh="无法识别金额。",
+                                     ko="금액을 인식할 수 없습니다."))
     return _compte.acheter_credits(etat, montant)
 
 
@@ -317,7 +327,12 @@ def oublier_courriel(etat):
 @_appel
 def envoyer_rapport(etat, description, consentement, relance, chemin_image, numero_image, adresse):
     if not isinstance(numero_image, str) or not all(c.isascii() and (c.isdigit() or c == "-") for c in numero_image) or len(numero_image) > 200:
-        raise ArgumentInvalide(texte("Frame number not understood.", "Numéro d'image non compris."))
+        raise ArgumentInvalide(texte("Frame number not understood.", "Numéro d'image non compris.",
+                                     es="Número de fotograma no reconocido.",
+                                     de="Bildnummer nicht erkannt.",
+                                     ja="フレーム番号を認識できません。",
+                                     zh="无法识别帧号。",
+                                     ko="프레임 번호를 인식할 수 없습니다."))
     return rapport.envoyer_rapport(etat, texte_base64(description), entier(consentement, 0, 1), entier(relance, 0, 1),
                                    texte_base64(chemin_image), numero_image, texte_base64(adresse))
 

@@ -4,6 +4,7 @@ import math
 
 from . import formats, horloge
 from .langues import texte
+from .reponses import erreur_connexion
 
 TARIFS_CENTS_H_CARTE = {"rtx4090": 250, "rtx5090": 390}
 NOMS_CARTES = {"rtx4090": "RTX 4090", "rtx5090": "RTX 5090"}
@@ -22,14 +23,19 @@ def _cartes_texte(session):
 
 def session(etat):
     if not etat.connecte():
-        return {"connecte": False, "erreur": texte("Sign in first (Account tab).", "Connectez-vous d'abord (onglet Compte).")}
+        return dict(erreur_connexion(), connecte=False)
     reponse = {
         "connecte": True,
         "offre": {"tarifs_cents_h_carte": dict(TARIFS_CENTS_H_CARTE)},
         "regles": texte("Billed by the hour and by card, for the cards you get. A session can be extended by 30 minutes while it runs. "
                         "Ending it early charges the time used only.",
                         "Facturé à l'heure et par carte, pour les cartes obtenues. Une session se prolonge de 30 minutes tant qu'elle tourne. "
-                        "Y mettre fin plus tôt ne facture que le temps utilisé."),
+                        "Y mettre fin plus tôt ne facture que le temps utilisé.",
+                        es="Se factura por hora y por tarjeta, por las tarjetas que obtenga. Una sesión en curso se puede prolongar 30 minutos. Si la finaliza antes, solo se cobra el tiempo usado.",
+                        de="Abgerechnet pro Stunde und Karte, für die Karten, die Sie erhalten. Eine laufende Sitzung lässt sich um 30 Minuten verlängern. Bei vorzeitigem Beenden wird nur die genutzte Zeit berechnet.",
+                        ja="確保できたカードの分だけ、時間単位・カード単位で請求します。セッションは実行中に 30 分ずつ延長できます。早めに終了した場合は使用した時間分のみ請求します。",
+                        zh="按小时、按显卡计费，只对实际获得的显卡收费。会话进行中可延长 30 分钟。提前结束仅按已用时间收费。",
+                        ko="받은 카드에 대해 시간당, 카드당 청구됩니다. 세션은 진행 중에 30분씩 연장할 수 있습니다. 일찍 종료하면 사용한 시간만 청구됩니다."),
     }
     courante = etat.d["session"]
     if courante is None:
@@ -47,30 +53,65 @@ def session(etat):
         "du_cents": courante["du_cents"],
     }
     if active:
-        objet.update(etat="active", etat_texte=texte("Your cards are running", "Vos cartes tournent"))
+        objet.update(etat="active", etat_texte=texte("Your cards are running", "Vos cartes tournent",
+                                                     es="Sus tarjetas están en marcha",
+                                                     de="Ihre Karten laufen",
+                                                     ja="予約したカードが稼働中",
+                                                     zh="您预留的显卡正在运行",
+                                                     ko="예약한 카드 실행 중"))
     elif vivante:
-        objet.update(etat="preparation", etat_texte=texte("Preparing your cards…", "Préparation de vos cartes…"))
+        objet.update(etat="preparation", etat_texte=texte("Preparing your cards…", "Préparation de vos cartes…",
+                                                          es="Preparando sus tarjetas…",
+                                                          de="Ihre Karten werden vorbereitet…",
+                                                          ja="予約したカードを準備中…",
+                                                          zh="正在准备您预留的显卡…",
+                                                          ko="예약한 카드 준비 중…"))
     elif courante["etat"] == "echec":
         objet.update(etat="echec", etat_texte=texte("The cards could not be prepared: nothing was charged.",
-                                                    "Les cartes n'ont pas pu être préparées : rien n'a été débité."))
+                                                    "Les cartes n'ont pas pu être préparées : rien n'a été débité.",
+                                                    es="No se han podido preparar las tarjetas: no se ha cobrado nada.",
+                                                    de="Die Karten konnten nicht vorbereitet werden: Es wurde nichts berechnet.",
+                                                    ja="カードを準備できませんでした。料金は請求されていません。",
+                                                    zh="显卡无法准备就绪：未收取任何费用。",
+                                                    ko="카드를 준비할 수 없었습니다. 청구된 금액은 없습니다."))
     else:
-        objet.update(etat="termine", etat_texte=texte("Session over", "Session terminée"))
+        objet.update(etat="termine", etat_texte=texte("Session over", "Session terminée",
+                                                      es="Sesión terminada",
+                                                      de="Sitzung beendet",
+                                                      ja="セッション終了",
+                                                      zh="会话已结束",
+                                                      ko="세션 종료"))
     reponse["session"] = objet
     return reponse
 
 
 def reserver_session(etat, modele, cartes, minutes, prolongation_auto, _confirme):
     if not etat.connecte():
-        return {"erreur": texte("Sign in first (Account tab).", "Connectez-vous d'abord (onglet Compte).")}
+        return erreur_connexion()
     courante = etat.d["session"]
     if courante is not None and courante["etat"] == "vivante":
-        return {"erreur": texte("A session is already running.", "Une session est déjà en cours.")}
+        return {"erreur": texte("A session is already running.", "Une session est déjà en cours.",
+                                es="Ya hay una sesión en curso.",
+                                de="Eine Sitzung läuft bereits.",
+                                ja="実行中のセッションがあります。",
+                                zh="已有会话正在进行。",
+                                ko="이미 진행 중인 세션이 있습니다.")}
     if minutes % 30:
-        return {"erreur": texte("Sessions are booked by half hours.", "Les sessions se réservent par demi-heures.")}
+        return {"erreur": texte("Sessions are booked by half hours.", "Les sessions se réservent par demi-heures.",
+                                es="Las sesiones se reservan por medias horas.",
+                                de="Sitzungen werden in halben Stunden gebucht.",
+                                ja="セッションは 30 分単位で予約します。",
+                                zh="会话按半小时预订。",
+                                ko="세션은 30분 단위로 예약합니다.")}
     tarif = TARIFS_CENTS_H_CARTE[modele]
     cout = cout_cents(cartes, tarif, minutes * 60)
     if etat.disponible_cents() < cout:
-        return {"erreur": texte("Insufficient balance (%s needed): add credits in the Account tab.", "Solde insuffisant (%s nécessaires) : ajoutez des crédits dans l'onglet Compte.")
+        return {"erreur": texte("Insufficient balance (%s needed): add credits in the Account tab.", "Solde insuffisant (%s nécessaires) : ajoutez des crédits dans l'onglet Compte.",
+                                es="Saldo insuficiente (se necesitan %s): añada créditos en la pestaña Cuenta.",
+                                de="Guthaben reicht nicht (%s nötig): Laden Sie in der Registerkarte „Konto“ Credits auf.",
+                                ja="残高が不足しています（%s 必要）。「アカウント」タブでクレジットを追加してください。",
+                                zh="余额不足（需要 %s）：请在“账户”选项卡中充值点数。",
+                                ko="잔액이 부족합니다(%s 필요). “계정” 탭에서 크레딧을 추가하세요.")
                 % formats.montant(cout)}
     maintenant = horloge.maintenant()
     etat.d["compte"]["reserve_cents"] += cout
@@ -80,7 +121,12 @@ def reserver_session(etat, modele, cartes, minutes, prolongation_auto, _confirme
         "prolongation_auto": prolongation_auto == 1, "du_cents": 0, "rappel_fait": False,
         "echec_prevu": bool(etat.d.get("sessions_echouent")),
     }
-    return {"message": texte("Session reserved (%s): your cards are being prepared.", "Session réservée (%s) : vos cartes sont en préparation.") % _cartes_texte(etat.d["session"])}
+    return {"message": texte("Session reserved (%s): your cards are being prepared.", "Session réservée (%s) : vos cartes sont en préparation.",
+                             es="Sesión reservada (%s): se están preparando sus tarjetas.",
+                             de="Sitzung reserviert (%s): Ihre Karten werden vorbereitet.",
+                             ja="セッションを予約しました（%s）。予約したカードを準備中です。",
+                             zh="会话已预留（%s）：正在准备您预留的显卡。",
+                             ko="세션이 예약되었습니다(%s). 예약한 카드를 준비하고 있습니다.") % _cartes_texte(etat.d["session"])}
 
 
 def _prolonger(etat, courante):
@@ -94,13 +140,32 @@ def _prolonger(etat, courante):
     return True
 
 
+def _aucune_session():
+    return {"erreur": texte("No session running.", "Aucune session en cours.",
+                            es="No hay ninguna sesión en curso.",
+                            de="Keine Sitzung läuft.",
+                            ja="実行中のセッションはありません。",
+                            zh="没有正在进行的会话。",
+                            ko="진행 중인 세션이 없습니다.")}
+
+
 def prolonger_session(etat, _confirme):
     courante = etat.d["session"]
     if not etat.connecte() or courante is None or courante["etat"] != "vivante":
-        return {"erreur": texte("No session running.", "Aucune session en cours.")}
+        return _aucune_session()
     if not _prolonger(etat, courante):
-        return {"erreur": texte("Insufficient balance to extend: add credits in the Account tab.", "Solde insuffisant pour prolonger : ajoutez des crédits dans l'onglet Compte.")}
-    return {"message": texte("Session extended until %s.", "Session prolongée jusqu'à %s.") % horloge.heure(courante["fin_a"])}
+        return {"erreur": texte("Insufficient balance to extend: add credits in the Account tab.", "Solde insuffisant pour prolonger : ajoutez des crédits dans l'onglet Compte.",
+                                es="Saldo insuficiente para prolongar: añada créditos en la pestaña Cuenta.",
+                                de="Guthaben reicht zum Verlängern nicht: Laden Sie in der Registerkarte „Konto“ Credits auf.",
+                                ja="延長するには残高が不足しています。「アカウント」タブでクレジットを追加してください。",
+                                zh="余额不足，无法延长：请在“账户”选项卡中充值点数。",
+                                ko="연장할 잔액이 부족합니다. “계정” 탭에서 크레딧을 추가하세요.")}
+    return {"message": texte("Session extended until %s.", "Session prolongée jusqu'à %s.",
+                             es="Sesión prolongada hasta las %s.",
+                             de="Sitzung verlängert bis %s.",
+                             ja="セッションを %s まで延長しました。",
+                             zh="会话已延长至 %s。",
+                             ko="세션이 %s까지 연장되었습니다.") % horloge.heure(courante["fin_a"])}
 
 
 def _terminer(etat, courante, fin):
@@ -117,9 +182,14 @@ def _terminer(etat, courante, fin):
 def fermer_session(etat):
     courante = etat.d["session"]
     if not etat.connecte() or courante is None or courante["etat"] != "vivante":
-        return {"erreur": texte("No session running.", "Aucune session en cours.")}
+        return _aucune_session()
     du = _terminer(etat, courante, horloge.maintenant())
-    return {"message": texte("Session ended: %s charged.", "Session terminée : %s débités.") % formats.montant(du)}
+    return {"message": texte("Session ended: %s charged.", "Session terminée : %s débités.",
+                             es="Sesión finalizada: %s cobrados.",
+                             de="Sitzung beendet: %s berechnet.",
+                             ja="セッションを終了しました：%s を請求。",
+                             zh="会话已结束：已扣费 %s。",
+                             ko="세션 종료: %s 청구됨.") % formats.montant(du)}
 
 
 def _echouer(etat, courante):

@@ -60,14 +60,24 @@ def synchro_etat(etat):
     synchro = etat.d["synchro"]
     if etat.d["projet"]["confidentiel"]:
         return {"active": synchro["active"], "etat": "arretee_confidentiel",
-                "erreur": texte("Confidential project: nothing leaves this computer.", "Projet confidentiel : rien ne quitte cet ordinateur.")}
+                "erreur": texte("Confidential project: nothing leaves this computer.", "Projet confidentiel : rien ne quitte cet ordinateur.",
+                                es="Proyecto confidencial: nada sale de este equipo.",
+                                de="Vertrauliches Projekt: Nichts verlässt diesen Computer.",
+                                ja="機密プロジェクト：このコンピューターの外には何も出しません。",
+                                zh="保密项目：任何内容都不会离开此电脑。",
+                                ko="기밀 프로젝트: 이 컴퓨터 밖으로 아무것도 내보내지 않습니다.")}
     if not synchro["active"]:
         return {"active": False, "etat": "pause"}
     maintenant = horloge.maintenant()
     _lever_condition_echue(synchro, maintenant)
     condition = synchro.get("condition")
     if condition == "injoignable":
-        return {"erreur": texte("The sync service cannot be reached right now.", "Le service de synchronisation est injoignable pour le moment.")}
+        return {"erreur": texte("The sync service cannot be reached right now.", "Le service de synchronisation est injoignable pour le moment.",
+                                es="Ahora no se puede contactar con el servicio de sincronización.",
+                                de="Der Synchronisierungsdienst ist gerade nicht erreichbar.",
+                                ja="現在、同期サービスに接続できません。",
+                                zh="暂时无法连接同步服务。",
+                                ko="지금은 동기화 서비스에 연결할 수 없습니다.")}
     if condition is None:
         return _cycle(synchro, maintenant)
     reponse = {"active": True, "etat": condition}

@@ -24,14 +24,14 @@ TEXTES = {
            "confirmer": "Bestätigen", "verifiee": "Bestätigte Adresse: %s", "description": "Was ist passiert? Was haben Sie erwartet?",
            "accord": "Ich bin einverstanden, diese Informationen an das Farlume-Team zu senden", "envoyer_rapport": "Bericht senden"},
     "ja": {"compte": "アカウント", "exemple": "alex@example.com", "envoyer_code": "コードを送信", "code": "6 桁のコード",
-           "confirmer": "確認", "verifiee": "確認済みのアドレス: %s", "description": "何が起きましたか？ 何を期待していましたか？",
+           "confirmer": "確認", "verifiee": "確認済みのアドレス：%s", "description": "何が起きましたか？ 何を期待していましたか？",
            "accord": "この情報を Farlume チームに送信することに同意します", "envoyer_rapport": "レポートを送信"},
     "zh": {"compte": "账户", "exemple": "alex@example.com", "envoyer_code": "发送验证码", "code": "6 位验证码",
            "confirmer": "确认", "verifiee": "已验证的邮箱：%s", "description": "发生了什么？您期望的结果是什么？",
            "accord": "我同意将这些信息发送给 Farlume 团队", "envoyer_rapport": "发送报告"},
     "ko": {"compte": "계정", "exemple": "alex@example.com", "envoyer_code": "코드 보내기", "code": "6자리 코드",
-           "confirmer": "확인", "verifiee": "확인된 주소: %s", "description": "무슨 일이 있었나요? 무엇을 기대하셨나요?",
-           "accord": "이 정보를 Farlume 팀에 보내는 데 동의합니다", "envoyer_rapport": "신고 보내기"},
+           "confirmer": "확인", "verifiee": "확인된 주소: %s", "description": "무슨 일이 있었습니까? 어떤 결과를 예상하셨습니까?",
+           "accord": "이 정보를 Farlume 팀에 보내는 데 동의합니다", "envoyer_rapport": "보고서 보내기"},
 }
 
 
@@ -90,7 +90,7 @@ def envoyer_rapport(visite):
     amener(visite, lambda v: v.case(t["accord"]))
     visite.cocher(t["accord"])
     visite.cliquer_noeud(amener(visite, lambda v: v.trouver(t["envoyer_rapport"])))
-    # The service's confirmation names the report: "Report R-1002 sent: ..." (its words in French or English).
+    # The service's confirmation names the report: "Report R-1002 sent: ..." (in the interface's language).
     amener(visite, lambda v: v.trouver(" R-", partiel=True))
     if visite.trouver(DESCRIPTION) is not None:
         raise VisiteErreur("the form was not emptied after the report was sent")

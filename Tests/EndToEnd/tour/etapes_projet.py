@@ -18,16 +18,42 @@ FENETRE = {
                 "ja": "到達（", "zh": "已达到（超出 ", "ko": "도달("},
 }
 
-# The service's texts: French, or English for the languages it has no words of its own for.
+# The service's texts, by interface language; a few are matched by their beginning only.
 SERVICE = {
-    "pret": ("Ready: Unreal Engine 5.9 runs in the cloud for this project.", "Prêt : Unreal Engine 5.9 tourne dans le cloud pour ce projet."),
-    "garder": ("Keep this computer's files", "Garder les fichiers de cet ordinateur"),
-    "prendre": ("Take the files of", "Prendre les fichiers de"),
-    "enregistre": ("Settings saved.", "Réglages enregistrés."),
-    "arret": ("Renders stop and ask you before going over %s.", "Les rendus s'arrêtent et vous demandent avant de dépasser %s."),
-    "deja": ("This project has already spent", "Ce projet a déjà dépensé"),
-    "pareil": ("The project is the same on your 2 computers.", "Le projet est le même sur vos 2 ordinateurs."),
-    "regle": ("Conflict settled: this computer's files were kept", "Conflit réglé : les fichiers de cet ordinateur ont été gardés"),
+    "pret": {"fr": "Prêt : Unreal Engine 5.9 tourne dans le cloud pour ce projet.",
+             "en": "Ready: Unreal Engine 5.9 runs in the cloud for this project.",
+             "es": "Listo: Unreal Engine 5.9 funciona en la nube para este proyecto.",
+             "de": "Bereit: Unreal Engine 5.9 läuft für dieses Projekt in der Cloud.",
+             "ja": "対応済み：このプロジェクトの Unreal Engine 5.9 はクラウドで動作します。",
+             "zh": "已就绪：此项目的 Unreal Engine 5.9 可在云端运行。",
+             "ko": "준비됨: 이 프로젝트의 Unreal Engine 5.9가 클라우드에서 실행됩니다."},
+    "garder": {"fr": "Garder les fichiers de cet ordinateur", "en": "Keep this computer's files",
+               "es": "Conservar los archivos de este equipo", "de": "Dateien dieses Computers behalten",
+               "ja": "このコンピューターのファイルを残す", "zh": "保留此电脑的文件", "ko": "이 컴퓨터의 파일 유지"},
+    "prendre": {"fr": "Prendre les fichiers de", "en": "Take the files of", "es": "Tomar los archivos de", "de": "Dateien von ",
+                "ja": "のファイルを使う", "zh": "采用 ", "ko": "의 파일 가져오기"},
+    "enregistre": {"fr": "Réglages enregistrés.", "en": "Settings saved.", "es": "Ajustes guardados.",
+                   "de": "Einstellungen gespeichert.", "ja": "設定を保存しました。", "zh": "设置已保存。", "ko": "설정이 저장되었습니다."},
+    "arret": {"fr": "Les rendus s'arrêtent et vous demandent avant de dépasser %s.",
+              "en": "Renders stop and ask you before going over %s.",
+              "es": "Los renders se detienen y le preguntan antes de superar %s.",
+              "de": "Renderings halten an und fragen Sie, bevor %s überschritten wird.",
+              "ja": "%s を超える前にレンダリングを止めて確認します。",
+              "zh": "超过 %s 前，渲染会暂停并征求您的同意。",
+              "ko": "%s을(를) 넘기 전에 렌더링을 멈추고 확인을 요청합니다."},
+    "deja": {"fr": "Ce projet a déjà dépensé", "en": "This project has already spent", "es": "Este proyecto ya ha gastado",
+             "de": "Dieses Projekt hat bereits", "ja": "このプロジェクトはすでに", "zh": "此项目已花费", "ko": "이 프로젝트는 이미"},
+    "pareil": {"fr": "Le projet est le même sur vos 2 ordinateurs.", "en": "The project is the same on your 2 computers.",
+               "es": "El proyecto es el mismo en sus 2 equipos.", "de": "Das Projekt ist auf Ihren 2 Computern gleich.",
+               "ja": "2 台のコンピューターでプロジェクトは同じです。", "zh": "您的 2 台电脑上的项目一致。",
+               "ko": "2대의 컴퓨터에서 프로젝트가 같습니다."},
+    "regle": {"fr": "Conflit réglé : les fichiers de cet ordinateur ont été gardés",
+              "en": "Conflict settled: this computer's files were kept",
+              "es": "Conflicto resuelto: se han conservado los archivos de este equipo",
+              "de": "Konflikt gelöst: Die Dateien dieses Computers wurden behalten",
+              "ja": "競合を解決しました。このコンピューターのファイルを残し",
+              "zh": "冲突已解决：已保留此电脑的文件",
+              "ko": "충돌이 해결되었습니다. 이 컴퓨터의 파일을 유지하고"},
 }
 
 
@@ -36,8 +62,7 @@ def fenetre(visite, cle):
 
 
 def service(visite, cle):
-    anglais, francais = SERVICE[cle]
-    return francais if visite.langue == "fr" else anglais
+    return SERVICE[cle][visite.langue]
 
 
 def huit_dollars(visite):

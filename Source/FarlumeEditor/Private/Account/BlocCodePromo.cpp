@@ -35,7 +35,7 @@ TSharedRef<SWidget> ConstruireBlocCodePromo(SFarlumeFenetre& Fenetre, bool bConn
 		TEXT("Gift card: the amount is added to your balance. Creator code: one per account, new accounts only."),
 		TEXT("Tarjeta regalo: el importe se añade a su saldo. Código de creador: uno por cuenta, solo cuentas nuevas."),
 		TEXT("Geschenkkarte: Der Betrag wird Ihrem Guthaben gutgeschrieben. Creator-Code: einer pro Konto, nur für neue Konten."),
-		TEXT("ギフトカード: 金額が残高に加算されます。クリエイターコード: 1 アカウントにつき 1 つ、新規アカウントのみ。"),
+		TEXT("ギフトカード：金額が残高に加算されます。クリエイターコード：1 アカウントにつき 1 つ、新規アカウントのみ。"),
 		TEXT("礼品卡：金额将计入您的余额。创作者代码：每个账户限用一个，仅限新账户。"),
 		TEXT("기프트 카드: 금액이 잔액에 추가됩니다. 크리에이터 코드: 계정당 1개, 신규 계정만 가능."));
 

@@ -47,20 +47,20 @@ namespace
 				TEXT("No address: you are notified only in Unreal and Windows"),
 				TEXT("Sin dirección: solo recibe avisos en Unreal y Windows"),
 				TEXT("Keine Adresse: Sie werden nur in Unreal und Windows benachrichtigt"),
-				TEXT("アドレス未登録: 通知は Unreal と Windows にのみ届きます"),
+				TEXT("アドレス未登録：通知は Unreal と Windows にのみ届きます"),
 				TEXT("未设置邮箱：仅在 Unreal 和 Windows 中通知您"),
 				TEXT("주소 없음: Unreal과 Windows에서만 알림을 받습니다")), 10, CouleurSecondaire, false);
 		}
 		if (Etat.bVerifiee)
 		{
 			return BlocTexte(TexteLangueFormat(TEXT("Adresse vérifiée : %s"), TEXT("Verified address: %s"), TEXT("Dirección verificada: %s"),
-				TEXT("Bestätigte Adresse: %s"), TEXT("確認済みのアドレス: %s"), TEXT("已验证的邮箱：%s"), TEXT("확인된 주소: %s"), *Etat.Adresse), 10, CouleurVert, false);
+				TEXT("Bestätigte Adresse: %s"), TEXT("確認済みのアドレス：%s"), TEXT("已验证的邮箱：%s"), TEXT("확인된 주소: %s"), *Etat.Adresse), 10, CouleurVert, false);
 		}
 		return BlocTexte(TexteLangueFormat(TEXT("Adresse en attente de confirmation : %s — entrez le code reçu"),
 			TEXT("Address waiting for confirmation: %s — enter the code you received"),
 			TEXT("Dirección pendiente de confirmación: %s — introduzca el código recibido"),
 			TEXT("Adresse wartet auf Bestätigung: %s — geben Sie den erhaltenen Code ein"),
-			TEXT("確認待ちのアドレス: %s — 受け取ったコードを入力してください"),
+			TEXT("確認待ちのアドレス：%s — 受け取ったコードを入力してください"),
 			TEXT("邮箱待确认：%s — 请输入收到的验证码"),
 			TEXT("확인 대기 중인 주소: %s — 받은 코드를 입력하세요"), *Etat.Adresse), 10, CouleurSecondaire, false);
 	}
@@ -81,7 +81,7 @@ TSharedRef<SWidget> ConstruireBlocCourriel(SFarlumeFenetre& Fenetre, bool bConne
 		TEXT("E-Mail für Benachrichtigungen (geliefert, fehlgeschlagen, verspätet)"),
 		TEXT("通知用メールアドレス（納品・失敗・遅延）"),
 		TEXT("通知邮箱（已交付、失败、延迟）"),
-		TEXT("알림용 이메일(전달됨, 실패, 지연)"));
+		TEXT("알림용 이메일(납품됨, 실패, 지연)"));
 	const FString EnvoyerCode = TexteLangue(
 		TEXT("Envoyer le code"), TEXT("Send the code"), TEXT("Enviar el código"), TEXT("Code senden"),
 		TEXT("コードを送信"), TEXT("发送验证码"), TEXT("코드 보내기"));

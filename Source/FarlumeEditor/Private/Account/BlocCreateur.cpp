@@ -20,11 +20,11 @@ namespace
 	{
 		const FString Libelles[] = {
 			TexteLangue(TEXT("Abonnés amenés"), TEXT("Subscribers brought in"), TEXT("Suscriptores captados"), TEXT("Geworbene Abonnenten"),
-				TEXT("紹介した登録者"), TEXT("带来的订阅者"), TEXT("유치한 가입자")),
+				TEXT("紹介した登録者"), TEXT("通过您的代码注册的订阅者"), TEXT("유치한 가입자")),
 			TexteLangue(TEXT("Achats de vos abonnés"), TEXT("Your subscribers' purchases"), TEXT("Compras de sus suscriptores"), TEXT("Käufe Ihrer Abonnenten"),
 				TEXT("登録者の購入額"), TEXT("订阅者的消费"), TEXT("가입자 구매액")),
 			TexteLangue(TEXT("À vous verser"), TEXT("Owed to you"), TEXT("Por pagarle"), TEXT("An Sie auszuzahlen"),
-				TEXT("支払い予定額"), TEXT("应付给您"), TEXT("지급 예정액")),
+				TEXT("支払い予定額"), TEXT("待支付给您的佣金"), TEXT("지급 예정액")),
 			TexteLangue(TEXT("En attente (30 jours)"), TEXT("Pending (30 days)"), TEXT("Pendiente (30 días)"), TEXT("Ausstehend (30 Tage)"),
 				TEXT("保留中（30 日）"), TEXT("待结算（30 天）"), TEXT("보류 중(30일)")),
 			TexteLangue(TEXT("Déjà versé"), TEXT("Already paid"), TEXT("Ya pagado"), TEXT("Bereits ausgezahlt"),
@@ -135,7 +135,7 @@ TSharedRef<SWidget> ConstruireBlocCreateur(SFarlumeFenetre& Fenetre, bool bConne
 	const FString Titre = TexteLangue(
 		TEXT("Espace créateur — vos codes et vos commissions"), TEXT("Creator space — your codes and commissions"),
 		TEXT("Espacio de creador — sus códigos y comisiones"), TEXT("Creator-Bereich — Ihre Codes und Provisionen"),
-		TEXT("クリエイタースペース — コードとコミッション"), TEXT("创作者空间 — 您的推广码与佣金"), TEXT("크리에이터 공간 — 내 코드와 커미션"));
+		TEXT("クリエイタースペース — コードとコミッション"), TEXT("创作者空间 — 您的推广码与佣金"), TEXT("크리에이터 공간 — 코드와 커미션"));
 	const FString TitrePaiements = TexteLangue(
 		TEXT("Versements reçus"), TEXT("Payments received"), TEXT("Pagos recibidos"), TEXT("Erhaltene Zahlungen"),
 		TEXT("受け取った支払い"), TEXT("已收款项"), TEXT("받은 지급액"));

@@ -41,7 +41,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 
 	const FString Titre = TexteLangue(
 		TEXT("Signaler un problème"), TEXT("Report a problem"), TEXT("Informar de un problema"), TEXT("Problem melden"),
-		TEXT("問題を報告"), TEXT("报告问题"), TEXT("문제 신고"));
+		TEXT("問題を報告"), TEXT("报告问题"), TEXT("문제 보고"));
 	const FString Explication = TexteLangue(
 		TEXT("Décrivez ce qui ne va pas. Avec votre message partent : la version d'Unreal et du plugin, votre carte graphique, les numéros de vos commandes, le résultat de la dernière analyse et les lignes « Farlume » du journal d'Unreal. Aucun fichier de votre projet n'est envoyé."),
 		TEXT("Describe what is wrong. Sent with your message: the Unreal and plugin versions, your graphics card, your order numbers, the result of the last analysis and the “Farlume” lines of the Unreal log. No file from your project is sent."),
@@ -53,7 +53,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 	const FString IndiceDescription = TexteLangue(
 		TEXT("Que s'est-il passé ? Qu'attendiez-vous ?"), TEXT("What happened? What did you expect?"),
 		TEXT("¿Qué ha pasado? ¿Qué esperaba?"), TEXT("Was ist passiert? Was haben Sie erwartet?"),
-		TEXT("何が起きましたか？ 何を期待していましたか？"), TEXT("发生了什么？您期望的结果是什么？"), TEXT("무슨 일이 있었나요? 무엇을 기대하셨나요?"));
+		TEXT("何が起きましたか？ 何を期待していましたか？"), TEXT("发生了什么？您期望的结果是什么？"), TEXT("무슨 일이 있었습니까? 어떤 결과를 예상하셨습니까?"));
 	const FString Consentement = TexteLangue(
 		TEXT("J'accepte d'envoyer ces informations à l'équipe Farlume"), TEXT("I agree to send this information to the Farlume team"),
 		TEXT("Acepto enviar esta información al equipo de Farlume"), TEXT("Ich bin einverstanden, diese Informationen an das Farlume-Team zu senden"),
@@ -61,9 +61,9 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 	const FString Relance = TexteLangue(
 		TEXT("Facultatif : j'autorise l'équipe à relancer ce rendu sur ses machines et à comparer mes images pour trouver le problème (sans frais pour moi)"),
 		TEXT("Optional: I allow the team to re-run this render on its machines and compare my frames to find the problem (at no cost to me)"),
-		TEXT("Opcional: autorizo al equipo a relanzar este render en sus máquinas y a comparar mis fotogramas para encontrar el problema (sin coste para mí)"),
+		TEXT("Opcional: autorizo al equipo a volver a ejecutar este render en sus máquinas y a comparar mis fotogramas para encontrar el problema (sin coste para mí)"),
 		TEXT("Optional: Ich erlaube dem Team, dieses Rendering auf seinen Maschinen erneut auszuführen und meine Bilder zu vergleichen, um das Problem zu finden (für mich kostenlos)"),
-		TEXT("任意: 問題を特定するため、チームが自社のマシンでこのレンダリングを再実行し、私のフレームと比較することを許可します（費用はかかりません）"),
+		TEXT("任意：問題を特定するため、チームが自社のマシンでこのレンダリングを再実行し、私のフレームと比較することを許可します（費用はかかりません）"),
 		TEXT("可选：我允许团队在其机器上重新运行此渲染，并比对我的帧以查找问题（我无需付费）"),
 		TEXT("선택: 문제를 찾기 위해 팀이 자체 머신에서 이 렌더링을 다시 실행하고 내 프레임과 비교하도록 허용합니다(비용 없음)"));
 	const FString ExplicationImage = TexteLangue(
@@ -71,7 +71,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 		TEXT("Optional: attach your reference frame (your local render of the frame with the problem; PNG, JPEG, EXR or TIFF). Only our team sees it, to compare it with ours."),
 		TEXT("Opcional: adjunte su fotograma de referencia (su render local del fotograma con el problema; PNG, JPEG, EXR o TIFF). Solo lo ve nuestro equipo, para compararlo con el nuestro."),
 		TEXT("Optional: Hängen Sie Ihr Referenzbild an (Ihr lokales Rendering des fehlerhaften Bildes; PNG, JPEG, EXR oder TIFF). Nur unser Team sieht es, um es mit unserem zu vergleichen."),
-		TEXT("任意: 参照フレーム（問題のあるフレームをローカルでレンダリングしたもの。PNG、JPEG、EXR、TIFF）を添付してください。比較のため、チームだけが閲覧します。"),
+		TEXT("任意：参照フレーム（問題のあるフレームをローカルでレンダリングしたもの。PNG、JPEG、EXR、TIFF）を添付してください。比較のため、チームだけが閲覧します。"),
 		TEXT("可选：附上您的参考帧（您在本地渲染的问题帧；PNG、JPEG、EXR 或 TIFF）。仅我们的团队可见，用于与我们的结果比对。"),
 		TEXT("선택: 참조 프레임(문제가 있는 프레임을 로컬에서 렌더링한 것, PNG, JPEG, EXR 또는 TIFF)을 첨부하세요. 비교를 위해 저희 팀만 봅니다."));
 	const FString IndiceChemin = TexteLangue(
@@ -89,7 +89,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 		TEXT("Ihre E-Mail-Adresse für unsere Antwort"), TEXT("返信用のメールアドレス"), TEXT("您的邮箱，便于我们回复"), TEXT("답변받을 이메일"));
 	const FString Envoyer = TexteLangue(
 		TEXT("Envoyer le rapport"), TEXT("Send the report"), TEXT("Enviar el informe"), TEXT("Bericht senden"),
-		TEXT("レポートを送信"), TEXT("发送报告"), TEXT("신고 보내기"));
+		TEXT("レポートを送信"), TEXT("发送报告"), TEXT("보고서 보내기"));
 
 	const TSharedRef<SVerticalBox> Contenu = SNew(SVerticalBox)
 		+ SVerticalBox::Slot()

@@ -525,7 +525,7 @@ TSharedRef<SWidget> ConstruireBlocScolaire(SFarlumeFenetre& Fenetre, bool bConne
 				TEXT("Coming soon: verification of your school address will open shortly."),
 				TEXT("Próximamente: la verificación de la dirección de su centro se abrirá en breve."),
 				TEXT("Demnächst: Die Prüfung Ihrer Hochschuladresse wird in Kürze freigeschaltet."),
-				TEXT("近日公開: 学校のアドレスの確認はまもなく開始します。"),
+				TEXT("近日公開：学校のアドレスの確認はまもなく開始します。"),
 				TEXT("即将推出：学校邮箱验证即将开放。"),
 				TEXT("곧 제공: 학교 주소 확인이 곧 시작됩니다.")), 10, CouleurSecondaire, false)
 		];

@@ -62,8 +62,8 @@ FString TexteEnvoiSynchro(const SFarlumeFenetre& Fenetre)
 	}
 
 	return TexteLangueFormat(TEXT("Envoi des fichiers modifiés : %s / %s"), TEXT("Uploading changed files: %s / %s"),
-		TEXT("Enviando archivos modificados: %s / %s"), TEXT("Geänderte Dateien werden hochgeladen: %s / %s"),
-		TEXT("変更されたファイルを送信中: %s / %s"), TEXT("正在上传修改的文件：%s / %s"), TEXT("변경된 파일 업로드 중: %s / %s"), *FormaterTaille(Fait), *FormaterTaille(Total));
+		TEXT("Subiendo archivos modificados: %s / %s"), TEXT("Geänderte Dateien werden hochgeladen: %s / %s"),
+		TEXT("変更されたファイルをアップロード中：%s / %s"), TEXT("正在上传修改的文件：%s / %s"), TEXT("변경된 파일 업로드 중: %s / %s"), *FormaterTaille(Fait), *FormaterTaille(Total));
 }
 
 FString TexteEtatSynchro(const SFarlumeFenetre& Fenetre)
@@ -75,7 +75,7 @@ FString TexteEtatSynchro(const SFarlumeFenetre& Fenetre)
 		return TexteLangue(
 			TEXT("À jour : le projet est déjà dans le cloud"), TEXT("Up to date: the project is already in the cloud"),
 			TEXT("Al día: el proyecto ya está en la nube"), TEXT("Aktuell: Das Projekt ist bereits in der Cloud"),
-			TEXT("最新: プロジェクトはすでにクラウドにあります"), TEXT("已是最新：项目已在云端"), TEXT("최신 상태: 프로젝트가 이미 클라우드에 있습니다"));
+			TEXT("最新：プロジェクトはすでにクラウドにあります"), TEXT("已是最新：项目已在云端"), TEXT("최신 상태: 프로젝트가 이미 클라우드에 있습니다"));
 	}
 	if (EstEtat(Etat, TEXT("envoi")))
 	{
@@ -105,7 +105,7 @@ FString TexteEtatSynchro(const SFarlumeFenetre& Fenetre)
 			TEXT("Connection interrupted: resumes automatically later, nothing is lost"),
 			TEXT("Conexión interrumpida: se reanudará automáticamente más tarde, no se pierde nada"),
 			TEXT("Verbindung unterbrochen: wird später automatisch fortgesetzt, nichts geht verloren"),
-			TEXT("接続が中断されました: 後で自動的に再開します。何も失われません"),
+			TEXT("接続が中断されました：後で自動的に再開します。何も失われません"),
 			TEXT("连接中断：稍后将自动恢复，不会丢失任何内容"),
 			TEXT("연결 끊김: 나중에 자동으로 다시 시작되며 손실되는 것은 없습니다"));
 	}
@@ -115,8 +115,8 @@ FString TexteEtatSynchro(const SFarlumeFenetre& Fenetre)
 			TEXT("En attente : elle démarrera d'elle-même au prochain enregistrement du projet"),
 			TEXT("Waiting: it starts by itself the next time the project is saved"),
 			TEXT("En espera: empezará sola la próxima vez que se guarde el proyecto"),
-			TEXT("Wartet: Sie startet von selbst, wenn das Projekt das nächste Mal gespeichert wird"),
-			TEXT("待機中: 次にプロジェクトを保存すると自動的に始まります"),
+			TEXT("Wartet: Die Synchronisierung startet von selbst, wenn das Projekt das nächste Mal gespeichert wird"),
+			TEXT("待機中：次にプロジェクトを保存すると自動的に始まります"),
 			TEXT("等待中：下次保存项目时会自动开始"),
 			TEXT("대기 중: 다음에 프로젝트를 저장하면 자동으로 시작됩니다"));
 	}
@@ -147,7 +147,7 @@ TSharedRef<SWidget> ConstruireBlocSynchro(SFarlumeFenetre& Fenetre, bool bConnec
 	{
 		DerniereSynchro = TexteLangueFormat(TEXT("Dernière synchronisation complète : %s"), TEXT("Last complete sync: %s"),
 			TEXT("Última sincronización completa: %s"), TEXT("Letzte vollständige Synchronisierung: %s"),
-			TEXT("最後の完全同期: %s"), TEXT("上次完整同步：%s"), TEXT("마지막 전체 동기화: %s"), *DerniereHeure);
+			TEXT("最後の完全同期：%s"), TEXT("上次完整同步：%s"), TEXT("마지막 전체 동기화: %s"), *DerniereHeure);
 	}
 
 	return Carte(
@@ -194,8 +194,8 @@ TSharedRef<SWidget> ConstruireBlocSynchro(SFarlumeFenetre& Fenetre, bool bConnec
 				[
 					BlocTexte(TexteLangue(
 						TEXT("Envoyer les fichiers modifiés pendant que je travaille"), TEXT("Upload changed files while I work"),
-						TEXT("Enviar los archivos modificados mientras trabajo"), TEXT("Geänderte Dateien hochladen, während ich arbeite"),
-						TEXT("作業中に変更されたファイルを送信する"), TEXT("在我工作时上传修改的文件"), TEXT("작업하는 동안 변경된 파일 업로드")),
+						TEXT("Subir los archivos modificados mientras trabajo"), TEXT("Geänderte Dateien hochladen, während ich arbeite"),
+						TEXT("作業中に変更されたファイルをアップロードする"), TEXT("在我工作时上传修改的文件"), TEXT("작업하는 동안 변경된 파일 업로드")),
 						10, CouleurTexte, false)
 				]
 			]
@@ -206,9 +206,9 @@ TSharedRef<SWidget> ConstruireBlocSynchro(SFarlumeFenetre& Fenetre, bool bConnec
 			BlocTexte(TexteLangue(
 				TEXT("Vos modifications sont envoyées en arrière-plan sans ralentir votre travail : le prochain rendu démarre plus vite."),
 				TEXT("Your changes upload in the background without slowing your work: the next render starts faster."),
-				TEXT("Sus cambios se envían en segundo plano sin ralentizar su trabajo: el próximo render empieza antes."),
+				TEXT("Sus cambios se suben en segundo plano sin ralentizar su trabajo: el próximo render empieza antes."),
 				TEXT("Ihre Änderungen werden im Hintergrund hochgeladen, ohne Ihre Arbeit zu bremsen: Das nächste Rendering startet schneller."),
-				TEXT("変更は作業を妨げずにバックグラウンドで送信されるため、次のレンダリングがより早く始まります。"),
+				TEXT("変更は作業を妨げずにバックグラウンドでアップロードされるため、次のレンダリングがより早く始まります。"),
 				TEXT("您的更改会在后台上传，不影响工作：下次渲染启动更快。"),
 				TEXT("변경 사항은 작업을 방해하지 않고 백그라운드에서 업로드되므로 다음 렌더링이 더 빨리 시작됩니다.")),
 				9, CouleurSecondaire, false)

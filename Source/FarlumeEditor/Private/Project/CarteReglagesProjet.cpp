@@ -239,7 +239,7 @@ TSharedRef<SWidget> ConstruireCarteReglagesProjet(SFarlumeFenetre& Fenetre)
 		TEXT("您想用此项目做什么？"),
 		TEXT("이 프로젝트로 무엇을 하시겠습니까?"));
 	const FString Frequence = TexteLangue(
-		TEXT("À quelle fréquence ?"), TEXT("How often?"), TEXT("¿Con qué frecuencia?"), TEXT("Wie oft?"), TEXT("頻度は？"), TEXT("多久一次？"), TEXT("얼마나 자주?"));
+		TEXT("À quelle fréquence ?"), TEXT("How often?"), TEXT("¿Con qué frecuencia?"), TEXT("Wie oft?"), TEXT("頻度は？"), TEXT("使用频率如何？"), TEXT("얼마나 자주 사용하십니까?"));
 	const FString ChangerAvis = TexteLangue(
 		TEXT("Vous pouvez changer d'avis à tout moment : chaque changement est enregistré et nous vous disons ce qu'il implique."),
 		TEXT("You can change your mind at any time: every change is recorded and we tell you what it implies."),

@@ -33,7 +33,7 @@ TSharedRef<SWidget> ConstruireCarteRetraitCopie(SFarlumeFenetre& Fenetre)
 		TEXT("I confirm removing the copy"),
 		TEXT("Confirmo que quiero retirar la copia"),
 		TEXT("Ich bestätige das Entfernen der Kopie"),
-		TEXT("コピーの削除を確認しました"),
+		TEXT("コピーを削除することに同意します"),
 		TEXT("我确认移除副本"),
 		TEXT("사본 제거를 확인합니다"));
 	const FString Retirer = TexteLangue(

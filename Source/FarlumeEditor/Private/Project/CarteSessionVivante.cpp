@@ -64,7 +64,7 @@ TSharedRef<SWidget> CarteSessionVivante(SFarlumeFenetre& Fenetre, const TSharedR
 	const FString Consigne = TexteLangue(
 		TEXT("Lancez vos rendus comme d'habitude (onglets 1 et 2) : pendant la session, ils sont inclus. Un rendu encore en cours à la fin n'est jamais coupé."),
 		TEXT("Launch your renders as usual (tabs 1 and 2): during the session they are included. A render still running at the end is never cut off."),
-		TEXT("Lance sus renders como siempre (pestañas 1 y 2): durante la sesión están incluidos. Un render que siga en curso al final nunca se corta."),
+		TEXT("Inicie sus renders como siempre (pestañas 1 y 2): durante la sesión están incluidos. Un render que siga en curso al final nunca se corta."),
 		TEXT("Starten Sie Ihre Renderings wie gewohnt (Registerkarten 1 und 2): Während der Sitzung sind sie inbegriffen. Ein Rendering, das am Ende noch läuft, wird nie abgebrochen."),
 		TEXT("いつもどおりレンダリングを開始してください（タブ 1 と 2）。セッション中のレンダリングは料金に含まれます。終了時に実行中のレンダリングが途中で止められることはありません。"),
 		TEXT("照常启动渲染（选项卡 1 和 2）：会话期间的渲染已包含在内。结束时仍在进行的渲染绝不会被中断。"),

@@ -25,9 +25,9 @@ namespace
 			[
 				Carte(BlocTexte(TexteLangue(
 					TEXT("Connectez-vous d'abord (onglet Compte)."), TEXT("Sign in first (Account tab)."),
-					TEXT("Inicie sesión primero (pestaña Cuenta)."), TEXT("Melden Sie sich zuerst an (Registerkarte Konto)."),
-					TEXT("先にサインインしてください（アカウント タブ）。"), TEXT("请先登录（“账户”选项卡）。"),
-					TEXT("먼저 로그인하세요(계정 탭).")),
+					TEXT("Inicie sesión primero (pestaña Cuenta)."), TEXT("Melden Sie sich zuerst an (Registerkarte „Konto“)."),
+					TEXT("先にサインインしてください（「アカウント」タブ）。"), TEXT("请先登录（“账户”选项卡）。"),
+					TEXT("먼저 로그인하세요(“계정” 탭).")),
 					10, CouleurOrange, false), CouleurOrange)
 			]
 			+ SVerticalBox::Slot()
@@ -70,9 +70,9 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletSession()
 				TEXT("Cards reserved for you alone, by the hour: every render you launch during the session starts right away, on your cards, at no extra cost."),
 				TEXT("Tarjetas reservadas solo para usted, por horas: cada render que lance durante la sesión empieza al instante, en sus tarjetas, sin coste adicional."),
 				TEXT("Karten nur für Sie, stundenweise reserviert: Jedes Rendering, das Sie während der Sitzung starten, beginnt sofort auf Ihren Karten, ohne Aufpreis."),
-				TEXT("あなた専用のカードを時間単位で予約できます。セッション中に開始したレンダリングは、追加料金なしですぐにお使いのカードで始まります。"),
+				TEXT("専用のカードを時間単位で予約できます。セッション中に開始したレンダリングは、追加料金なしですぐに予約したカードで始まります。"),
 				TEXT("按小时预留仅供您使用的显卡：会话期间启动的每个渲染都会立即在您的显卡上开始，不额外收费。"),
-				TEXT("나만 쓰는 카드를 시간 단위로 예약합니다. 세션 중에 시작하는 모든 렌더링은 추가 비용 없이 내 카드에서 바로 시작됩니다.")),
+				TEXT("전용 카드를 시간 단위로 예약합니다. 세션 중에 시작하는 모든 렌더링은 추가 비용 없이 예약한 카드에서 바로 시작됩니다.")),
 				10, CouleurSecondaire, false)
 		];
 

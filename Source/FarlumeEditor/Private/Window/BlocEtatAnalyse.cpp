@@ -20,7 +20,7 @@ TSharedRef<SWidget> ConstruireSansAnalyse(const ReponsePont& Analyse)
 		TEXT("Cochez le rendu à faire, puis « Analyser » : nous vérifions que votre projet est prêt pour le cloud."),
 		TEXT("Tick the render to do, then « Analyze »: we check that your project is ready for the cloud."),
 		TEXT("Marque el render pendiente y luego «Analizar»: comprobamos que su proyecto está listo para la nube."),
-		TEXT("Haken Sie das gewünschte Rendering an, dann „Analysieren“: Wir prüfen, ob Ihr Projekt bereit für die Cloud ist."),
+		TEXT("Wählen Sie das gewünschte Rendering aus und klicken Sie auf „Analysieren“: Wir prüfen, ob Ihr Projekt bereit für die Cloud ist."),
 		TEXT("レンダリングにチェックを入れてから「分析」をクリックしてください。プロジェクトがクラウドで使える状態か確認します。"),
 		TEXT("勾选要进行的渲染，然后点击“分析”：我们会检查您的项目是否已准备好上云。"),
 		TEXT("진행할 렌더링을 선택한 다음 “분석”을 클릭하세요. 프로젝트가 클라우드에서 렌더링할 준비가 되었는지 확인합니다."));

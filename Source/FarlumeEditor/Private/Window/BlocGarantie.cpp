@@ -22,10 +22,10 @@ namespace
 			TEXT("EXTRA RUSH — PRIORITAIRE ET GARANTI : livré avant %s (en %s au plus si vous acceptez maintenant), sinon la prime de %s est remboursée automatiquement. Vos machines passent devant tous les autres rendus."),
 			TEXT("EXTRA RUSH — PRIORITY AND GUARANTEED: delivered before %s (within %s at most if you accept now), otherwise the %s premium is refunded automatically. Your machines go ahead of all other renders."),
 			TEXT("EXTRA RUSH — PRIORITARIO Y GARANTIZADO: entregado antes de las %s (en %s como máximo si acepta ahora); si no, el recargo de %s se reembolsa automáticamente. Sus máquinas pasan por delante de todos los demás renders."),
-			TEXT("EXTRA RUSH — BEVORZUGT UND GARANTIERT: geliefert vor %s (in höchstens %s, wenn Sie jetzt annehmen), sonst wird der Aufschlag von %s automatisch erstattet. Ihre Maschinen kommen vor allen anderen Renderings dran."),
-			TEXT("特急 — 優先・納期保証：%s までに納品（今すぐ承認すれば最長 %s）。間に合わない場合は割増料金 %s を自動で返金します。お客様のマシンは他のすべてのレンダリングより優先されます。"),
+			TEXT("EXTRA RUSH — BEVORZUGT UND GARANTIERT: geliefert vor %s (in höchstens %s, wenn Sie jetzt annehmen), sonst wird der Aufschlag von %s automatisch erstattet. Ihre Maschinen haben Vorrang vor allen anderen Renderings."),
+			TEXT("特急 — 優先・納期保証：%s までに納品（今すぐ承認すれば最長 %s）。間に合わない場合は割増料金 %s を自動で返金します。この注文のマシンは他のすべてのレンダリングより優先されます。"),
 			TEXT("特急 — 优先且保证交付：%s 前交付（现在确认则最多 %s），否则自动退还 %s 的加价。您的机器排在所有其他渲染之前。"),
-			TEXT("익스트라 러시 — 우선 처리 및 납기 보장: %s 전에 납품(지금 승인하면 최대 %s 이내), 지키지 못하면 할증 금액 %s가 자동으로 환불됩니다. 회원님의 머신이 다른 모든 렌더링보다 먼저 처리됩니다."),
+			TEXT("익스트라 러시 — 우선 처리 및 납기 보장: %s 전에 납품(지금 승인하면 최대 %s 이내), 지키지 못하면 할증 금액 %s가 자동으로 환불됩니다. 이 주문의 머신이 다른 모든 렌더링보다 먼저 처리됩니다."),
 			*Echeance, *Delai, *Prime);
 	}
 
@@ -49,7 +49,7 @@ namespace
 		return TexteLangue(
 			TEXT("Vitesse : machines lancées dès que vous acceptez, pendant l'envoi du projet, avec des machines de réserve."),
 			TEXT("Speed: machines started as soon as you accept, during the project upload, with spare machines."),
-			TEXT("Velocidad: máquinas lanzadas en cuanto acepte, durante el envío del proyecto, con máquinas de reserva."),
+			TEXT("Velocidad: máquinas iniciadas en cuanto acepte, durante el envío del proyecto, con máquinas de reserva."),
 			TEXT("Tempo: Maschinen starten, sobald Sie annehmen, schon während des Projekt-Uploads, mit Reservemaschinen."),
 			TEXT("速度：承認と同時に、プロジェクトのアップロード中から予備マシンを含めて起動します。"),
 			TEXT("速度：确认后立即启动机器，在项目上传期间即开始，并配有备用机器。"),

@@ -18,11 +18,11 @@ namespace
 		return TexteLangueFormat(
 			TEXT("Sur votre ordinateur : %s (mesuré sur vos rendus locaux)"),
 			TEXT("On your computer: %s (measured on your local renders)"),
-			TEXT("En su ordenador: %s (medido en sus renders locales)"),
+			TEXT("En su equipo: %s (medido en sus renders locales)"),
 			TEXT("Auf Ihrem Computer: %s (an Ihren lokalen Renderings gemessen)"),
 			TEXT("お使いのコンピューター：%s（ローカルレンダリングで計測）"),
 			TEXT("在您的电脑上：%s（根据您的本地渲染测得）"),
-			TEXT("내 컴퓨터: %s(로컬 렌더링에서 측정)"),
+			TEXT("이 컴퓨터: %s(로컬 렌더링에서 측정)"),
 			*Duree);
 	}
 

@@ -42,7 +42,7 @@ TSharedRef<SWidget> ConstruireBoutonsDevis(SFarlumeFenetre& Fenetre)
 		.AutoWidth()
 		[
 			BoutonAction(
-				TexteLangue(TEXT("Accepter et lancer"), TEXT("Accept and launch"), TEXT("Aceptar y lanzar"), TEXT("Annehmen und starten"), TEXT("承認して開始"), TEXT("确认并启动"), TEXT("승인하고 시작")),
+				TexteLangue(TEXT("Accepter et lancer"), TEXT("Accept and launch"), TEXT("Aceptar e iniciar"), TEXT("Annehmen und starten"), TEXT("承認して開始"), TEXT("确认并启动"), TEXT("승인하고 시작")),
 				FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::AccepterDevis),
 				EStyleBouton::Principal,
 				Marge,

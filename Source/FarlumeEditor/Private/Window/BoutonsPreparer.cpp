@@ -15,7 +15,7 @@ TSharedRef<SWidget> ConstruireBoutonsPreparer(SFarlumeFenetre& Fenetre)
 		TEXT("分析"), TEXT("分析"), TEXT("분석"));
 	const FString LibelleEstimer = TexteLangue(
 		TEXT("Estimer le rendu dans le cloud"), TEXT("Estimate the cloud render"), TEXT("Estimar el render en la nube"), TEXT("Cloud-Rendering schätzen"),
-		TEXT("クラウドレンダリングを見積もる"), TEXT("估价云端渲染"), TEXT("클라우드 렌더링 견적 받기"));
+		TEXT("クラウドレンダリングを見積もる"), TEXT("获取云端渲染报价"), TEXT("클라우드 렌더링 견적 받기"));
 
 	// Read whenever an analysis is kept, also from one that failed; without one there is no estimate.
 	bool bCompatible = false;

@@ -19,10 +19,10 @@ namespace
 			TEXT("Rendu accéléré : mesuré sur vos images, %.1f dB, %.2f %% de pixels visiblement changés (identique à l'œil)"),
 			TEXT("Faster render: measured on your frames, %.1f dB, %.2f%% of pixels visibly changed (identical to the eye)"),
 			TEXT("Render acelerado: medido en sus fotogramas, %.1f dB, %.2f %% de píxeles visiblemente cambiados (idéntico a la vista)"),
-			TEXT("Schnelleres Rendern: an Ihren Bildern gemessen, %.1f dB, %.2f %% sichtbar veränderte Pixel (fürs Auge identisch)"),
-			TEXT("高速レンダリング：お客様のフレームで計測、%.1f dB、目に見えて変化したピクセル %.2f%%（見た目は同一）"),
+			TEXT("Schnelleres Rendering: an Ihren Bildern gemessen, %.1f dB, %.2f %% sichtbar veränderte Pixel (fürs Auge identisch)"),
+			TEXT("高速レンダリング：このプロジェクトのフレームで計測、%.1f dB、目に見えて変化したピクセル %.2f%%（見た目は同一）"),
 			TEXT("加速渲染：在您的帧上测得，%.1f dB，%.2f%% 的像素有可见变化（肉眼看来相同）"),
-			TEXT("빠른 렌더링: 내 프레임에서 측정, %.1f dB, 눈에 띄게 바뀐 픽셀 %.2f%%(육안으로는 동일)"),
+			TEXT("빠른 렌더링: 이 프로젝트의 프레임에서 측정, %.1f dB, 눈에 띄게 바뀐 픽셀 %.2f%%(육안으로는 동일)"),
 			Decibels, Pixels);
 	}
 
@@ -46,9 +46,9 @@ namespace
 			TEXT("Kept with your settings (no time saved): %s"),
 			TEXT("Se mantienen con sus ajustes (sin ahorro de tiempo): %s"),
 			TEXT("Mit Ihren Einstellungen belassen (keine Zeitersparnis): %s"),
-			TEXT("お客様の設定のまま（時間短縮なし）：%s"),
+			TEXT("現在の設定のまま（時間短縮なし）：%s"),
 			TEXT("保留您的设置（不节省时间）：%s"),
-			TEXT("내 설정 유지(시간 절약 없음): %s"),
+			TEXT("현재 설정 유지(시간 절약 없음): %s"),
 			*Scenes);
 	}
 
@@ -93,7 +93,8 @@ namespace
 
 	TSharedRef<SWidget> PrixEtValidite(const ReponsePont& Devis)
 	{
-		const FString Prefixe = TexteLangue(TEXT("jusqu'à "), TEXT("until "), TEXT("hasta las "), TEXT("bis "), TEXT("期限 "), TEXT("至 "), TEXT("까지 "));
+		const FString Validite = TexteLangueFormat(TEXT("jusqu'à %s"), TEXT("until %s"), TEXT("hasta las %s"), TEXT("bis %s"), TEXT("%s まで"), TEXT("至 %s"), TEXT("%s까지"),
+			*TexteChamp(Devis, TEXT("expire_texte"), TEXT("—")));
 		return SNew(SHorizontalBox)
 			+ SHorizontalBox::Slot()
 			.AutoWidth()
@@ -118,12 +119,12 @@ namespace
 				+ SVerticalBox::Slot()
 				.AutoHeight()
 				[
-					BlocTexte(TexteLangue(TEXT("Devis valable"), TEXT("Quote valid"), TEXT("Presupuesto válido"), TEXT("Angebot gültig"), TEXT("見積もりの有効期限"), TEXT("报价有效期"), TEXT("견적 유효 기간")), 9, CouleurSecondaire, false)
+					BlocTexte(TexteLangue(TEXT("Devis valable"), TEXT("Quote valid"), TEXT("Cotización válida"), TEXT("Angebot gültig"), TEXT("見積もりの有効期限"), TEXT("报价有效期"), TEXT("견적 유효 기간")), 9, CouleurSecondaire, false)
 				]
 				+ SVerticalBox::Slot()
 				.AutoHeight()
 				[
-					BlocTexte(Prefixe + TexteChamp(Devis, TEXT("expire_texte"), TEXT("—")), 15, CouleurTexte, true)
+					BlocTexte(Validite, 15, CouleurTexte, true)
 				]
 			];
 	}

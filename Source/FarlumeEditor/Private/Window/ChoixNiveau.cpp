@@ -70,9 +70,9 @@ namespace
 					TEXT("Your machines go ahead of all other renders, start as soon as you accept (during the upload) with spare machines, and the delivery time is guaranteed: otherwise the premium is refunded automatically. Premium of at least US$3."),
 					TEXT("Sus máquinas pasan por delante de todos los demás renders, arrancan en cuanto acepta (durante la subida) con máquinas de reserva, y el plazo de entrega está garantizado: si no, el recargo se reembolsa automáticamente. Recargo mínimo de 3 US$."),
 					TEXT("Ihre Maschinen haben Vorrang vor allen anderen Renderings, starten sofort nach Ihrer Annahme (noch während des Hochladens) mit Reservemaschinen, und die Lieferzeit ist garantiert: Andernfalls wird der Aufschlag automatisch erstattet. Aufschlag mindestens 3 US$."),
-					TEXT("お使いのマシンは他のすべてのレンダリングより優先され、承認後すぐに（アップロード中から）予備のマシンで開始し、納期が保証されます。守れなかった場合は割増分を自動で返金します。割増は最低 3 米ドルです。"),
+					TEXT("この注文のマシンは他のすべてのレンダリングより優先され、承認後すぐに（アップロード中から）予備のマシンで開始し、納期が保証されます。守れなかった場合は割増分を自動で返金します。割増は最低 3 米ドルです。"),
 					TEXT("您的机器优先于其他所有渲染，确认后立即（上传期间）使用备用机器开始，并保证交付时间：否则加价部分自动退还。加价至少 3 美元。"),
-					TEXT("내 머신이 다른 모든 렌더링보다 먼저 처리되고, 승인 즉시(업로드 중에도) 예비 머신으로 시작하며 납기가 보장됩니다. 지키지 못하면 할증 금액이 자동으로 환불됩니다. 할증은 최소 3달러입니다.")),
+					TEXT("이 주문의 머신이 다른 모든 렌더링보다 먼저 처리되고, 승인 즉시(업로드 중에도) 예비 머신으로 시작하며 납기가 보장됩니다. 지키지 못하면 할증 금액이 자동으로 환불됩니다. 할증은 최소 3달러입니다.")),
 				CouleurRouge,
 			},
 		};

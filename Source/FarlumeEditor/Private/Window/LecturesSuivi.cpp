@@ -21,7 +21,7 @@ FString LibelleEtatPlan(const FString& Etat)
 {
 	if (Etat.Equals(TEXT("livre"), ESearchCase::IgnoreCase))
 	{
-		return TexteLangue(TEXT("Livré"), TEXT("Delivered"), TEXT("Entregado"), TEXT("Geliefert"), TEXT("納品済み"), TEXT("已交付"), TEXT("전달됨"));
+		return TexteLangue(TEXT("Livré"), TEXT("Delivered"), TEXT("Entregado"), TEXT("Geliefert"), TEXT("納品済み"), TEXT("已交付"), TEXT("납품됨"));
 	}
 	if (Etat.Equals(TEXT("commence"), ESearchCase::IgnoreCase))
 	{

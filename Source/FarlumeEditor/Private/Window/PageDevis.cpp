@@ -22,7 +22,7 @@ namespace
 			TEXT("Analice su render y luego «Estimar el render en la nube»."),
 			TEXT("Analysieren Sie Ihr Rendering, dann „Cloud-Rendering schätzen“."),
 			TEXT("レンダリングを分析してから「クラウドレンダリングを見積もる」をクリックしてください。"),
-			TEXT("先分析您的渲染，然后点击“估价云端渲染”。"),
+			TEXT("先分析您的渲染，然后点击“获取云端渲染报价”。"),
 			TEXT("렌더링을 분석한 다음 “클라우드 렌더링 견적 받기”를 클릭하세요.")), 10, CouleurSecondaire, false);
 	}
 
@@ -43,7 +43,7 @@ namespace
 					TEXT("Corrija el punto indicado y vuelva a estimar."),
 					TEXT("Beheben Sie den angezeigten Punkt und schätzen Sie dann erneut."),
 					TEXT("表示された点を修正してから、もう一度見積もってください。"),
-					TEXT("请先修正所示问题，然后重新估价。"),
+					TEXT("请先修正所示问题，然后重新获取报价。"),
 					TEXT("표시된 문제를 해결한 다음 다시 견적을 받으세요.")), 10, CouleurSecondaire, false)
 			];
 	}
@@ -77,7 +77,7 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletDevis()
 				.FillWidth(1.0f)
 				.VAlign(VAlign_Center)
 				[
-					TitreSection(TexteLangue(TEXT("Votre devis ferme"), TEXT("Your firm quote"), TEXT("Su presupuesto firme"), TEXT("Ihr Festpreisangebot"), TEXT("確定見積もり"), TEXT("您的确定报价"), TEXT("확정 견적")))
+					TitreSection(TexteLangue(TEXT("Votre devis ferme"), TEXT("Your firm quote"), TEXT("Su cotización firme"), TEXT("Ihr Festpreisangebot"), TEXT("確定見積もり"), TEXT("您的确定报价"), TEXT("확정 견적")))
 				]
 				+ SHorizontalBox::Slot()
 				.AutoWidth()

@@ -15,7 +15,7 @@ FString SFarlumeFenetre::TexteProgression() const
 			TEXT("Progress: render done — ready for the next render"),
 			TEXT("Progreso: render terminado — listo para el próximo render"),
 			TEXT("Fortschritt: Rendering abgeschlossen — bereit für das nächste Rendering"),
-			TEXT("進行状況: レンダリング完了 — 次のレンダリングを開始できます"),
+			TEXT("進行状況：レンダリング完了 — 次のレンダリングを開始できます"),
 			TEXT("进度：渲染完成 — 可以开始下一次渲染"),
 			TEXT("진행: 렌더링 완료 — 다음 렌더링 준비됨"));
 	}
@@ -23,7 +23,7 @@ FString SFarlumeFenetre::TexteProgression() const
 	{
 		return TexteLangue(
 			TEXT("Progression : —"), TEXT("Progress: —"), TEXT("Progreso: —"), TEXT("Fortschritt: —"),
-			TEXT("進行状況: —"), TEXT("进度：—"), TEXT("진행: —"));
+			TEXT("進行状況：—"), TEXT("进度：—"), TEXT("진행: —"));
 	}
 	return TexteProgressionPct();
 }
@@ -37,7 +37,7 @@ FString SFarlumeFenetre::TexteProgressionPct() const
 		TEXT("Progress: %d %% (based on the quoted duration)"),
 		TEXT("Progreso: %d %% (según la duración presupuestada)"),
 		TEXT("Fortschritt: %d %% (nach der angebotenen Dauer)"),
-		TEXT("進行状況: %d %%（見積もり時間に基づく）"),
+		TEXT("進行状況：%d %%（見積もり時間に基づく）"),
 		TEXT("进度：%d %%（按报价时长）"),
 		TEXT("진행: %d %% (견적 시간 기준)"),
 		Pourcentage);
@@ -80,7 +80,7 @@ FString SFarlumeFenetre::TexteImagesRecuperees() const
 		TEXT("%s / %s frames retrieved and verified in %s"),
 		TEXT("%s / %s fotogramas descargados y verificados en %s"),
 		TEXT("%s / %s Bilder abgerufen und geprüft in %s"),
-		TEXT("%s / %s フレームを受け取り検証済み: %s"),
+		TEXT("%s / %s フレームを受け取り検証済み：%s"),
 		TEXT("%s / %s 帧已取回并校验：%s"),
 		TEXT("%s / %s 프레임 받기 및 검증 완료: %s"),
 		*Images, *Attendues, *Dossier);

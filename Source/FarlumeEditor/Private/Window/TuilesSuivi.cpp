@@ -40,7 +40,7 @@ TSharedRef<SWidget> ConstruireTuilesSuivi(const ReponsePont& Suivi)
 		TEXT("État"), TEXT("Status"), TEXT("Estado"), TEXT("Status"), TEXT("状態"), TEXT("状态"), TEXT("상태"));
 	const FString LibelleLivres = TexteLangue(
 		TEXT("Plans livrés"), TEXT("Shots delivered"), TEXT("Planos entregados"), TEXT("Gelieferte Shots"),
-		TEXT("納品済みショット"), TEXT("已交付镜头"), TEXT("전달된 샷"));
+		TEXT("納品済みショット"), TEXT("已交付镜头"), TEXT("납품된 샷"));
 	const FString LibelleEnvoi = TexteLangue(
 		TEXT("Envoi du projet"), TEXT("Project upload"), TEXT("Subida del proyecto"), TEXT("Projekt-Upload"),
 		TEXT("プロジェクトのアップロード"), TEXT("项目上传"), TEXT("프로젝트 업로드"));
