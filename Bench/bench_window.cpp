@@ -8,6 +8,7 @@
 #include "Framework/Application/SlateApplication.h"
 #include "HAL/IConsoleManager.h"
 
+#include <malloc.h>
 #include <string>
 
 namespace
@@ -122,4 +123,17 @@ BENCHMARK(BM_ChangerOnglet)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::
 BENCHMARK(BM_SondageJobsInchanges)->Arg(200)->Arg(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SondageJobsParties)->ArgsProduct({{0, 1}, {500}})->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The host's allocator setting (freed small blocks merged at once), so that page switches are
+// measured as the editor runs them.
+int main(int ArgumentCount, char** Arguments)
+{
+	mallopt(M_MXFAST, 0);
+	benchmark::Initialize(&ArgumentCount, Arguments);
+	if (benchmark::ReportUnrecognizedArguments(ArgumentCount, Arguments))
+	{
+		return 1;
+	}
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

@@ -16,6 +16,7 @@ public class FarlumeEditor : ModuleRules
 		PrivateDependencyModuleNames.AddRange(new string[]
 		{
 			"UnrealEd",
+			"ApplicationCore",
 			"Slate",
 			"SlateCore",
 			"InputCore",
@@ -24,8 +25,8 @@ public class FarlumeEditor : ModuleRules
 			"Json",
 			"PythonScriptPlugin",
 			"DesktopPlatform",
+			"ImageCore",
 			"ImageWrapper",
-			"Projects",
 		});
 	}
 }

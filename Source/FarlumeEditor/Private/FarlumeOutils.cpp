@@ -81,7 +81,7 @@ FString UFarlumeOutils::EtatEclairage()
 		}
 	}
 
-	const FString Carte = EchapperChaineJson(Monde->GetOutermost()->GetName());
+	const FString Carte = EchapperChaineJson(Monde->GetPackage()->GetName());
 
 	return FString::Printf(
 		TEXT("{\"carte\": \"%s\", \"objets_non_construits\": %d, \"captures_non_construites\": %d, \"lumieres_precalculees\": %d, \"lumieres_invalides\": %d, \"maillages_precalcules\": %d, \"maillages_non_construits\": %d}"),

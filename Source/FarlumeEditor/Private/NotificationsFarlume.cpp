@@ -1,4 +1,4 @@
-#include "FarlumeEditorModule.h"
+﻿#include "FarlumeEditorModule.h"
 
 #include "Core/Langue.h"
 #include "Core/PontPython.h"

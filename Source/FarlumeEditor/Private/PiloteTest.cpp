@@ -1,4 +1,4 @@
-// Interface test pilot: drives the editor's windows from command files written by an outside
+﻿// Interface test pilot: drives the editor's windows from command files written by an outside
 // test tool, and answers with acknowledgements, window captures, a window list and a journal.
 // It is switched on only by a marker file present at editor start-up.
 
@@ -14,8 +14,8 @@
 #include "GenericPlatform/GenericPlatformFile.h"
 #include "HAL/FileManager.h"
 #include "HAL/PlatformTime.h"
-#include "IImageWrapper.h"
 #include "IImageWrapperModule.h"
+#include "ImageCore.h"
 #include "Input/Events.h"
 #include "InputCoreTypes.h"
 #include "Layout/WidgetPath.h"
@@ -187,10 +187,10 @@ namespace
 				{
 					Pixel.A = 255;
 				}
-				TSharedPtr<IImageWrapper> Encodeur = ModuleImages.CreateImageWrapper(EImageFormat::PNG);
-				if (Encodeur.IsValid() && Encodeur->SetRaw(Pixels.GetData(), static_cast<int64>(Pixels.Num()) * sizeof(FColor), Taille.X, Taille.Y, ERGBFormat::BGRA, 8))
+				TArray64<uint8> Png;
+				if (ModuleImages.CompressImage(Png, EImageFormat::PNG, FImageView(Pixels.GetData(), Taille.X, Taille.Y), 0))
 				{
-					FFileHelper::SaveArrayToFile(Encodeur->GetCompressed(), *(DossierPilote() / FString::Printf(TEXT("fenetre_%d.png"), Index)));
+					FFileHelper::SaveArrayToFile(Png, *(DossierPilote() / FString::Printf(TEXT("fenetre_%d.png"), Index)));
 				}
 				Objet->SetNumberField(TEXT("px_l"), Taille.X);
 				Objet->SetNumberField(TEXT("px_h"), Taille.Y);

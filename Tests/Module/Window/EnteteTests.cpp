@@ -82,8 +82,7 @@ namespace
 
 	const TCHAR* const ReponseSolde = TEXT("{\"connecte\": true, \"solde_cents\": 4712, \"reserve_cents\": 0}");
 
-	template <std::size_t Longueur>
-	FString Repete(const TCHAR (&Morceau)[Longueur], int32 Fois, const TCHAR* Separateur)
+	FString Repete(UE::Core::TCheckedFormatString<TCHAR, int32> Morceau, int32 Fois, const TCHAR* Separateur)
 	{
 		FString Texte;
 		for (int32 Index = 0; Index < Fois; ++Index)

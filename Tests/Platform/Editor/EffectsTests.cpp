@@ -36,7 +36,7 @@ namespace
 
 	TEST(OutsideEffects, FileDialogGivesTheFileTheTestChoseOrNothingWhenCancelled)
 	{
-		IDesktopPlatform* Desktop = FModuleManager::LoadModuleChecked<FDesktopPlatformModule>(TEXT("DesktopPlatform")).GetSingleton();
+		IDesktopPlatform* Desktop = FDesktopPlatformModule::Get();
 		ASSERT_NE(Desktop, nullptr);
 		const FString Types = TEXT("Images (*.png;*.jpg)|*.png;*.jpg");
 		FStandInEffectRecorder Recorder;

@@ -49,3 +49,21 @@ TEST(ImageWrapper, RefusesRawImagesThatDoNotHoldTheirSize)
 	EXPECT_FALSE(Wrapper->SetRaw(Bytes, sizeof(Bytes), 0, 1, ERGBFormat::BGRA, 8));
 	EXPECT_TRUE(Wrapper->GetCompressed().IsEmpty());
 }
+
+TEST(ImageWrapper, CompressesAnImageViewOfColorsToPngAndRefusesAnEmptyOne)
+{
+	IImageWrapperModule& Module = FModuleManager::LoadModuleChecked<IImageWrapperModule>(TEXT("ImageWrapper"));
+	const FColor Colors[] = {FColor(255, 0, 0, 255), FColor(0, 0, 255, 128)};
+	TArray64<uint8> Encoded;
+	ASSERT_TRUE(Module.CompressImage(Encoded, EImageFormat::PNG, FImageView(Colors, 2, 1), 0));
+
+	png_image Image;
+	std::vector<uint8> Rgba;
+	ASSERT_TRUE(DecodeRgba(Encoded, Image, Rgba));
+	EXPECT_EQ(Image.width, 2u);
+	EXPECT_EQ(Rgba, std::vector<uint8>({255, 0, 0, 255, 0, 0, 255, 128}));
+
+	EXPECT_FALSE(Module.CompressImage(Encoded, EImageFormat::PNG, FImageView(Colors, 0, 1), 0));
+	EXPECT_TRUE(Encoded.IsEmpty());
+	EXPECT_FALSE(Module.CompressImage(Encoded, EImageFormat::PNG, FImageView(), 0));
+}

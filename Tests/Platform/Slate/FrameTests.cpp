@@ -1,5 +1,6 @@
 #include "Render/TextLayout.h"
 #include "SlateTestFixture.h"
+#include "StandIn/Clock.h"
 #include "StandIn/WidgetDump.h"
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"

@@ -21,6 +21,10 @@ function(farlume_reflection Target)
 		endif()
 		set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${HeaderPath} ${FARLUME_REFLECTION_TOOL})
 		target_sources(${Target} PRIVATE ${OutputDir}/${Stem}.gen.cpp)
+		# The generated registration, like the engine's generated code, reaches the editor's
+		# Python machinery; the module's own sources do not.
+		set_source_files_properties(${OutputDir}/${Stem}.gen.cpp PROPERTIES
+			INCLUDE_DIRECTORIES ${FARLUME_PLATFORM_INCLUDE_ROOT}/StandIn)
 	endforeach()
 	target_include_directories(${Target} PUBLIC ${OutputDir})
 endfunction()

@@ -1,4 +1,4 @@
-#include "Account/BlocsCompte.h"
+﻿#include "Account/BlocsCompte.h"
 #include "Account/CartesCompte.h"
 
 #include "Core/Formatage.h"

@@ -1,4 +1,4 @@
-#include "Account/BlocsCompte.h"
+﻿#include "Account/BlocsCompte.h"
 
 #include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"

@@ -1,4 +1,4 @@
-#include "Account/CartesCompte.h"
+﻿#include "Account/CartesCompte.h"
 
 #include "Core/Formatage.h"
 #include "Core/KitCartes.h"

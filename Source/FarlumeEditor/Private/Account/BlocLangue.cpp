@@ -1,4 +1,4 @@
-#include "Account/CartesCompte.h"
+﻿#include "Account/CartesCompte.h"
 
 #include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"

@@ -1,4 +1,4 @@
-#include "Account/CartesCompte.h"
+﻿#include "Account/CartesCompte.h"
 
 #include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"
@@ -282,7 +282,7 @@ FReply SFarlumeFenetre::EnvoyerRapport()
 
 FReply SFarlumeFenetre::ChoisirImageRapport()
 {
-	IDesktopPlatform* Bureau = FModuleManager::LoadModuleChecked<FDesktopPlatformModule>(TEXT("DesktopPlatform")).GetSingleton();
+	IDesktopPlatform* Bureau = FDesktopPlatformModule::Get();
 	if (Bureau == nullptr)
 	{
 		return FReply::Handled();

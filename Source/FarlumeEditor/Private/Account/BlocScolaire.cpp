@@ -1,4 +1,4 @@
-#include "Account/CartesCompte.h"
+﻿#include "Account/CartesCompte.h"
 
 #include "Account/AdressesExemple.h"
 #include "Core/KitCartes.h"

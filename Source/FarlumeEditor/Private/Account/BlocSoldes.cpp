@@ -1,4 +1,4 @@
-#include "Account/BlocsCompte.h"
+﻿#include "Account/BlocsCompte.h"
 
 #include "Core/Formatage.h"
 #include "Core/KitWidgets.h"

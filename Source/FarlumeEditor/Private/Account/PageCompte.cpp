@@ -1,4 +1,4 @@
-#include "Window/SFarlumeFenetre.h"
+﻿#include "Window/SFarlumeFenetre.h"
 
 #include "Account/BlocsCompte.h"
 #include "Account/CartesCompte.h"

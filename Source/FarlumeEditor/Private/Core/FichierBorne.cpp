@@ -1,4 +1,4 @@
-#include "Core/FichierBorne.h"
+﻿#include "Core/FichierBorne.h"
 
 #include "HAL/FileManager.h"
 #include "Misc/FileHelper.h"

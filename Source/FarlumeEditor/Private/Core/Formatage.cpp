@@ -1,4 +1,4 @@
-#include "Core/Formatage.h"
+﻿#include "Core/Formatage.h"
 
 #include "Core/Langue.h"
 #include "Core/PontPython.h"

@@ -44,13 +44,15 @@ FString TexteLangue(const FString& Fr, const FString& En, const FString& Es, con
 
 /**
  * The variant of a seven-language format for the interface language, filled with the arguments
- * (printf style, %s taking a TCHAR string). Each variant stays a literal format, as FString::Printf
- * requires; an index outside 0..6 gives the French variant.
+ * (printf style, %s taking a TCHAR string). Each variant is a checked format, so every literal is
+ * checked against the arguments where it is written; an index outside 0..6 gives the French variant.
  */
-template <std::size_t NFr, std::size_t NEn, std::size_t NEs, std::size_t NDe, std::size_t NJa, std::size_t NZh, std::size_t NKo, typename... ArgumentTypes>
+template <typename... ArgumentTypes>
 FString TexteLangueFormat(
-	const TCHAR (&Fr)[NFr], const TCHAR (&En)[NEn], const TCHAR (&Es)[NEs], const TCHAR (&De)[NDe],
-	const TCHAR (&Ja)[NJa], const TCHAR (&Zh)[NZh], const TCHAR (&Ko)[NKo], ArgumentTypes... Arguments)
+	UE::Core::TCheckedFormatString<TCHAR, ArgumentTypes...> Fr, UE::Core::TCheckedFormatString<TCHAR, ArgumentTypes...> En,
+	UE::Core::TCheckedFormatString<TCHAR, ArgumentTypes...> Es, UE::Core::TCheckedFormatString<TCHAR, ArgumentTypes...> De,
+	UE::Core::TCheckedFormatString<TCHAR, ArgumentTypes...> Ja, UE::Core::TCheckedFormatString<TCHAR, ArgumentTypes...> Zh,
+	UE::Core::TCheckedFormatString<TCHAR, ArgumentTypes...> Ko, ArgumentTypes... Arguments)
 {
 	switch (IndexLangue())
 	{

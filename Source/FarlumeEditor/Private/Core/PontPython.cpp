@@ -1,4 +1,4 @@
-#include "Core/PontPython.h"
+﻿#include "Core/PontPython.h"
 
 #include "Core/Langue.h"
 #include "Containers/StringView.h"

@@ -1,4 +1,4 @@
-#include "Project/BlocsProjet.h"
+﻿#include "Project/BlocsProjet.h"
 
 #include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"

@@ -1,4 +1,4 @@
-#include "Project/CartesProjet.h"
+﻿#include "Project/CartesProjet.h"
 
 #include "Core/Formatage.h"
 #include "Core/KitCartes.h"

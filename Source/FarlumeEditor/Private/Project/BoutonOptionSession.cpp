@@ -1,4 +1,4 @@
-#include "Project/BlocsSession.h"
+﻿#include "Project/BlocsSession.h"
 
 #include "Core/KitCartes.h"
 #include "Styling/AppStyle.h"

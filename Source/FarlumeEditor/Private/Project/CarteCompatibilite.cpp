@@ -1,4 +1,4 @@
-#include "Project/BlocsProjet.h"
+﻿#include "Project/BlocsProjet.h"
 
 #include "Core/KitWidgets.h"
 #include "Core/Langue.h"

@@ -1,4 +1,4 @@
-#include "Project/BlocsSession.h"
+﻿#include "Project/BlocsSession.h"
 
 #include "Core/Formatage.h"
 #include "Core/KitCartes.h"

@@ -1,4 +1,4 @@
-#include "Project/BlocsSession.h"
+﻿#include "Project/BlocsSession.h"
 
 #include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"

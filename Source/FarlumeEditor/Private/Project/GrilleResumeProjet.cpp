@@ -1,4 +1,4 @@
-#include "Project/BlocsProjet.h"
+﻿#include "Project/BlocsProjet.h"
 
 #include "Core/Formatage.h"
 #include "Core/KitWidgets.h"

@@ -1,4 +1,4 @@
-#include "Window/SFarlumeFenetre.h"
+﻿#include "Window/SFarlumeFenetre.h"
 
 #include "Core/KitWidgets.h"
 #include "Core/Langue.h"

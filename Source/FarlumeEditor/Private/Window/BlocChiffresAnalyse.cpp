@@ -1,4 +1,4 @@
-#include "Window/BlocsPreparer.h"
+﻿#include "Window/BlocsPreparer.h"
 
 #include "Core/Formatage.h"
 #include "Core/KitWidgets.h"

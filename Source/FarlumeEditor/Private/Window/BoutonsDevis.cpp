@@ -1,4 +1,4 @@
-#include "Window/BlocsDevis.h"
+﻿#include "Window/BlocsDevis.h"
 
 #include "Core/KitCartes.h"
 #include "Core/Langue.h"

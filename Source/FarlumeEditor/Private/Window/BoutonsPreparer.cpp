@@ -1,4 +1,4 @@
-#include "Window/BlocsPreparer.h"
+﻿#include "Window/BlocsPreparer.h"
 
 #include "Core/KitCartes.h"
 #include "Core/Langue.h"

@@ -1,4 +1,4 @@
-#include "Window/BlocsSuivi.h"
+﻿#include "Window/BlocsSuivi.h"
 
 #include "Core/KitCartes.h"
 #include "Core/Langue.h"

@@ -1,4 +1,4 @@
-#include "Window/SFarlumeFenetre.h"
+﻿#include "Window/SFarlumeFenetre.h"
 
 #include "Core/PontPython.h"
 #include "Core/Palette.h"

@@ -1,4 +1,4 @@
-#include "Window/ChoixNiveau.h"
+﻿#include "Window/ChoixNiveau.h"
 
 #include "Core/KitWidgets.h"
 #include "Core/Langue.h"

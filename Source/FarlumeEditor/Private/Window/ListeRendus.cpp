@@ -1,4 +1,4 @@
-#include "Window/BlocsDevis.h"
+﻿#include "Window/BlocsDevis.h"
 
 #include "Core/Formatage.h"
 #include "Core/KitWidgets.h"

@@ -1,4 +1,4 @@
-#include "Window/BlocsSuivi.h"
+﻿#include "Window/BlocsSuivi.h"
 
 #include "Core/KitWidgets.h"
 #include "Core/Langue.h"

@@ -1,4 +1,4 @@
-#include "Window/BlocsSuivi.h"
+﻿#include "Window/BlocsSuivi.h"
 
 #include "Core/Formatage.h"
 #include "Core/KitWidgets.h"

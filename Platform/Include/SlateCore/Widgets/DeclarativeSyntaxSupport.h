@@ -4,7 +4,7 @@
 #include "Styling/ISlateStyle.h"
 #include "Widgets/SNullWidget.h"
 #include "Widgets/SWidget.h"
-#include "Widgets/SlotBase.h"
+#include "SlotBase.h"
 #include <memory>
 #include <tuple>
 #include <type_traits>

@@ -15,17 +15,16 @@ public:
 	// Loads the module when needed.
 	static IDesktopPlatform* Get()
 	{
-		return FModuleManager::LoadModuleChecked<FDesktopPlatformModule>(TEXT("DesktopPlatform")).GetSingleton();
+		return FModuleManager::LoadModuleChecked<FDesktopPlatformModule>(TEXT("DesktopPlatform")).DesktopPlatform;
 	}
 	// Only when the module is already loaded.
 	static IDesktopPlatform* TryGet()
 	{
 		FDesktopPlatformModule* Module = FModuleManager::GetModulePtr<FDesktopPlatformModule>(TEXT("DesktopPlatform"));
-		return Module ? Module->GetSingleton() : nullptr;
+		return Module ? Module->DesktopPlatform : nullptr;
 	}
 
-	IDesktopPlatform* GetSingleton() const { return DesktopPlatform; }
-
-private:
+	// The desktop is reached only through Get and TryGet, as in the engine.
+protected:
 	IDesktopPlatform* DesktopPlatform = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Templates/TypeHash.h"
+#include "String/FormatStringSan.h"
 #include <string>
 #include <type_traits>
 
@@ -93,16 +94,13 @@ public:
 	static FString Join(const TArray<FString>& Parts, const TCHAR* Separator);
 
 	// printf formatting where %s and %c take TCHAR strings and characters. As in the engine, the
-	// format is a TCHAR array (a literal), never a text chosen at run time: a format that depends
-	// on something (a language) is one literal per case.
-	template <typename FmtType, typename... ArgTypes>
-	static FString Printf(const FmtType& Format, ArgTypes... Args)
+	// format is checked against the arguments where it is written (a literal, or a checked format
+	// handed on unchanged), never a text chosen at run time: a format that depends on something
+	// (a language) is one literal per case.
+	template <typename... ArgTypes>
+	static FString Printf(UE::Core::TCheckedFormatString<TCHAR, ArgTypes...> Format, ArgTypes... Args)
 	{
-		static_assert(std::is_array_v<FmtType> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<FmtType>>, TCHAR>,
-			"Formatting string must be a TCHAR array.");
-		static_assert(((std::is_arithmetic_v<ArgTypes> || std::is_pointer_v<ArgTypes> || std::is_enum_v<ArgTypes>) && ...),
-			"Printf takes numbers and TCHAR pointers (use *String)");
-		return PrintfImpl(Format, Args...);
+		return PrintfImpl(Format.FormatString, Args...);
 	}
 
 	const std::wstring& GetStdString() const { return Data; }

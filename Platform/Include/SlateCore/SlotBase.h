@@ -45,11 +45,6 @@ public:
 		AttachWidget(InWidget);
 		return Me();
 	}
-	SlotType& Expose(SlotType*& OutSlot)
-	{
-		OutSlot = &Me();
-		return Me();
-	}
 
 protected:
 	SlotType& Me() { return static_cast<SlotType&>(*this); }

@@ -9,7 +9,6 @@
 #include "Containers/UnrealString.h"
 #include "Delegates/Delegate.h"
 #include "Internationalization/Text.h"
-#include "Layout/Margin.h"
 #include "Logging/LogMacros.h"
 #include "Math/Color.h"
 #include "Math/UnrealMathUtility.h"

@@ -1,0 +1,7 @@
+#include "HAL/PlatformTime.h"
+#include "StandIn/Clock.h"
+
+double FPlatformTime::Seconds()
+{
+	return FStandInClock::Seconds();
+}

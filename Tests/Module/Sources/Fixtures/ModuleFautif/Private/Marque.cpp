@@ -1,0 +1,2 @@
+﻿// Texte accentué avec sa marque.
+#include "ModuleFautif.h"
