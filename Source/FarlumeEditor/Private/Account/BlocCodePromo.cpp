@@ -56,16 +56,9 @@ TSharedRef<SWidget> ConstruireBlocCodePromo(SFarlumeFenetre& Fenetre, bool bConn
 
 	Contenu->AddSlot().AutoHeight().Padding(FMargin(0.0f, 0.0f, 0.0f, 6.0f))
 	[
-		SNew(SHorizontalBox)
-		+ SHorizontalBox::Slot().FillWidth(1.0f).VAlign(VAlign_Center).Padding(FMargin(0.0f, 0.0f, 10.0f, 0.0f))
-		[
-			SAssignNew(Fenetre.ChampCodePromo, SEditableTextBox)
-			.HintText(FText::FromString(Indication))
-		]
-		+ SHorizontalBox::Slot().AutoWidth()
-		[
-			BoutonAction(Appliquer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::AppliquerCode))
-		]
+		LigneSaisie({
+			{SAssignNew(Fenetre.ChampCodePromo, SEditableTextBox).HintText(FText::FromString(Indication)), 1.0f},
+			{BoutonAction(Appliquer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::AppliquerCode))}})
 	];
 
 	// The last code's outcome, or the rules until there is one to show.

@@ -48,16 +48,9 @@ TSharedRef<SWidget> ConstruireBlocConnexion(SFarlumeFenetre& Fenetre, bool bConn
 		TEXT("サインイン"), TEXT("登录"), TEXT("로그인"));
 
 	return Carte(
-		SNew(SHorizontalBox)
-		+ SHorizontalBox::Slot().FillWidth(1.0f).VAlign(VAlign_Center).Padding(FMargin(0.0f, 0.0f, 10.0f, 0.0f))
-		[
-			SAssignNew(Fenetre.ChampCleCompte, SEditableTextBox)
-			.IsPassword(true)
-			.HintText(FText::FromString(Indication))
-		]
-		+ SHorizontalBox::Slot().AutoWidth().Padding(FMargin(0.0f, 0.0f, 10.0f, 0.0f))
-		[
-			BoutonAction(SeConnecter, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::SeConnecter), EStyleBouton::Principal)
-		],
+		LigneSaisie({
+			{SAssignNew(Fenetre.ChampCleCompte, SEditableTextBox).IsPassword(true).HintText(FText::FromString(Indication)), 1.0f},
+			{BoutonAction(SeConnecter, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::SeConnecter), EStyleBouton::Principal)}},
+			10.0f, 10.0f),
 		CouleurCadre);
 }

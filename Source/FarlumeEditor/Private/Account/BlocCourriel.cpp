@@ -117,48 +117,20 @@ TSharedRef<SWidget> ConstruireBlocCourriel(SFarlumeFenetre& Fenetre, bool bConne
 		.AutoHeight()
 		.Padding(0.0f, 0.0f, 0.0f, 6.0f)
 		[
-			SNew(SHorizontalBox)
-			+ SHorizontalBox::Slot()
-			.FillWidth(1.0f)
-			.VAlign(VAlign_Center)
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
-				SAssignNew(Fenetre.ChampCourriel, SEditableTextBox)
-				.HintText(FText::FromString(ExempleAdresseCourriel()))
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonAction(EnvoyerCode, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::DemanderCodeCourriel))
-			]
+			LigneSaisie({
+				{SAssignNew(Fenetre.ChampCourriel, SEditableTextBox).HintText(FText::FromString(ExempleAdresseCourriel())), 1.0f},
+				{BoutonAction(EnvoyerCode, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::DemanderCodeCourriel))}})
 		]
 		+ SVerticalBox::Slot()
 		.AutoHeight()
 		.Padding(0.0f, 0.0f, 0.0f, 6.0f)
 		[
-			SNew(SHorizontalBox)
-			+ SHorizontalBox::Slot()
-			.FillWidth(1.0f)
-			.VAlign(VAlign_Center)
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
-				SAssignNew(Fenetre.ChampCodeCourriel, SEditableTextBox)
-				.HintText(FText::FromString(IndiceCode))
-				.IsEnabled(bAttendCode)
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
-				BoutonAction(Confirmer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::ConfirmerCodeCourriel),
-					EStyleBouton::Principal, FMargin(14.0f, 6.0f, 14.0f, 6.0f), bAttendCode)
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonAction(Retirer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::OublierCourriel),
-					EStyleBouton::Defaut, FMargin(14.0f, 6.0f, 14.0f, 6.0f), bAdresse)
-			]
+			LigneSaisie({
+				{SAssignNew(Fenetre.ChampCodeCourriel, SEditableTextBox).HintText(FText::FromString(IndiceCode)).IsEnabled(bAttendCode), 1.0f},
+				{BoutonAction(Confirmer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::ConfirmerCodeCourriel),
+					EStyleBouton::Principal, FMargin(14.0f, 6.0f, 14.0f, 6.0f), bAttendCode)},
+				{BoutonAction(Retirer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::OublierCourriel),
+					EStyleBouton::Defaut, FMargin(14.0f, 6.0f, 14.0f, 6.0f), bAdresse)}})
 		]
 		+ SVerticalBox::Slot()
 		.AutoHeight()

@@ -166,37 +166,22 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 	.AutoHeight()
 	.Padding(0.0f, 0.0f, 0.0f, 8.0f)
 	[
-		SNew(SHorizontalBox)
-		+ SHorizontalBox::Slot()
-		.FillWidth(1.0f)
-		.VAlign(VAlign_Center)
-		.Padding(0.0f, 0.0f, 8.0f, 0.0f)
-		[
-			SNew(SEditableTextBox)
-			.Text(&Fenetre, &SFarlumeFenetre::TexteRapport, &SFarlumeFenetre::RapportCheminImage)
-			.HintText(FText::FromString(IndiceChemin))
-			.OnTextChanged(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportCheminImage)
-		]
-		+ SHorizontalBox::Slot()
-		.AutoWidth()
-		.Padding(0.0f, 0.0f, 8.0f, 0.0f)
-		[
-			BoutonAction(Parcourir, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::ChoisirImageRapport),
-				EStyleBouton::Defaut, FMargin(12.0f, 5.0f, 12.0f, 5.0f))
-		]
-		+ SHorizontalBox::Slot()
-		.AutoWidth()
-		.VAlign(VAlign_Center)
-		[
-			SNew(SBox)
-			.WidthOverride(110.0f)
-			[
-				SNew(SEditableTextBox)
-				.Text(&Fenetre, &SFarlumeFenetre::TexteRapport, &SFarlumeFenetre::RapportNumeroImage)
-				.HintText(FText::FromString(IndiceNumero))
-				.OnTextChanged(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportNumeroImage)
-			]
-		]
+		LigneSaisie({
+			{SNew(SEditableTextBox)
+				.Text(&Fenetre, &SFarlumeFenetre::TexteRapport, &SFarlumeFenetre::RapportCheminImage)
+				.HintText(FText::FromString(IndiceChemin))
+				.OnTextChanged(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportCheminImage), 1.0f},
+			{BoutonAction(Parcourir, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::ChoisirImageRapport),
+				EStyleBouton::Defaut, FMargin(12.0f, 5.0f, 12.0f, 5.0f))},
+			{SNew(SBox)
+				.WidthOverride(110.0f)
+				[
+					SNew(SEditableTextBox)
+					.Text(&Fenetre, &SFarlumeFenetre::TexteRapport, &SFarlumeFenetre::RapportNumeroImage)
+					.HintText(FText::FromString(IndiceNumero))
+					.OnTextChanged(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportNumeroImage)
+				]}},
+			8.0f)
 	];
 
 	// A confirmed notification address is where the reply goes: no box then, but a typed one is still sent.

@@ -177,28 +177,10 @@ namespace
 		.AutoHeight()
 		.Padding(0.0f, 0.0f, 0.0f, 6.0f)
 		[
-			SNew(SHorizontalBox)
-			+ SHorizontalBox::Slot()
-			.FillWidth(0.45f)
-			.VAlign(VAlign_Center)
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
-				SAssignNew(Fenetre.ChampNomEcole, SEditableTextBox)
-				.HintText(FText::FromString(IndiceNom))
-			]
-			+ SHorizontalBox::Slot()
-			.FillWidth(0.35f)
-			.VAlign(VAlign_Center)
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
-				SAssignNew(Fenetre.ChampSiteEcole, SEditableTextBox)
-				.HintText(FText::FromString(IndiceSite))
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonAction(Demander, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::DemanderEcole))
-			]
+			LigneSaisie({
+				{SAssignNew(Fenetre.ChampNomEcole, SEditableTextBox).HintText(FText::FromString(IndiceNom)), 0.45f},
+				{SAssignNew(Fenetre.ChampSiteEcole, SEditableTextBox).HintText(FText::FromString(IndiceSite)), 0.35f},
+				{BoutonAction(Demander, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::DemanderEcole))}})
 		];
 	}
 
@@ -300,38 +282,15 @@ namespace
 		.AutoHeight()
 		.Padding(0.0f, 6.0f, 0.0f, 0.0f)
 		[
-			SNew(SHorizontalBox)
-			+ SHorizontalBox::Slot()
-			.FillWidth(0.5f)
-			.VAlign(VAlign_Center)
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
-				SAssignNew(Fenetre.ChampNomClasse, SEditableTextBox)
-				.HintText(FText::FromString(IndiceNom))
-			]
-			+ SHorizontalBox::Slot()
-			.FillWidth(0.15f)
-			.VAlign(VAlign_Center)
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
-				SAssignNew(Fenetre.ChampSemainesClasse, SEditableTextBox)
-				.Text(FText::FromString(TEXT("16")))
-				.ToolTipText(FText::FromString(InfoSemaines))
-			]
-			+ SHorizontalBox::Slot()
-			.FillWidth(0.15f)
-			.VAlign(VAlign_Center)
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
-				SAssignNew(Fenetre.ChampElevesClasse, SEditableTextBox)
-				.Text(FText::FromString(TEXT("40")))
-				.ToolTipText(FText::FromString(InfoEleves))
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonAction(Creer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::CreerClasse), EStyleBouton::Principal)
-			]
+			LigneSaisie({
+				{SAssignNew(Fenetre.ChampNomClasse, SEditableTextBox).HintText(FText::FromString(IndiceNom)), 0.5f},
+				{SAssignNew(Fenetre.ChampSemainesClasse, SEditableTextBox)
+					.Text(FText::FromString(TEXT("16")))
+					.ToolTipText(FText::FromString(InfoSemaines)), 0.15f},
+				{SAssignNew(Fenetre.ChampElevesClasse, SEditableTextBox)
+					.Text(FText::FromString(TEXT("40")))
+					.ToolTipText(FText::FromString(InfoEleves)), 0.15f},
+				{BoutonAction(Creer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::CreerClasse), EStyleBouton::Principal)}})
 		];
 
 		Classes->AddSlot()
@@ -393,55 +352,28 @@ namespace
 			]
 		];
 
+		const FString IndiceAdresse = TexteLangueFormat(TEXT("votre adresse scolaire (%s)"), TEXT("your school address (%s)"), TEXT("su dirección del centro (%s)"),
+			TEXT("Ihre Hochschuladresse (%s)"), TEXT("学校のメールアドレス（%s）"), TEXT("学校邮箱（%s）"), TEXT("학교 이메일 주소(%s)"), *ExempleAdresseEcole());
 		Contenu->AddSlot()
 		.AutoHeight()
 		.Padding(0.0f, 0.0f, 0.0f, 6.0f)
 		[
-			SNew(SHorizontalBox)
-			+ SHorizontalBox::Slot()
-			.FillWidth(0.55f)
-			.VAlign(VAlign_Center)
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
-				SAssignNew(Fenetre.ChampAdresseEcole, SEditableTextBox)
-				.HintText(FText::FromString(TexteLangueFormat(TEXT("votre adresse scolaire (%s)"), TEXT("your school address (%s)"), TEXT("su dirección del centro (%s)"),
-			TEXT("Ihre Hochschuladresse (%s)"), TEXT("学校のメールアドレス（%s）"), TEXT("学校邮箱（%s）"), TEXT("학교 이메일 주소(%s)"), *ExempleAdresseEcole())))
-			]
-			+ SHorizontalBox::Slot()
-			.FillWidth(0.25f)
-			.VAlign(VAlign_Center)
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
+			LigneSaisie({
+				{SAssignNew(Fenetre.ChampAdresseEcole, SEditableTextBox).HintText(FText::FromString(IndiceAdresse)), 0.55f},
 				// Fixed at build: choosing a role rebuilds the page.
-				SAssignNew(Fenetre.ChampCodeClasse, SEditableTextBox)
-				.HintText(FText::FromString(IndiceCodeClasse))
-				.IsEnabled(Fenetre.RoleScolaire == RoleEtudiant)
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonAction(EnvoyerCode, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::DemanderScolaire))
-			]
+				{SAssignNew(Fenetre.ChampCodeClasse, SEditableTextBox)
+					.HintText(FText::FromString(IndiceCodeClasse))
+					.IsEnabled(Fenetre.RoleScolaire == RoleEtudiant), 0.25f},
+				{BoutonAction(EnvoyerCode, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::DemanderScolaire))}})
 		];
 
 		Contenu->AddSlot()
 		.AutoHeight()
 		.Padding(0.0f, 0.0f, 0.0f, 6.0f)
 		[
-			SNew(SHorizontalBox)
-			+ SHorizontalBox::Slot()
-			.FillWidth(1.0f)
-			.VAlign(VAlign_Center)
-			.Padding(0.0f, 0.0f, 10.0f, 0.0f)
-			[
-				SAssignNew(Fenetre.ChampCodeScolaire, SEditableTextBox)
-				.HintText(FText::FromString(IndiceCode))
-			]
-			+ SHorizontalBox::Slot()
-			.AutoWidth()
-			[
-				BoutonAction(Confirmer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::ConfirmerScolaire), EStyleBouton::Principal)
-			]
+			LigneSaisie({
+				{SAssignNew(Fenetre.ChampCodeScolaire, SEditableTextBox).HintText(FText::FromString(IndiceCode)), 1.0f},
+				{BoutonAction(Confirmer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::ConfirmerScolaire), EStyleBouton::Principal)}})
 		];
 
 		Contenu->AddSlot()

@@ -7,6 +7,7 @@
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SEditableTextBox.h"
 #include "Widgets/Input/SMultiLineEditableTextBox.h"
+#include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/STextBlock.h"
 
 #include <cwctype>
@@ -91,4 +92,30 @@ TSharedRef<SButton> BoutonAction(const FString& Libelle, const FOnClicked& AuCli
 		Bouton->SetButtonStyle(&FAppStyle::Get().GetWidgetStyle<FButtonStyle>(TEXT("PrimaryButton")));
 	}
 	return Bouton;
+}
+
+TSharedRef<SWidget> LigneSaisie(std::initializer_list<FPieceLigne> Pieces, float Ecart, float MargeFin)
+{
+	const TSharedRef<SHorizontalBox> Ligne = SNew(SHorizontalBox);
+	int32 Reste = static_cast<int32>(Pieces.size());
+	for (const FPieceLigne& Piece : Pieces)
+	{
+		--Reste;
+		const FMargin Marge(0.0f, 0.0f, Reste > 0 ? Ecart : MargeFin, 0.0f);
+		if (Piece.Part > 0.0f)
+		{
+			Ligne->AddSlot().FillWidth(Piece.Part).VAlign(VAlign_Center).Padding(Marge)
+			[
+				Piece.Contenu
+			];
+		}
+		else
+		{
+			Ligne->AddSlot().AutoWidth().VAlign(VAlign_Center).Padding(Marge)
+			[
+				Piece.Contenu
+			];
+		}
+	}
+	return Ligne;
 }

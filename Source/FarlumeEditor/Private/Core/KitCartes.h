@@ -5,7 +5,10 @@
 #include "Framework/SlateDelegates.h"
 #include "Layout/Margin.h"
 
+#include <initializer_list>
+
 class SButton;
+class SWidget;
 class SEditableTextBox;
 class SMultiLineEditableTextBox;
 class STextBlock;
@@ -55,3 +58,15 @@ TSharedRef<SButton> BoutonAction(
 	EStyleBouton Style = EStyleBouton::Defaut,
 	const FMargin& Marge = FMargin(14.0f, 6.0f, 14.0f, 6.0f),
 	const TAttribute<bool>& Actif = true);
+
+// One piece of a typed row: a text box taking this share of the row's width, or, with no
+// share, an action (or a small box) at its own width.
+struct FPieceLigne
+{
+	TSharedRef<SWidget> Contenu;
+	float Part = 0.0f;
+};
+
+// Text boxes beside their actions on one line, each piece centred, the gap after every piece
+// but the last, then the end margin.
+TSharedRef<SWidget> LigneSaisie(std::initializer_list<FPieceLigne> Pieces, float Ecart = 10.0f, float MargeFin = 0.0f);
