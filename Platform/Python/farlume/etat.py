@@ -318,3 +318,7 @@ class Etat:
 
     def connecte(self):
         return self.d["compte"]["connecte"]
+
+    def a_recu(self, scenario):
+        """Whether this state was given the starting state of that name."""
+        return scenario in self.d.get("scenarios", ())
