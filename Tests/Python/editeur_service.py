@@ -14,7 +14,7 @@ import json
 import os
 import sys
 
-from farlume import etat, horloge, langues, pont
+from farlume import etat, fichiers, horloge, langues, pont
 
 instant = [0.0]
 horloge.maintenant = lambda: instant[0]
@@ -44,7 +44,7 @@ for ligne in sys.stdin:
         dire(json.loads(base64.b64decode(reponse).decode("utf-8")))
     elif "ecrire" in commande:
         try:
-            etat.ecrire_atomique(etat.chemin_etat(), commande["ecrire"])
+            fichiers.ecrire_atomique(etat.chemin_etat(), commande["ecrire"])
             dire({"fait": True})
         except OSError as panne:
             dire({"panne": str(panne)})

@@ -152,10 +152,10 @@ def test_a_file_that_fails_on_reading_is_refused_and_the_state_kept(service, tmp
     lien = tmp_path / "memoire.png"
     os.symlink("/proc/self/mem", lien)
     service.appeler("choisir_niveau('rush')")
-    etat_avant = service.etat.courant()
+    etat_avant = service.pont.etat_courant()
     assert rapport(service, str(lien)) == {"erreur": "The reference frame could not be read: %s" % lien}
     assert rapport(service, str(lien), "fr") == {"erreur": "L'image de référence n'a pas pu être lue : %s" % lien}
-    assert service.etat.courant() is etat_avant
+    assert service.pont.etat_courant() is etat_avant
     assert service.appeler("niveau()") == {"niveau": "rush"}
     assert etat_enregistre(service)["rapports"] == []
 

@@ -53,7 +53,7 @@ def test_a_failing_shot_fails_when_the_render_reaches_it_and_the_others_go_on(se
 
 def test_an_order_whose_every_shot_fails_charges_nothing_and_retrieves_nothing(service):
     _, commande = _commande_acceptee(service)
-    service.etat.courant().d["commandes"][-1]["plans_echec"] = PLANS
+    service.pont.etat_courant().d["commandes"][-1]["plans_echec"] = PLANS
     service.avancer(ENVOI + RENDU + TELECHARGEMENT)
     fin = service.appeler("suivi()")
     assert fin["etat_code"] == "echec" and set(fin["plans"].values()) == {"echec"}

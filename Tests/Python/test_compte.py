@@ -153,7 +153,7 @@ def test_codes_cannot_be_tried_without_limit(service, avant, attente, appel, ref
 def test_the_limits_hold_in_every_language_and_across_a_restart(service):
     for rang in range(10):
         service.appeler(mauvais_code(rang))
-    service.etat.oublier()
+    service.pont.oublier_etat()
     assert service.appeler(mauvais_code(99), "de")["erreur"] == "Zu viele falsche Codes: Versuchen Sie es in 60 Min. erneut."
     assert service.appeler(mauvais_code(99), "ko")["erreur"] == "잘못된 코드가 너무 많습니다. 60분 후에 다시 시도하세요."
 

@@ -101,7 +101,7 @@ def test_a_used_up_day_offers_the_paid_benchmark_and_a_short_balance_refuses_it(
     offre = service.appeler("lancer_benchmark()")
     assert offre["erreur"] and offre["banc_payant"] == {"prix_cents": 49, "lots": 1}
     assert service.appeler("etat_benchmark()") == {"en_cours": False, "fini": False}
-    service.etat.courant().d["compte"]["solde_cents"] = 20
+    service.pont.etat_courant().d["compte"]["solde_cents"] = 20
     refus = service.appeler("lancer_benchmark(1)")
     assert "en_cours" not in refus and refus["erreur"].startswith("Insufficient balance for the paid benchmark")
 

@@ -41,7 +41,7 @@ def etat_valide(service, solde_cents=1234):
 
 def ecrire(service, octets):
     service.fichier_etat().write_bytes(octets)
-    service.etat.oublier()
+    service.pont.oublier_etat()
 
 
 def en_json(donnees):
@@ -83,13 +83,13 @@ def dossier(service, donnees):
     service.fichier_etat().unlink()
     service.fichier_etat().mkdir()
     (service.fichier_etat() / "dedans.txt").write_text("kept")
-    service.etat.oublier()
+    service.pont.oublier_etat()
 
 
 def tube(service, donnees):
     service.fichier_etat().unlink()
     os.mkfifo(service.fichier_etat())
-    service.etat.oublier()
+    service.pont.oublier_etat()
 
 
 # Every kind of state the service cannot work from.
@@ -150,7 +150,7 @@ def test_an_unusable_state_is_set_aside_a_fresh_one_starts_and_the_user_is_told_
     assert avis[0]["titre"] == "Service state set aside"
     assert notifications(service) == []
     # The fresh state is the one used from now on, also after a restart.
-    service.etat.oublier()
+    service.pont.oublier_etat()
     assert service.appeler("entete()")["solde_cents"] == SOLDE_NEUF_CENTS
     assert sorted(os.listdir(service.fichier_etat().parent)) == ["service.json", "service.json.illisible", "service.json.verrou"]
 
@@ -205,12 +205,12 @@ def test_temporary_files_of_interrupted_writes_are_removed_when_the_state_is_loa
 
 def test_a_state_that_cannot_be_written_is_said_in_every_reply_and_once_in_the_log(service, monkeypatch, capsys):
     service.appeler("entete()")
-    vrai_replace = service.etat.os.replace
+    vrai_replace = os.replace
 
     def lecture_seule(source, destination):
         raise PermissionError(13, "Permission denied")
 
-    monkeypatch.setattr(service.etat.os, "replace", lecture_seule)
+    monkeypatch.setattr(os, "replace", lecture_seule)
     for appel in ("choisir_niveau('rush')", "niveau()", "choisir_niveau('extra')"):
         reponse = service.appeler(appel)
         assert "could not save its state in %s" % service.fichier_etat().parent in reponse["message"], appel
@@ -219,14 +219,14 @@ def test_a_state_that_cannot_be_written_is_said_in_every_reply_and_once_in_the_l
     assert journal == ["Farlume: the service state cannot be written to %s: Permission denied" % service.fichier_etat()]
 
     # Writable again: the state in memory reaches the file and the replies stop saying it.
-    monkeypatch.setattr(service.etat.os, "replace", vrai_replace)
+    monkeypatch.setattr(os, "replace", vrai_replace)
     assert "message" not in service.appeler("choisir_niveau('normal')", "en")
     assert json.loads(service.fichier_etat().read_text(encoding="utf-8"))["niveau"] == "normal"
 
 
 def test_a_reply_message_keeps_its_own_text_before_the_warning(service, monkeypatch):
     service.appeler("entete()")
-    monkeypatch.setattr(service.etat.os, "replace", lambda *_: (_ for _ in ()).throw(OSError(28, "No space left on device")))
+    monkeypatch.setattr(os, "replace", lambda *_: (_ for _ in ()).throw(OSError(28, "No space left on device")))
     message = service.appeler("demander_code('%s')" % base64.b64encode(b"anna@example.com").decode())["message"]
     propre, _, avis = message.partition(" The service could not save")
     assert propre and avis
@@ -238,7 +238,7 @@ def test_no_reply_and_no_state_file_ever_holds_a_number_that_is_not_finite(servi
     assert json.loads(texte) == {"a": None, "b": [1.5, None], "c": {"d": None}}
 
     service.appeler("entete()")
-    service.etat.courant().d["compte"]["reserve_cents"] = math.nan
+    service.pont.etat_courant().d["compte"]["reserve_cents"] = math.nan
     reponse = service.appeler("entete()")
     assert reponse["reserve_cents"] is None
     brut = service.fichier_etat().read_text(encoding="utf-8")
@@ -248,7 +248,7 @@ def test_no_reply_and_no_state_file_ever_holds_a_number_that_is_not_finite(servi
 
 def test_every_reply_is_strict_json(service):
     service.appeler("entete()")
-    service.etat.courant().d["compte"]["solde_cents"] = math.inf
+    service.pont.etat_courant().d["compte"]["solde_cents"] = math.inf
     brut = service.pont.entete()
     texte = base64.b64decode(brut, validate=True).decode("utf-8")
     json.loads(texte, parse_constant=lambda nom: pytest.fail("non-finite %s in a reply" % nom))
@@ -261,7 +261,7 @@ def test_every_state_the_service_writes_or_starts_from_passes_its_own_check(serv
         service.appeler(appel)
         service.avancer(37)
         service.etat.verifier_etat(json.loads(service.fichier_etat().read_text(encoding="utf-8")))
-    service.etat.oublier()
+    service.pont.oublier_etat()
     service.appeler("entete()")
     assert not (service.fichier_etat().parent / "service.json.illisible").exists()
 

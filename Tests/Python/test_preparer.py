@@ -99,13 +99,13 @@ def test_the_upload_ahead_survives_a_restart_and_goes_on_from_the_clock(monkeypa
 def test_the_faster_render_choice_lasts_as_long_as_the_editor(service, charger_farlume):
     service.appeler("choisir_accelere(1)")
     service.appeler("jobs()")
-    assert service.etat.courant().d["accelere"] is True
+    assert service.pont.etat_courant().d["accelere"] is True
 
     suivant = redemarrer(service, charger_farlume)
     suivant.appeler("jobs()")
-    assert suivant.etat.courant().d["accelere"] is False, "a new editor starts without it, as its windows' boxes do"
+    assert suivant.pont.etat_courant().d["accelere"] is False, "a new editor starts without it, as its windows' boxes do"
 
     suivant.appeler("choisir_accelere(1)")
     suivant.appeler("choisir_accelere(0)")
     suivant.appeler("jobs()")
-    assert suivant.etat.courant().d["accelere"] is False
+    assert suivant.pont.etat_courant().d["accelere"] is False

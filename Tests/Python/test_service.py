@@ -200,7 +200,7 @@ def test_the_state_survives_a_restart(service):
     service.appeler("basculer_job(1)")
     service.appeler("choisir_niveau('rush')")
     assert not [f for f in os.listdir(service.fichier_etat().parent) if f.endswith(".tmp")]
-    service.etat.oublier()
+    service.pont.oublier_etat()
     assert service.appeler("niveau()") == {"niveau": "rush"}
     assert service.appeler("jobs()")["jobs"][1]["coche"] is True
 
@@ -212,7 +212,7 @@ def test_a_failed_write_leaves_the_old_state_whole(service, monkeypatch):
     def panne(source, destination):
         raise OSError("disk full")
 
-    monkeypatch.setattr(service.etat.os, "replace", panne)
+    monkeypatch.setattr(os, "replace", panne)
     reponse = service.appeler("choisir_niveau('extra')")
     assert reponse["niveau"] == "extra"
     assert "could not save its state" in reponse["message"]

@@ -9,7 +9,7 @@ import secrets
 
 from . import confirmation
 from . import etat as etat_service
-from . import formats, horloge, limites
+from . import fichiers, formats, horloge, limites
 from .langues import texte
 from .reponses import erreur_connexion
 
@@ -342,7 +342,7 @@ def choisir_langue(etat, code):
     chemin = os.path.join(etat_service.dossier_farlume(), "options.json")
     options = {}
     try:
-        options = json.loads(etat_service.lire_fichier_regulier(chemin).decode("utf-8"))
+        options = json.loads(fichiers.lire_fichier_regulier(chemin).decode("utf-8"))
     except FileNotFoundError:
         pass
     except (OSError, ValueError):
@@ -358,7 +358,7 @@ def choisir_langue(etat, code):
     options["langue"] = code
     try:
         # json.dumps writes `"langue": "xx"` with one space, the form the plug-in looks for.
-        etat_service.ecrire_atomique(chemin, json.dumps(options, ensure_ascii=False, indent=2) + "\n")
+        fichiers.ecrire_atomique(chemin, json.dumps(options, ensure_ascii=False, indent=2) + "\n")
     except OSError:
         return {"erreur": texte("The language could not be saved for the next start.", "La langue n'a pas pu être enregistrée pour le prochain démarrage.",
                                 es="No se ha podido guardar el idioma para el próximo inicio.",

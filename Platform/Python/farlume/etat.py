@@ -1,30 +1,23 @@
 """The service's one state: in memory, and in `<Saved>/Farlume/service.json`.
 
-The file is replaced atomically (a temporary file in the same folder, then
-os.replace), so a crash leaves either the old state or the new one; the
-temporary files an interrupted write left are removed when the state is
-loaded, those a live process still writes are left alone. Several editors may
-work on one project, each with its own service: every call holds an exclusive
-lock on `service.json.verrou` from before it reads the state until after it
-wrote it, and reads the file again when another service changed it. The state is checked when it is loaded: a file the service cannot
-use (not a regular file, not UTF-8 JSON, a number that is not finite, a main
-key missing or of the wrong type) is set aside under a name that no earlier
-copy holds, a fresh demo state starts, and the user is told where the old one
-went. A state that cannot be written is said in every reply and once in the
-log until a write succeeds again.
+The file is written atomically and read back only as a regular file (see fichiers); the
+temporary files an interrupted write left are removed when the state is loaded. Several
+editors may work on one project, each with its own service: every call holds the lock on
+`service.json.verrou` from before it reads the state until after it wrote it, and the state
+is loaded again when another service changed its file. The state is checked when it is
+loaded: a file the service cannot use (not a regular file, not UTF-8 JSON, a number that is
+not finite, a main key missing or of the wrong type) is set aside under a name that no
+earlier copy holds, a fresh demo state starts, and the user is told where the old one went.
+A state that cannot be written is said in every reply and once in the log until a write
+succeeds again.
 """
 
-import contextlib
 import copy
-import fcntl
 import json
 import os
-import re
-import stat
 import sys
-import tempfile
 
-from . import horloge
+from . import fichiers, horloge
 from .codage import texte_json
 from .langues import texte
 
@@ -44,6 +37,11 @@ def chemin_etat():
     return os.path.join(dossier_farlume(), "service.json")
 
 
+def chemin_verrou():
+    """The file whose lock a call holds while it reads and writes the state."""
+    return chemin_etat() + ".verrou"
+
+
 def dossier_projet():
     return os.path.dirname(dossier_saved())
 
@@ -56,89 +54,6 @@ def dossier_sortie(nom):
 def projet_demo():
     with open(os.path.join(os.path.dirname(__file__), "demo_projet.json"), encoding="utf-8") as fichier:
         return json.load(fichier)
-
-
-# The temporary files of ecrire_atomique: "." + the file's name + random letters + ".tmp".
-TEMPORAIRE = re.compile(r"^\..+\.tmp$")
-
-
-def _temporaire_verrouille(chemin):
-    """A new temporary file beside the file, locked for as long as it stays open: the lock tells
-    a starting service that a live process is writing it."""
-    dossier = os.path.dirname(chemin)
-    while True:
-        descripteur, temporaire = tempfile.mkstemp(prefix="." + os.path.basename(chemin) + ".", suffix=".tmp", dir=dossier)
-        fcntl.flock(descripteur, fcntl.LOCK_EX)
-        try:
-            # Removed between its creation and the lock by a cleaning that took it for a leftover.
-            if os.stat(temporaire).st_ino == os.fstat(descripteur).st_ino:
-                return descripteur, temporaire
-        except FileNotFoundError:
-            pass
-        os.close(descripteur)
-
-
-def ecrire_atomique(chemin, texte):
-    dossier = os.path.dirname(chemin)
-    os.makedirs(dossier, exist_ok=True)
-    descripteur, temporaire = _temporaire_verrouille(chemin)
-    try:
-        # Closed (and so unlocked) only once it replaced the file.
-        with os.fdopen(descripteur, "w", encoding="utf-8") as fichier:
-            fichier.write(texte)
-            fichier.flush()
-            os.fsync(fichier.fileno())
-            os.replace(temporaire, chemin)
-    except BaseException:
-        try:
-            os.unlink(temporaire)
-        except OSError:
-            pass
-        raise
-    _synchroniser_dossier(dossier)
-
-
-def _synchroniser_dossier(dossier):
-    """Makes the replacement itself survive a power cut, not only the new file's bytes."""
-    try:
-        descripteur = os.open(dossier, os.O_RDONLY | os.O_DIRECTORY)
-    except OSError:
-        return
-    try:
-        os.fsync(descripteur)
-    except OSError:
-        pass
-    finally:
-        os.close(descripteur)
-
-
-def nettoyer_temporaires(dossier):
-    """Removes what writes interrupted before their replacement left behind (a kill, a power cut).
-    A file that a live process is writing holds its lock and is left alone."""
-    try:
-        noms = os.listdir(dossier)
-    except OSError:
-        return
-    for nom in noms:
-        chemin = os.path.join(dossier, nom)
-        if TEMPORAIRE.match(nom) and os.path.isfile(chemin) and not os.path.islink(chemin):
-            _retirer_si_abandonne(chemin)
-
-
-def _retirer_si_abandonne(chemin):
-    try:
-        descripteur = os.open(chemin, os.O_RDONLY | os.O_NONBLOCK | os.O_NOFOLLOW | os.O_CLOEXEC)
-    except OSError:
-        return
-    try:
-        fcntl.flock(descripteur, fcntl.LOCK_EX | fcntl.LOCK_NB)
-        # Unlinked under the lock, so a writer that opened it just before cannot take it meanwhile.
-        if os.stat(chemin).st_ino == os.fstat(descripteur).st_ino:
-            os.unlink(chemin)
-    except OSError:
-        pass
-    finally:
-        os.close(descripteur)
 
 
 def etat_initial(maintenant):
@@ -279,31 +194,14 @@ def _refuser_non_fini(nom):
     raise EtatInutilisable("the number %s is not finite" % nom)
 
 
-class PasUnFichier(OSError):
-    pass
-
-
-def lire_fichier_regulier(chemin):
-    """The bytes of a regular file. The open does not wait (a named pipe would hold the editor)
-    and the opened file is checked, not the name before it: PasUnFichier for anything else."""
-    descripteur = os.open(chemin, os.O_RDONLY | os.O_NONBLOCK | os.O_CLOEXEC)
-    try:
-        if not stat.S_ISREG(os.fstat(descripteur).st_mode):
-            raise PasUnFichier("not a regular file")
-        with os.fdopen(descripteur, "rb", closefd=False) as fichier:
-            return fichier.read()
-    finally:
-        os.close(descripteur)
-
-
 def lire_etat(chemin):
     """The state file's data and text; FileNotFoundError when there is none, EtatInutilisable
     when what is there cannot be used."""
     try:
-        octets = lire_fichier_regulier(chemin)
+        octets = fichiers.lire_fichier_regulier(chemin)
     except FileNotFoundError:
         raise
-    except PasUnFichier:
+    except fichiers.PasUnFichier:
         raise EtatInutilisable("the state is not a regular file") from None
     except OSError as panne:
         raise EtatInutilisable("the state cannot be read: %s" % panne.strerror) from None
@@ -322,33 +220,9 @@ def lire_etat(chemin):
     return donnees, texte
 
 
-def mettre_de_cote(chemin):
-    """Moves an unusable state file (or folder, or pipe) aside under a name no earlier copy
-    holds, and returns that name; None when it cannot be moved."""
-    for rang in range(1, 10000):
-        cible = chemin + (".illisible" if rang == 1 else ".illisible-%d" % rang)
-        if os.path.lexists(cible):
-            continue
-        try:
-            os.rename(chemin, cible)
-        except OSError:
-            return None
-        return cible
-    return None
-
-
 def _dire(ligne):
     """The service's log: what Python prints goes to the editor's log."""
     print("Farlume: %s" % ligne, file=sys.stderr, flush=True)
-
-
-def signature_fichier(chemin):
-    """What changes whenever any process replaces or rewrites the file; None without a file."""
-    try:
-        infos = os.stat(chemin)
-    except OSError:
-        return None
-    return (infos.st_dev, infos.st_ino, infos.st_size, infos.st_mtime_ns, infos.st_ctime_ns)
 
 
 class Etat:
@@ -358,7 +232,7 @@ class Etat:
         self._texte_ecrit = texte_ecrit
         # The file as this service last read or wrote it: another signature means another
         # service wrote it since.
-        self.signature = signature_fichier(chemin)
+        self.signature = fichiers.signature_fichier(chemin)
         # Why the last write failed, while writes fail; None once one succeeds.
         self.panne_ecriture = None
         # An unusable file that could not be moved aside must not be written over.
@@ -366,8 +240,8 @@ class Etat:
 
     @classmethod
     def charger(cls, chemin):
-        nettoyer_temporaires(os.path.dirname(chemin))
-        signature = signature_fichier(chemin)
+        fichiers.nettoyer_temporaires(os.path.dirname(chemin))
+        signature = fichiers.signature_fichier(chemin)
         try:
             donnees, texte = lire_etat(chemin)
         except FileNotFoundError:
@@ -382,14 +256,14 @@ class Etat:
     def _remplacer(cls, chemin, raison):
         """A fresh state in place of an unusable one, which is kept aside for whoever wants it."""
         etat = cls(chemin, etat_initial(horloge.maintenant()), None)
-        copie = mettre_de_cote(chemin)
+        copie = fichiers.mettre_de_cote(chemin)
         if copie is None:
             _dire("the service state %s cannot be used (%s) nor moved aside; it is left as it is" % (chemin, raison))
             etat._ecriture_interdite = "the unusable state could not be moved aside"
         else:
             _dire("the service state %s cannot be used (%s); it was moved to %s" % (chemin, raison, copie))
             etat.notifier("etat", "etat_mis_de_cote", chemin=copie)
-        etat.signature = signature_fichier(chemin)
+        etat.signature = fichiers.signature_fichier(chemin)
         return etat
 
     def enregistrer(self):
@@ -398,9 +272,9 @@ class Etat:
             raise OSError(self._ecriture_interdite)
         texte = texte_json(self.d, ensure_ascii=False, indent=1, sort_keys=True)
         if texte != self._texte_ecrit:
-            ecrire_atomique(self.chemin, texte)
+            fichiers.ecrire_atomique(self.chemin, texte)
             self._texte_ecrit = texte
-            self.signature = signature_fichier(self.chemin)
+            self.signature = fichiers.signature_fichier(self.chemin)
 
     def enregistrer_ou_signaler(self, reponse):
         """Writes the state; when it cannot, the reply says so in its "message" and the log
@@ -445,43 +319,6 @@ class Etat:
     def connecte(self):
         return self.d["compte"]["connecte"]
 
-
-_etat = None
-
-
-@contextlib.contextmanager
-def verrou():
-    """Holds the project's service lock: no other service reads or writes the state meanwhile.
-    Without a lock file (a folder that cannot be written) the call goes on alone, as the state
-    cannot be written either."""
-    chemin = chemin_etat() + ".verrou"
-    try:
-        os.makedirs(os.path.dirname(chemin), exist_ok=True)
-        descripteur = os.open(chemin, os.O_RDWR | os.O_CREAT | os.O_NONBLOCK | os.O_NOFOLLOW | os.O_CLOEXEC, 0o644)
-    except OSError:
-        yield
-        return
-    try:
-        fcntl.flock(descripteur, fcntl.LOCK_EX)
-        yield
-    finally:
-        os.close(descripteur)
-
-
-def courant():
-    """The state of the project whose Saved folder the host gave, as its file holds it now:
-    loaded once, and again whenever another service wrote the file. Called under verrou()."""
-    global _etat
-    chemin = chemin_etat()
-    if _etat is None or _etat.chemin != chemin or _etat.signature != signature_fichier(chemin):
-        _etat = Etat.charger(chemin)
-        # Imported here: the starting states import the service's modules, which import this one.
-        from . import scenarios
-        scenarios.appliquer_demandes(_etat)
-    return _etat
-
-
-def oublier():
-    """Drops the state in memory; the next call reads the file again."""
-    global _etat
-    _etat = None
+    def a_recu(self, scenario):
+        """Whether this state was given the starting state of that name."""
+        return scenario in self.d.get("scenarios", ())

@@ -5,11 +5,14 @@ fixed words or filtered strings between quotes), brings the service's state
 up to the present, answers, saves the state, and returns the standard Base64
 of the UTF-8 bytes of one JSON object. A failure is an object with "erreur".
 Arguments are decoded and checked as data; nothing here evaluates them.
+The bridge owns the project's current state, which every call shares, and gives
+it the starting states the host asked for whenever it is loaded.
 """
 
 import functools
 
 from . import etat as etat_service
+from . import fichiers, scenarios
 from . import compte as _compte
 from . import courriel as _courriel
 from . import createur as _createur
@@ -19,6 +22,25 @@ from .codage import ArgumentInvalide, chiffres, encoder_reponse, entier, mot, te
 from .langues import texte
 
 ROLES = ("etudiant", "enseignant")
+
+_etat = None
+
+
+def etat_courant():
+    """The state of the project whose Saved folder the host gave, as its file holds it now:
+    loaded once, and again whenever another service wrote the file. Called under the lock."""
+    global _etat
+    chemin = etat_service.chemin_etat()
+    if _etat is None or _etat.chemin != chemin or _etat.signature != fichiers.signature_fichier(chemin):
+        _etat = etat_service.Etat.charger(chemin)
+        scenarios.appliquer_demandes(_etat)
+    return _etat
+
+
+def oublier_etat():
+    """Drops the state in memory; the next call reads the file again."""
+    global _etat
+    _etat = None
 
 
 def _avancer(etat):
@@ -36,16 +58,16 @@ def _appel(fonction):
     @functools.wraps(fonction)
     def appel(*arguments):
         # Other editors on the project wait from the read of the state to its write.
-        with etat_service.verrou():
+        with fichiers.verrou(etat_service.chemin_verrou()):
             try:
-                etat = etat_service.courant()
+                etat = etat_courant()
                 _avancer(etat)
                 reponse = fonction(etat, *arguments)
             except ArgumentInvalide as refus:
                 reponse = {"erreur": str(refus)}
             except Exception:
                 # Drop whatever a half-done change left in memory: the file holds the last good state.
-                etat_service.oublier()
+                oublier_etat()
                 reponse = {"code": "interne", "erreur": texte(
                     "The Farlume service ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord.",
                     "Le service Farlume a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord.",

@@ -14,8 +14,7 @@ VERSION_NON_PRISE_EN_CHARGE = "version-non-prise-en-charge"
 
 
 def version_support(etat):
-    from . import scenarios  # the starting states import this module
-    if scenarios.actif(etat, VERSION_NON_PRISE_EN_CHARGE):
+    if etat.a_recu(VERSION_NON_PRISE_EN_CHARGE):
         return {"prise_en_charge": False,
                 "message": texte("Unreal Engine 5.9 is not supported by the cloud yet: local rendering stays available.",
                                  "Unreal Engine 5.9 n'est pas encore pris en charge par le cloud : le rendu local reste disponible.",

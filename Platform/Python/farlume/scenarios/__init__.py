@@ -4,27 +4,19 @@ environment variable FARLUME_SCENARIO (names separated by commas).
 
 A starting state is a function that changes the service's state once: when the state is
 loaded (fresh or from its file) and has not received that name yet. The names a state has
-received are kept in it, under "scenarios", so that a behaviour can ask whether one is on.
+received are kept in it, under "scenarios", where a behaviour asks whether one is on
+(Etat.a_recu).
 Each area of the service registers its own in a module of this package.
 """
 
 import os
 
 from .. import horloge
+from .registre import SCENARIOS
+# Each area's starting states register themselves on import.
+from . import preparer, devis, suivi, projet, session, compte, cartes  # noqa: F401
 
 VARIABLE = "FARLUME_SCENARIO"
-
-# name -> (one-line description, function(donnees, maintenant))
-SCENARIOS = {}
-
-
-def scenario(nom, description):
-    def enregistrer(fonction):
-        if nom in SCENARIOS:
-            raise ValueError("starting state registered twice: " + nom)
-        SCENARIOS[nom] = (description, fonction)
-        return fonction
-    return enregistrer
 
 
 def demandes():
@@ -50,11 +42,3 @@ def appliquer_demandes(etat):
             continue
         SCENARIOS[nom][1](etat.d, horloge.maintenant())
         appliques.append(nom)
-
-
-def actif(etat, nom):
-    return nom in etat.d.get("scenarios", ())
-
-
-# Each area's starting states register themselves on import.
-from . import preparer, devis, suivi, projet, session, compte, cartes  # noqa: E402,F401

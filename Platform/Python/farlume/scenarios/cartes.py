@@ -1,6 +1,6 @@
 """Starting states for the e-mail, creator, report and education cards."""
 
-from . import scenario
+from .registre import scenario
 
 JOUR = 86400
 ANNEE = 365 * JOUR

@@ -1,6 +1,6 @@
 """Starting states for the account page, the purchases and the codes."""
 
-from . import scenario
+from .registre import scenario
 
 JOUR = 86400
 

@@ -1,7 +1,7 @@
 """Starting states for the quote page and the benchmark."""
 
 from .. import benchmark, horloge
-from . import scenario
+from .registre import scenario
 
 
 def _mesurer(donnees):

@@ -1,6 +1,6 @@
 """Starting states for the page that prepares and analyses the renders."""
 
-from . import scenario
+from .registre import scenario
 from .. import analyse, etat as etat_service, travaux
 
 # How long the service stays unreachable in "analyse-hors-ligne", in seconds of the editor's clock.

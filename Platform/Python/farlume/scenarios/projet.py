@@ -1,6 +1,6 @@
 """Starting states for the project page and the other computers."""
 
-from . import scenario
+from .registre import scenario
 
 JOUR = 86400
 

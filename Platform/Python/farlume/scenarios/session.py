@@ -1,7 +1,7 @@
 """Starting states for the reserved cards and the background sync."""
 
 from .. import sessions
-from . import scenario
+from .registre import scenario
 
 
 def _session_vivante(donnees, maintenant, modele, cartes, restant_s, prolongation_auto):

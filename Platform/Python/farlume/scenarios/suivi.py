@@ -1,7 +1,7 @@
 """Starting states for the tracking and retrieval page."""
 
 from .. import commandes, etat as etat_service
-from . import scenario
+from .registre import scenario
 
 # An order of the demo project's ticked renders, as a quote would have made it.
 PRIX_CENTS = 1840

@@ -1,0 +1,157 @@
+"""Files the service keeps safely on disk, whatever else runs on the machine.
+
+A file is replaced atomically (a temporary file in the same folder, then os.replace), so a
+crash leaves either the old content or the new one; the temporary files an interrupted write
+left are removed by nettoyer_temporaires, those a live process still writes are left alone.
+A file is read only when it is a regular one, an unusable one is moved aside without
+overwriting an earlier copy, and processes that share a file take turns through verrou().
+"""
+
+import contextlib
+import fcntl
+import os
+import re
+import stat
+import tempfile
+
+
+# The temporary files of ecrire_atomique: "." + the file's name + random letters + ".tmp".
+TEMPORAIRE = re.compile(r"^\..+\.tmp$")
+
+
+def _temporaire_verrouille(chemin):
+    """A new temporary file beside the file, locked for as long as it stays open: the lock tells
+    a starting service that a live process is writing it."""
+    dossier = os.path.dirname(chemin)
+    while True:
+        descripteur, temporaire = tempfile.mkstemp(prefix="." + os.path.basename(chemin) + ".", suffix=".tmp", dir=dossier)
+        fcntl.flock(descripteur, fcntl.LOCK_EX)
+        try:
+            # Removed between its creation and the lock by a cleaning that took it for a leftover.
+            if os.stat(temporaire).st_ino == os.fstat(descripteur).st_ino:
+                return descripteur, temporaire
+        except FileNotFoundError:
+            pass
+        os.close(descripteur)
+
+
+def ecrire_atomique(chemin, texte):
+    dossier = os.path.dirname(chemin)
+    os.makedirs(dossier, exist_ok=True)
+    descripteur, temporaire = _temporaire_verrouille(chemin)
+    try:
+        # Closed (and so unlocked) only once it replaced the file.
+        with os.fdopen(descripteur, "w", encoding="utf-8") as fichier:
+            fichier.write(texte)
+            fichier.flush()
+            os.fsync(fichier.fileno())
+            os.replace(temporaire, chemin)
+    except BaseException:
+        try:
+            os.unlink(temporaire)
+        except OSError:
+            pass
+        raise
+    _synchroniser_dossier(dossier)
+
+
+def _synchroniser_dossier(dossier):
+    """Makes the replacement itself survive a power cut, not only the new file's bytes."""
+    try:
+        descripteur = os.open(dossier, os.O_RDONLY | os.O_DIRECTORY)
+    except OSError:
+        return
+    try:
+        os.fsync(descripteur)
+    except OSError:
+        pass
+    finally:
+        os.close(descripteur)
+
+
+def nettoyer_temporaires(dossier):
+    """Removes what writes interrupted before their replacement left behind (a kill, a power cut).
+    A file that a live process is writing holds its lock and is left alone."""
+    try:
+        noms = os.listdir(dossier)
+    except OSError:
+        return
+    for nom in noms:
+        chemin = os.path.join(dossier, nom)
+        if TEMPORAIRE.match(nom) and os.path.isfile(chemin) and not os.path.islink(chemin):
+            _retirer_si_abandonne(chemin)
+
+
+def _retirer_si_abandonne(chemin):
+    try:
+        descripteur = os.open(chemin, os.O_RDONLY | os.O_NONBLOCK | os.O_NOFOLLOW | os.O_CLOEXEC)
+    except OSError:
+        return
+    try:
+        fcntl.flock(descripteur, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        # Unlinked under the lock, so a writer that opened it just before cannot take it meanwhile.
+        if os.stat(chemin).st_ino == os.fstat(descripteur).st_ino:
+            os.unlink(chemin)
+    except OSError:
+        pass
+    finally:
+        os.close(descripteur)
+
+
+class PasUnFichier(OSError):
+    pass
+
+
+def lire_fichier_regulier(chemin):
+    """The bytes of a regular file. The open does not wait (a named pipe would hold the editor)
+    and the opened file is checked, not the name before it: PasUnFichier for anything else."""
+    descripteur = os.open(chemin, os.O_RDONLY | os.O_NONBLOCK | os.O_CLOEXEC)
+    try:
+        if not stat.S_ISREG(os.fstat(descripteur).st_mode):
+            raise PasUnFichier("not a regular file")
+        with os.fdopen(descripteur, "rb", closefd=False) as fichier:
+            return fichier.read()
+    finally:
+        os.close(descripteur)
+
+
+def mettre_de_cote(chemin):
+    """Moves an unusable state file (or folder, or pipe) aside under a name no earlier copy
+    holds, and returns that name; None when it cannot be moved."""
+    for rang in range(1, 10000):
+        cible = chemin + (".illisible" if rang == 1 else ".illisible-%d" % rang)
+        if os.path.lexists(cible):
+            continue
+        try:
+            os.rename(chemin, cible)
+        except OSError:
+            return None
+        return cible
+    return None
+
+
+def signature_fichier(chemin):
+    """What changes whenever any process replaces or rewrites the file; None without a file."""
+    try:
+        infos = os.stat(chemin)
+    except OSError:
+        return None
+    return (infos.st_dev, infos.st_ino, infos.st_size, infos.st_mtime_ns, infos.st_ctime_ns)
+
+
+@contextlib.contextmanager
+def verrou(chemin):
+    """Holds an exclusive lock on the file at chemin (created if needed) for the with block: no
+    other process holding it meanwhile. Without a lock file (a folder that cannot be written)
+    the block goes on alone, as nothing it guards there can be written either."""
+    try:
+        os.makedirs(os.path.dirname(chemin), exist_ok=True)
+        descripteur = os.open(chemin, os.O_RDWR | os.O_CREAT | os.O_NONBLOCK | os.O_NOFOLLOW | os.O_CLOEXEC, 0o644)
+    except OSError:
+        yield
+        return
+    try:
+        fcntl.flock(descripteur, fcntl.LOCK_EX)
+        yield
+    finally:
+        os.close(descripteur)
