@@ -6,6 +6,7 @@
 #include "Styling/CoreStyle.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Layout/SBox.h"
+#include "Widgets/Layout/SScrollBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/SNullWidget.h"
 #include "Widgets/Text/STextBlock.h"
@@ -114,4 +115,30 @@ FLinearColor CouleurEtat(const FString& Etat)
 		return CouleurRouge;
 	}
 	return CouleurBleu;
+}
+
+TSharedRef<SWidget> PageDefilante(const TSharedRef<SWidget>& Titre, std::initializer_list<FBlocPage> Blocs)
+{
+	const TSharedRef<SVerticalBox> Colonne = SNew(SVerticalBox)
+		+ SVerticalBox::Slot()
+		.AutoHeight()
+		.Padding(FMargin(0.0f, 0.0f, 0.0f, 10.0f))
+		[
+			Titre
+		];
+	for (const FBlocPage& Bloc : Blocs)
+	{
+		Colonne->AddSlot()
+			.AutoHeight()
+			.Padding(Bloc.Marge)
+			.HAlign(Bloc.Alignement)
+			[
+				Bloc.Contenu
+			];
+	}
+	return SNew(SScrollBox)
+		+ SScrollBox::Slot()
+		[
+			Colonne
+		];
 }

@@ -3,6 +3,10 @@
 #include "CoreMinimal.h"
 #include "Core/PontPython.h"
 #include "Fonts/SlateFontInfo.h"
+#include "Layout/Margin.h"
+#include "Types/SlateEnums.h"
+
+#include <initializer_list>
 
 class STextBlock;
 class SWidget;
@@ -27,6 +31,20 @@ TSharedRef<SWidget> CarteErreur(const ReponsePont& Reponse);
 
 // A figure tile: a small label over a large value.
 TSharedRef<SWidget> CarteValeur(const FString& Libelle, const FString& Valeur);
+
+// One block of a scrolling page, with the room around it and its alignment across the page.
+struct FBlocPage
+{
+	TSharedRef<SWidget> Contenu;
+	FMargin Marge;
+	EHorizontalAlignment Alignement = HAlign_Fill;
+};
+
+// The room under most blocks of a scrolling page.
+inline const FMargin EspaceSousBloc(0.0f, 0.0f, 0.0f, 12.0f);
+
+// A page that scrolls as a whole: its title, 10 units over the first block, then its blocks.
+TSharedRef<SWidget> PageDefilante(const TSharedRef<SWidget>& Titre, std::initializer_list<FBlocPage> Blocs);
 
 // The colour of a state word of the back end.
 FLinearColor CouleurEtat(const FString& Etat);

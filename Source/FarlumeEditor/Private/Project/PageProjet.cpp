@@ -7,7 +7,6 @@
 #include "Dom/JsonObject.h"
 #include "Project/BlocsProjet.h"
 #include "Widgets/Layout/SBox.h"
-#include "Widgets/Layout/SScrollBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/STextBlock.h"
 
@@ -69,52 +68,16 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletProjet()
 		return PageNonConnecte(ReponseProjet);
 	}
 
-	return SNew(SScrollBox)
-		+ SScrollBox::Slot()
-		[
-			SNew(SVerticalBox)
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 10.0f))
-			[
-				TitreSection(TitreProjet(ReponseProjet))
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireCarteCompatibilite(ReponseProjet)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireBlocAutresOrdinateurs(*this)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireCarteReglagesProjet(*this)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireGrilleResumeProjet(ReponseProjet)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			[
-				ConstruireCarteRetraitCopie(*this)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 10.0f, 0.0f, 10.0f))
-			[
-				LigneDerniereUtilisation(ReponseProjet)
-			]
-		];
+	return PageDefilante(
+		TitreSection(TitreProjet(ReponseProjet)),
+		{
+			{ConstruireCarteCompatibilite(ReponseProjet), EspaceSousBloc},
+			{ConstruireBlocAutresOrdinateurs(*this), EspaceSousBloc},
+			{ConstruireCarteReglagesProjet(*this), EspaceSousBloc},
+			{ConstruireGrilleResumeProjet(ReponseProjet), EspaceSousBloc},
+			{ConstruireCarteRetraitCopie(*this), FMargin()},
+			{LigneDerniereUtilisation(ReponseProjet), FMargin(0.0f, 10.0f, 0.0f, 10.0f)}
+		});
 }
 
 bool SFarlumeFenetre::EnvoiAvanceAutorise() const

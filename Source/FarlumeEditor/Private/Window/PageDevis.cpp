@@ -6,7 +6,6 @@
 #include "Core/Palette.h"
 #include "Core/PontPython.h"
 #include "Dom/JsonObject.h"
-#include "Widgets/Layout/SScrollBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/STextBlock.h"
 #include "Window/BlocsDevis.h"
@@ -64,50 +63,24 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletDevis()
 		return PageErreurDevis(ReponseDevis);
 	}
 
-	return SNew(SScrollBox)
-		+ SScrollBox::Slot()
+	return PageDefilante(
+		SNew(SHorizontalBox)
+		+ SHorizontalBox::Slot()
+		.FillWidth(1.0f)
+		.VAlign(VAlign_Center)
 		[
-			SNew(SVerticalBox)
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 10.0f))
-			[
-				SNew(SHorizontalBox)
-				+ SHorizontalBox::Slot()
-				.FillWidth(1.0f)
-				.VAlign(VAlign_Center)
-				[
-					TitreSection(TexteLangue(TEXT("Votre devis ferme"), TEXT("Your firm quote"), TEXT("Su cotización firme"), TEXT("Ihr Festpreisangebot"), TEXT("確定見積もり"), TEXT("您的确定报价"), TEXT("확정 견적")))
-				]
-				+ SHorizontalBox::Slot()
-				.AutoWidth()
-				[
-					// The level this quote was made at, whatever page 0 chose since.
-					ConstruireChoixNiveau(*this, true, TexteChamp(ReponseDevis, TEXT("niveau"), FString()))
-				]
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireCarteDevis(*this)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireListeRendus(*this)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireCarteAcceptation(*this)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			[
-				ConstruireBoutonsDevis(*this)
-			]
-		];
+			TitreSection(TexteLangue(TEXT("Votre devis ferme"), TEXT("Your firm quote"), TEXT("Su cotización firme"), TEXT("Ihr Festpreisangebot"), TEXT("確定見積もり"), TEXT("您的确定报价"), TEXT("확정 견적")))
+		]
+		+ SHorizontalBox::Slot()
+		.AutoWidth()
+		[
+			// The level this quote was made at, whatever page 0 chose since.
+			ConstruireChoixNiveau(*this, true, TexteChamp(ReponseDevis, TEXT("niveau"), FString()))
+		],
+		{
+			{ConstruireCarteDevis(*this), EspaceSousBloc},
+			{ConstruireListeRendus(*this), EspaceSousBloc},
+			{ConstruireCarteAcceptation(*this), EspaceSousBloc},
+			{ConstruireBoutonsDevis(*this), FMargin()}
+		});
 }

@@ -5,7 +5,6 @@
 #include "Core/Langue.h"
 #include "Core/Palette.h"
 #include "Dom/JsonObject.h"
-#include "Widgets/Layout/SScrollBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/STextBlock.h"
 #include "Window/BlocsSuivi.h"
@@ -31,68 +30,17 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletSuivi()
 	bool bAutoRecup = true;
 	AppelPython(TEXT("options()"))->TryGetBoolField(TEXT("auto_recup"), bAutoRecup);
 
-	return SNew(SScrollBox)
-		+ SScrollBox::Slot()
-		[
-			SNew(SVerticalBox)
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 10.0f))
-			[
-				ConstruireTitreSuivi()
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			[
-				CarteErreur(ReponseSuivi)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireTuilesSuivi(ReponseSuivi)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireCarteProgression(*this)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireListePlans(ReponseSuivi)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
-			[
-				ConstruireListeEvenements(ReponseSuivi)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 0.0f, 0.0f, 2.0f))
-			[
-				ConstruireCaseAutoRecup(*this, bAutoRecup)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(24.0f, 0.0f, 0.0f, 10.0f))
-			[
-				ConstruireNoteFermeture()
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.HAlign(HAlign_Right)
-			[
-				ConstruireBoutonsSuivi(*this)
-			]
-			+ SVerticalBox::Slot()
-			.AutoHeight()
-			.Padding(FMargin(0.0f, 8.0f, 0.0f, 8.0f))
-			[
-				ConstruireLigneRecuperation(*this)
-			]
-		];
+	return PageDefilante(
+		ConstruireTitreSuivi(),
+		{
+			{CarteErreur(ReponseSuivi), FMargin()},
+			{ConstruireTuilesSuivi(ReponseSuivi), EspaceSousBloc},
+			{ConstruireCarteProgression(*this), EspaceSousBloc},
+			{ConstruireListePlans(ReponseSuivi), EspaceSousBloc},
+			{ConstruireListeEvenements(ReponseSuivi), EspaceSousBloc},
+			{ConstruireCaseAutoRecup(*this, bAutoRecup), FMargin(0.0f, 0.0f, 0.0f, 2.0f)},
+			{ConstruireNoteFermeture(), FMargin(24.0f, 0.0f, 0.0f, 10.0f)},
+			{ConstruireBoutonsSuivi(*this), FMargin(), HAlign_Right},
+			{ConstruireLigneRecuperation(*this), FMargin(0.0f, 8.0f, 0.0f, 8.0f)}
+		});
 }
