@@ -52,7 +52,7 @@ protected:
 	void TearDown() override
 	{
 		FStandInPython::SetAvailable(true);
-		ReglageLangue() = -2;
+		ReglageLangue() = ReglageLangueNonLu;
 	}
 };
 

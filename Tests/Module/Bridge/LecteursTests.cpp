@@ -18,7 +18,7 @@ namespace
 	{
 	protected:
 		void SetUp() override { ReglageLangue() = ELangue::En; }
-		void TearDown() override { ReglageLangue() = -2; }
+		void TearDown() override { ReglageLangue() = ReglageLangueNonLu; }
 	};
 
 	TEST_F(LecteursTest, TexteChampShowsEachKindOfValue)

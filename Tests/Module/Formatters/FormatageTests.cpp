@@ -22,7 +22,7 @@ namespace
 	class FormatageTest : public ::testing::Test
 	{
 	protected:
-		void TearDown() override { ReglageLangue() = -2; }
+		void TearDown() override { ReglageLangue() = ReglageLangueNonLu; }
 	};
 
 	struct FCasNombre

@@ -24,12 +24,12 @@ namespace
 			std::filesystem::create_directories(Projet);
 			FStandInProject::SetProjectDir(FString(Projet.wstring()));
 			FInternationalization::Get().SetCurrentCulture(TEXT("en"));
-			ReglageLangue() = -2;
+			ReglageLangue() = ReglageLangueNonLu;
 		}
 
 		void TearDown() override
 		{
-			ReglageLangue() = -2;
+			ReglageLangue() = ReglageLangueNonLu;
 			FInternationalization::Get().SetCurrentCulture(TEXT("en"));
 			std::filesystem::remove_all(Projet);
 		}
@@ -63,10 +63,10 @@ namespace
 		};
 		for (const auto& Case : Cases)
 		{
-			ReglageLangue() = -2;
+			ReglageLangue() = ReglageLangueNonLu;
 			FInternationalization::Get().SetCurrentCulture(Case.Culture);
 			EXPECT_EQ(IndexLangue(), Case.Index) << TCHAR_TO_UTF8(Case.Culture);
-			EXPECT_EQ(ReglageLangue(), -1);
+			EXPECT_EQ(ReglageLangue(), ReglageLangueEditeur);
 		}
 	}
 
@@ -94,7 +94,7 @@ namespace
 		};
 		for (const auto& Case : Cases)
 		{
-			ReglageLangue() = -2;
+			ReglageLangue() = ReglageLangueNonLu;
 			FInternationalization::Get().SetCurrentCulture(TEXT("pt-BR"));
 			EcrireOptions(Case.Contenu);
 			EXPECT_EQ(IndexLangue(), Case.Index) << TCHAR_TO_UTF8(Case.Contenu);
@@ -135,7 +135,7 @@ namespace
 			Case.Poser();
 			TArray<FString> Lignes;
 			FLogOutput::SetSink([&Lignes](const FString&, ELogVerbosity::Type, const FString& Message) { Lignes.Add(Message); });
-			ReglageLangue() = -2;
+			ReglageLangue() = ReglageLangueNonLu;
 			EXPECT_EQ(IndexLangue(), Case.Index) << Case.Nom;
 			FLogOutput::SetSink(nullptr);
 			EXPECT_EQ(Lignes.Num(), Case.bSignale ? 1 : 0) << Case.Nom;
@@ -164,7 +164,7 @@ namespace
 		EcrireOptions(TEXT("{\"langue\": \"ko\"}"));
 		EXPECT_EQ(IndexLangue(), 6);
 
-		ReglageLangue() = -1;
+		ReglageLangue() = ReglageLangueEditeur;
 		FInternationalization::Get().SetCurrentCulture(TEXT("es"));
 		EXPECT_EQ(IndexLangue(), 2);
 		FInternationalization::Get().SetCurrentCulture(TEXT("ja"));

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdlib.h>
+#include <string>
 #include <sys/stat.h>
 
 TEST(CoreTicker, RunsOnTheAdvancedClockUntilTheDelegateSaysStop)
@@ -128,8 +130,11 @@ class FileServices : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		Folder = std::filesystem::temp_directory_path() / ("farlume-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-		std::filesystem::create_directories(Folder);
+		// A folder of its own: tests run in parallel processes, where the same fixture address
+		// (and so any name made from it) can come up twice.
+		std::string Model = (std::filesystem::temp_directory_path() / "farlume-files-XXXXXX").string();
+		ASSERT_NE(mkdtemp(Model.data()), nullptr);
+		Folder = Model;
 		FStandInProject::SetProjectDir(FString(Folder.wstring()));
 	}
 	void TearDown() override { std::filesystem::remove_all(Folder); }
