@@ -6,17 +6,11 @@
 
 #include "InMemoryBackEnd.h"
 #include "Core/Langue.h"
-#include "Editor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
 #include "HAL/IConsoleManager.h"
-#include "Internationalization/Internationalization.h"
-#include "Modules/ModuleManager.h"
-#include "StandIn/Editor.h"
-#include "StandIn/Project.h"
-#include "ToolMenus.h"
+#include "StandIn/EditorStartup.h"
 #include "Widgets/Docking/SDockTab.h"
-#include "Widgets/SWindow.h"
 
 #include <chrono>
 #include <cstdio>
@@ -84,8 +78,8 @@ bool Executer(const FString& Code, EPythonCommandExecutionMode Mode, FString* Ou
 	return bReussi;
 }
 
-// The editor with the module, made once: project folder, Python and its back end, the
-// widget application with the main window, the editor object, menus and the module.
+// The editor with the module, made once by the stand-in's start-up as the host makes it, with
+// the back end held in memory in place of the service on Python's path.
 bool DemarrerEditeur()
 {
 	static const bool bDemarre = []
@@ -95,27 +89,18 @@ bool DemarrerEditeur()
 		{
 			return false;
 		}
-		FStandInProject::SetProjectDir(FString(Modele));
-		FInternationalization::Get().SetCurrentCulture(TEXT("en"));
-
-		FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
-		if (!IPythonScriptPlugin::Get() || !IPythonScriptPlugin::Get()->IsPythonAvailable()
-			|| !Executer(BackEnd, EPythonCommandExecutionMode::ExecuteFile))
+		FStandInEditorSettings Reglages;
+		Reglages.ProjectDir = FString(Modele);
+		Reglages.OnPythonStarted = []
+		{
+			return Executer(BackEnd, EPythonCommandExecutionMode::ExecuteFile);
+		};
+		Reglages.bRequirePython = true;
+		Reglages.bRequireModule = true;
+		if (!FStandInEditorStartup::Start(Reglages))
 		{
 			return false;
 		}
-
-		FSlateApplication::Create();
-		const TSharedRef<SWindow> Principale = SNew(SWindow).Title(FText::FromString(TEXT("Unreal Editor"))).ClientSize(FVector2D(1600.0, 960.0));
-		FSlateApplication::Get().AddWindow(Principale);
-		FGlobalTabmanager::Get()->SetRootWindow(Principale);
-		FStandInEditor::Start();
-		FModuleManager::Get().LoadModule(TEXT("ToolMenus"));
-		if (!FModuleManager::Get().LoadModule(TEXT("FarlumeEditor")))
-		{
-			return false;
-		}
-		UToolMenus::StandInRunStartupCallbacks();
 		ReglageLangue() = 1;
 		return true;
 	}();

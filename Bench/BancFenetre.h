@@ -17,8 +17,8 @@ inline constexpr double DureeImage = 1.0 / 60.0;
 // Runs Python code in the editor's Python; false (and the report on stderr) when it raised.
 bool Executer(const FString& Code, EPythonCommandExecutionMode Mode, FString* OutResultat = nullptr);
 
-// The editor with the module, made once: project folder, Python and its back end, the widget
-// application with the main window, the editor object, menus and the module. English.
+// The editor with the module, made once by the stand-in's start-up as the host makes it, with
+// the back end in memory in place of the service. English.
 bool DemarrerEditeur();
 
 // The job list the back end answers: that many jobs of four shots.

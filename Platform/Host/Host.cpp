@@ -1,12 +1,7 @@
 #include "Host.h"
 
-#include "Containers/Ticker.h"
-#include "Editor.h"
 #include "Engine/World.h"
 #include "EngineUtils.h"
-#include "Framework/Application/SlateApplication.h"
-#include "Framework/Docking/TabManager.h"
-#include "Framework/Notifications/NotificationManager.h"
 #include "HAL/IConsoleManager.h"
 #include "HostEffects.h"
 #include "HostFrameLoop.h"
@@ -14,18 +9,10 @@
 #include "HostMainWindow.h"
 #include "HostOutput.h"
 #include "HostProject.h"
-#include "IPythonScriptPlugin.h"
-#include "Internationalization/Internationalization.h"
-#include "Misc/DelayedAutoRegister.h"
 #include "Misc/Paths.h"
-#include "Modules/ModuleManager.h"
 #include "StandIn/Clock.h"
-#include "StandIn/Editor.h"
-#include "StandIn/Project.h"
-#include "StandIn/Python.h"
-#include "StandIn/SlateDesktop.h"
+#include "StandIn/EditorStartup.h"
 #include "StandIn/WorldDescription.h"
-#include "ToolMenus.h"
 #include "Widgets/SWindow.h"
 #include "UObject/Package.h"
 
@@ -121,9 +108,9 @@ int RunHost(const FHostOptions& Options, std::atomic<bool>& bStopRequested)
 		Log.Line(TEXT("LogHost: Error: ") + ToEngine(ProjectError));
 		return 1;
 	}
-	FStandInProject::SetProjectDir(ToEngine(Project.Directory));
-	// The simulated service keeps its state in the project's Saved folder.
-	setenv("FARLUME_SAVED_DIR", TCHAR_TO_UTF8(*FPaths::ConvertRelativePathToFull(FPaths::ProjectSavedDir())), 1);
+	// The simulated service keeps its state in the project's Saved folder; Python reads its
+	// environment when it starts.
+	setenv("FARLUME_SAVED_DIR", TCHAR_TO_UTF8(*FPaths::ConvertRelativePathToFull(ToEngine(Project.Directory) + TEXT("/Saved/"))), 1);
 	std::string Scenarios;
 	for (const std::string& Scenario : Options.Scenarios)
 	{
@@ -132,57 +119,39 @@ int RunHost(const FHostOptions& Options, std::atomic<bool>& bStopRequested)
 	setenv("FARLUME_SCENARIO", Scenarios.c_str(), 1);
 	Log.Line(TEXT("LogHost: Display: project ") + ToEngine(Project.Name) + TEXT(" in ") + ToEngine(Project.Directory));
 
-	if (!FInternationalization::Get().SetCurrentCulture(ToEngine(Options.Culture)))
-	{
-		Log.Line(TEXT("LogHost: Warning: unknown culture ") + ToEngine(Options.Culture) + TEXT("; the editor keeps its own"));
-	}
-	FStandInClock::SetRealTime(!Options.bVirtualTime);
-
 	FHostEffects Effects(Log, Options.DialogFile.empty() ? FString() : ToEngine(std::filesystem::absolute(Options.DialogFile)));
-	FStandInHostEffects::Set(&Effects);
-
-	FStandInPython::SetPathFolders(PythonFolders(Options));
-	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
-	if (IPythonScriptPlugin::Get() == nullptr || !IPythonScriptPlugin::Get()->IsPythonAvailable())
+	FStandInEditorSettings Settings;
+	Settings.ProjectDir = ToEngine(Project.Directory);
+	Settings.Culture = ToEngine(Options.Culture);
+	Settings.bRealTimeClock = !Options.bVirtualTime;
+	Settings.Effects = &Effects;
+	Settings.PythonFolders = PythonFolders(Options);
+	Settings.OpenMap = [&Options, &Project, &Log](UWorld*& OutWorld)
 	{
-		Log.Line(TEXT("LogHost: Warning: the editor's Python is not available"));
-	}
-
-	FStandInEditor::Start();
-	bool bWorldFailed = false;
-	UWorld* World = LoadEditorWorld(Options, Project, Log, bWorldFailed);
-	if (bWorldFailed)
+		bool bFailed = false;
+		OutWorld = LoadEditorWorld(Options, Project, Log, bFailed);
+		return !bFailed;
+	};
+	Settings.WorkAreaWidth = Options.WorkAreaWidth;
+	Settings.WorkAreaHeight = Options.WorkAreaHeight;
+	Settings.RegisterMenus = [&Options, &bStopRequested]
 	{
+		RegisterHostMenus(Options.bFarlumeMenu, [&bStopRequested] { bStopRequested.store(true); });
+	};
+	Settings.MakeMainWindow = [&Project]
+	{
+		AddTabsToWindowMenu();
+		return CreateHostMainWindow(ToEngine(Project.Name) + TEXT(" - Unreal Editor"), FStandInEditorStartup::GetWorld());
+	};
+	Settings.Log = [&Log](const FString& Line)
+	{
+		Log.Line(Line);
+	};
+	if (!FStandInEditorStartup::Start(Settings))
+	{
+		FStandInEditorStartup::Stop();
 		return 1;
 	}
-	FStandInEditor::SetEditorWorld(World);
-
-	FStandInDesktop::SetPrimaryWorkArea(FPlatformRect(0, 0, Options.WorkAreaWidth, Options.WorkAreaHeight));
-	FStandInDesktop::SetPrimaryDisplaySize(Options.WorkAreaWidth, Options.WorkAreaHeight + 40);
-	FSlateApplication::Create();
-
-	// The engine's modules first, then the plug-in's: shut-down goes the other way round.
-	for (const TCHAR* Module : {TEXT("ToolMenus"), TEXT("WorkspaceMenuStructure"), TEXT("DesktopPlatform"), TEXT("ImageWrapper")})
-	{
-		FModuleManager::Get().LoadModule(Module);
-	}
-	RegisterHostMenus(Options.bFarlumeMenu, [&bStopRequested] { bStopRequested.store(true); });
-	if (FModuleManager::Get().ModuleExists(TEXT("FarlumeEditor")))
-	{
-		FModuleManager::Get().LoadModule(TEXT("FarlumeEditor"));
-		Log.Line(TEXT("LogHost: Display: module FarlumeEditor started"));
-	}
-	else
-	{
-		Log.Line(TEXT("LogHost: Warning: this build has no FarlumeEditor module"));
-	}
-
-	AddTabsToWindowMenu();
-	const TSharedRef<SWindow> MainWindow = CreateHostMainWindow(ToEngine(Project.Name) + TEXT(" - Unreal Editor"), World);
-	FSlateApplication::Get().AddWindow(MainWindow);
-	FGlobalTabmanager::Get()->SetRootWindow(MainWindow);
-	UToolMenus::StandInRunStartupCallbacks();
-	FDelayedAutoRegisterHelper::RunAndClearDelayedAutoRegisterDelegates(EDelayedRegisterRunPhase::EndOfEngineInit);
 	Log.Line(TEXT("LogHost: Display: editor ready"));
 
 	RunConsoleCommands(Options, Log);
@@ -214,18 +183,7 @@ int RunHost(const FHostOptions& Options, std::atomic<bool>& bStopRequested)
 		ExitCode = 1;
 	}
 
-	// Shut-down: the plug-in first (it unregisters while Slate and ToolMenus still run), then
-	// the windows and Slate, then the editor.
-	FModuleManager::Get().UnloadModulesAtShutdown();
-	FSlateNotificationManager::Get().StandInReset();
-	FGlobalTabmanager::Get()->StandInReset();
-	FSlateApplication::Shutdown();
-	if (World)
-	{
-		World->DestroyWorld(false);
-	}
-	FStandInEditor::Stop();
-	FStandInHostEffects::Set(nullptr);
+	FStandInEditorStartup::Stop();
 	Log.Line(TEXT("LogHost: Display: editor closed"));
 	Log.ReleaseEngineLog();
 	return ExitCode;

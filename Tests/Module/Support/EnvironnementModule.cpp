@@ -1,21 +1,14 @@
 #include "EnvironnementModule.h"
 
 #include "Containers/Ticker.h"
-#include "Editor.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
 #include "Framework/Notifications/NotificationManager.h"
 #include "HAL/IConsoleManager.h"
 #include "InputCoreTypes.h"
-#include "IPythonScriptPlugin.h"
-#include "Internationalization/Internationalization.h"
-#include "Modules/ModuleManager.h"
 #include "StandIn/Clock.h"
-#include "StandIn/Editor.h"
-#include "StandIn/Project.h"
-#include "StandIn/Python.h"
+#include "StandIn/EditorStartup.h"
 #include "StandIn/WidgetDump.h"
-#include "ToolMenus.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Widgets/SWindow.h"
 #include "Window/SFarlumeFenetre.h"
@@ -29,7 +22,6 @@ namespace
 	const FName NomOnglet(TEXT("FarlumeFenetre"));
 
 	std::filesystem::path DossierProjet;
-	TSharedPtr<SWindow> FenetreEditeur;
 
 	// Every test program that links this fixture gets the environment once, and only once, so
 	// that its project folder is made and removed once per run.
@@ -42,42 +34,25 @@ void FEnvironnementModule::SetUp()
 	ASSERT_NE(mkdtemp(Modele), nullptr);
 	DossierProjet = Modele;
 	std::filesystem::create_directories(DossierProjet / "Saved");
-	FStandInProject::SetProjectDir(FString(DossierProjet.wstring()));
 
-	FInternationalization::Get().SetCurrentCulture(TEXT("en"));
-
-	FStandInPython::SetPathFolders({FString(TEXT(FARLUME_SOURCE_DIR "/Tests/Python/scripted"))});
-	FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
-	ASSERT_TRUE(IPythonScriptPlugin::Get() && IPythonScriptPlugin::Get()->IsPythonAvailable());
-
-	FSlateApplication::Create();
-	FenetreEditeur = SNew(SWindow)
-		.Title(FText::FromString(TEXT("Unreal Editor")))
-		.ClientSize(FVector2D(1600.0, 960.0));
-	FSlateApplication::Get().AddWindow(FenetreEditeur.ToSharedRef());
-	FGlobalTabmanager::Get()->SetRootWindow(FenetreEditeur.ToSharedRef());
-
-	FStandInEditor::Start();
-	FModuleManager::Get().LoadModule(TEXT("ToolMenus"));
-
-	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("FarlumeEditor")), nullptr);
-	// The editor announces that its menus can be extended once its modules are up.
-	UToolMenus::StandInRunStartupCallbacks();
+	FStandInEditorSettings Reglages;
+	Reglages.ProjectDir = FString(DossierProjet.wstring());
+	Reglages.PythonFolders = {FString(TEXT(FARLUME_SOURCE_DIR "/Tests/Python/scripted"))};
+	Reglages.bRequirePython = true;
+	Reglages.bRequireModule = true;
+	ASSERT_TRUE(FStandInEditorStartup::Start(Reglages));
 }
 
 void FEnvironnementModule::TearDown()
 {
-	FModuleManager::Get().UnloadModulesAtShutdown();
-	FenetreEditeur.Reset();
-	FSlateApplication::Shutdown();
-	FStandInEditor::Stop();
+	FStandInEditorStartup::Stop();
 	std::error_code Erreur;
 	std::filesystem::remove_all(DossierProjet, Erreur);
 }
 
 TSharedPtr<SWindow> FEnvironnementModule::FenetrePrincipale()
 {
-	return FenetreEditeur;
+	return FStandInEditorStartup::GetMainWindow();
 }
 
 void FarlumeModuleTest::SetUp()

@@ -14,10 +14,9 @@ class SWidget;
 class SWindow;
 struct FWidgetDumpNode;
 
-// The editor as the module finds it, made once per test program: a project folder with its
-// Saved folder, the editor's Python with the scripted back end on its path, the widget
-// application with the editor's main window (the tab manager's root window), the editor
-// engine object, and the module loaded (static registrations, then start-up). English.
+// The editor as the module finds it, made once per test program by the stand-in's own start-up,
+// as the host makes it: a project folder with its Saved folder, the editor's Python with the
+// scripted back end on its path, and an empty 1600 x 960 main window. English, virtual time.
 class FEnvironnementModule : public ::testing::Environment
 {
 public:
