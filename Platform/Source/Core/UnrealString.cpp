@@ -235,26 +235,6 @@ FString FString::TrimStartAndEnd() const
 	return TrimStart().TrimEnd();
 }
 
-FString FString::ToUpper() const
-{
-	std::wstring Result = Data;
-	for (TCHAR& Character : Result)
-	{
-		Character = FChar::ToUpper(Character);
-	}
-	return FString(std::move(Result));
-}
-
-FString FString::ToLower() const
-{
-	std::wstring Result = Data;
-	for (TCHAR& Character : Result)
-	{
-		Character = FChar::ToLower(Character);
-	}
-	return FString(std::move(Result));
-}
-
 FString FString::Replace(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase) const
 {
 	FString Copy = *this;
@@ -288,39 +268,6 @@ int32 FString::ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Ty
 	}
 	Data = std::move(Result);
 	return Count;
-}
-
-void FString::ReplaceCharWithEscapedCharInline(const TArray<TCHAR>* Characters)
-{
-	static const struct
-	{
-		TCHAR Character;
-		const TCHAR* Escape;
-	} Escapes[] = {
-		{L'\\', L"\\\\"}, {L'\n', L"\\n"}, {L'\r', L"\\r"}, {L'\t', L"\\t"}, {L'\'', L"\\'"}, {L'"', L"\\\""},
-	};
-	std::wstring Result;
-	Result.reserve(Data.size());
-	for (TCHAR Character : Data)
-	{
-		const TCHAR* Escape = nullptr;
-		for (const auto& Entry : Escapes)
-		{
-			if (Entry.Character == Character && (!Characters || Characters->Contains(Character)))
-			{
-				Escape = Entry.Escape;
-			}
-		}
-		if (Escape)
-		{
-			Result += Escape;
-		}
-		else
-		{
-			Result += Character;
-		}
-	}
-	Data = std::move(Result);
 }
 
 int32 FString::ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, bool bCullEmpty) const
@@ -384,11 +331,6 @@ bool FString::IsNumeric() const
 	return bSeenDigit;
 }
 
-FString FString::FromInt(int32 Number)
-{
-	return FString(std::to_wstring(Number));
-}
-
 FString FString::SanitizeFloat(double Number, int32 MinFractionalDigits)
 {
 	if (Number == 0.0)
@@ -416,20 +358,6 @@ FString FString::SanitizeFloat(double Number, int32 MinFractionalDigits)
 		--End; // no fractional digits wanted and none left: drop the point too
 	}
 	return Text.Left(End);
-}
-
-FString FString::Join(const TArray<FString>& Parts, const TCHAR* Separator)
-{
-	FString Result;
-	for (int32 Index = 0; Index < Parts.Num(); ++Index)
-	{
-		if (Index > 0)
-		{
-			Result += Separator;
-		}
-		Result += Parts[Index];
-	}
-	return Result;
 }
 
 namespace

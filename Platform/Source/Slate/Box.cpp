@@ -2,7 +2,6 @@
 #include "SlateInternal.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/Layout/SBox.h"
-#include "Widgets/Layout/SSpacer.h"
 #include <algorithm>
 #include <cmath>
 
@@ -143,21 +142,4 @@ FReply SBorder::OnMouseButtonDown(const FGeometry& MyGeometry, const FPointerEve
 
 void SBorder::DescribeForDump(FWidgetDumpNode& Node) const
 {
-}
-
-// ---- Spacer ----
-
-void SSpacer::Construct(const FArguments& InArgs)
-{
-	SpacerSize = InArgs._Size;
-}
-
-void SSpacer::RefreshAttributes(uint8& Changes)
-{
-	const FVector2D NewSize = SpacerSize.Get(FVector2D(0, 0));
-	if (NewSize != CachedSize)
-	{
-		CachedSize = NewSize;
-		Changes |= ESlateChange::Layout;
-	}
 }

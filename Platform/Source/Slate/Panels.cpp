@@ -3,7 +3,6 @@
 #include "Widgets/Layout/SUniformGridPanel.h"
 #include "Widgets/Layout/SWidgetSwitcher.h"
 #include "Widgets/SBoxPanel.h"
-#include "Widgets/SOverlay.h"
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -307,62 +306,6 @@ void SWidgetSwitcher::ArrangeContent(const FGeometry& AllottedGeometry, FArrange
 	if (!IsCollapsed(Slot.GetWidget()))
 	{
 		ArrangedChildren.AddWidget(ArrangeChild(AllottedGeometry, Slot.GetWidget(), Slot.GetPadding(), Slot.HAlignment, Slot.VAlignment));
-	}
-}
-
-// ---- Overlay ----
-
-void SOverlay::Construct(const FArguments& InArgs)
-{
-	Children.AddSlots(this, InArgs._Slots);
-}
-
-SOverlay::FOverlaySlot& SOverlay::AddSlot(int32 ZOrder)
-{
-	Invalidate(EInvalidateWidgetReason::ChildOrder);
-	return Children.Add(this, FOverlaySlot(), ZOrder);
-}
-
-int32 SOverlay::RemoveSlot(TSharedRef<SWidget> Widget)
-{
-	for (int32 Index = 0; Index < Children.Num(); ++Index)
-	{
-		if (Children[Index].GetWidget() == Widget)
-		{
-			Children.RemoveAt(Index);
-			Invalidate(EInvalidateWidgetReason::ChildOrder);
-			return Index;
-		}
-	}
-	return INDEX_NONE;
-}
-
-void SOverlay::ClearChildren()
-{
-	Children.Empty();
-	Invalidate(EInvalidateWidgetReason::ChildOrder);
-}
-
-FVector2D SOverlay::MeasureContent(double AvailableWidth)
-{
-	FVector2D Result(0, 0);
-	for (const auto& Slot : Children)
-	{
-		const FMargin Padding = Slot.GetPadding();
-		const FVector2D Desired = Slot.GetWidget()->Measure(InnerWidth(AvailableWidth, Padding)) + Padding.GetDesiredSize();
-		Result = FVector2D(std::max(Result.X, Desired.X), std::max(Result.Y, Desired.Y));
-	}
-	return Result;
-}
-
-void SOverlay::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
-{
-	for (const auto& Slot : Children)
-	{
-		if (!IsCollapsed(Slot.GetWidget()))
-		{
-			ArrangedChildren.AddWidget(ArrangeChild(AllottedGeometry, Slot.GetWidget(), Slot.GetPadding(), Slot.HAlignment, Slot.VAlignment));
-		}
 	}
 }
 

@@ -99,16 +99,8 @@ TEST(FString, SearchSliceAndTrim)
 	EXPECT_EQ(Word.Mid(-1, 2), FString(TEXT("a")));
 }
 
-TEST(FString, EscapingTurnsTheApostropheIntoBackslashQuote)
+TEST(FText, CaseChangeFollowsUnicode)
 {
-	FString Text = TEXT("L'étage \"A\"\\\n\t");
-	Text.ReplaceCharWithEscapedCharInline();
-	EXPECT_EQ(Text.GetStdString(), std::wstring(L"L\\'étage \\\"A\\\"\\\\\\n\\t"));
-}
-
-TEST(FString, CaseChangesOfStringsAreAsciiOnlyButTextsFollowUnicode)
-{
-	EXPECT_EQ(FString(TEXT("éte")).ToUpper().GetStdString(), std::wstring(L"éTE"));
 	EXPECT_EQ(FText::FromString(TEXT("Étape récente")).ToUpper().ToString().GetStdString(), std::wstring(L"ÉTAPE RÉCENTE"));
 	EXPECT_EQ(FText::FromString(TEXT("straße ñ")).ToUpper().ToString().GetStdString(), std::wstring(L"STRAßE Ñ"));
 }

@@ -21,7 +21,6 @@ public:
 	const TCHAR* operator*() const { return Data.c_str(); }
 	int32 Len() const { return static_cast<int32>(Data.size()); }
 	bool IsEmpty() const { return Data.empty(); }
-	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Len(); }
 	TCHAR& operator[](int32 Index) { return Data[static_cast<std::size_t>(Index)]; }
 	const TCHAR& operator[](int32 Index) const { return Data[static_cast<std::size_t>(Index)]; }
 
@@ -29,10 +28,8 @@ public:
 	FString& operator+=(const TCHAR* Other) { Data += Other; return *this; }
 	FString& operator+=(TCHAR Character) { Data += Character; return *this; }
 	FString& Append(const FString& Other) { Data += Other.Data; return *this; }
-	FString& Append(const TCHAR* Other, int32 Count) { Data.append(Other, static_cast<std::size_t>(Count)); return *this; }
 	FString& AppendChar(TCHAR Character) { Data += Character; return *this; }
 	FString& operator/=(const FString& Other);
-	void InsertAt(int32 Index, TCHAR Character) { Data.insert(Data.begin() + Index, Character); }
 	void RemoveAt(int32 Index, int32 Count = 1) { Data.erase(static_cast<std::size_t>(Index), static_cast<std::size_t>(Count)); }
 	void Empty() { Data.clear(); }
 	void Reset() { Data.clear(); }
@@ -61,37 +58,18 @@ public:
 	FString TrimStart() const;
 	FString TrimEnd() const;
 	FString TrimStartAndEnd() const;
-	void TrimStartInline() { *this = TrimStart(); }
-	void TrimEndInline() { *this = TrimEnd(); }
-	void TrimStartAndEndInline() { *this = TrimStartAndEnd(); }
-
-	// ASCII-only case change, as the engine's string does; FText::ToUpper is the culture-aware one.
-	FString ToUpper() const;
-	FString ToLower() const;
-	void ToUpperInline() { *this = ToUpper(); }
-	void ToLowerInline() { *this = ToLower(); }
 
 	FString Replace(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	int32 ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
-	// Escapes \\ \n \r \t \' \" (or only the listed characters) with a backslash sequence.
-	void ReplaceCharWithEscapedCharInline(const TArray<TCHAR>* Characters = nullptr);
-	FString ReplaceCharWithEscapedChar(const TArray<TCHAR>* Characters = nullptr) const
-	{
-		FString Copy = *this;
-		Copy.ReplaceCharWithEscapedCharInline(Characters);
-		return Copy;
-	}
 	int32 ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, bool bCullEmpty = true) const;
 	bool IsNumeric() const;
 
 	static FString Chr(TCHAR Character) { return FString(std::wstring(1, Character)); }
 	static FString ChrN(int32 Count, TCHAR Character) { return FString(std::wstring(static_cast<std::size_t>(Count), Character)); }
-	static FString FromInt(int32 Number);
 	// The characters of a buffer, zeros included.
 	static FString ConstructFromPtrSize(const TCHAR* Text, int32 Size) { return FString(std::wstring(Text, static_cast<std::size_t>(Size))); }
 	// Fixed notation without trailing zeros, keeping at least the given number of fractional digits.
 	static FString SanitizeFloat(double Number, int32 MinFractionalDigits = 1);
-	static FString Join(const TArray<FString>& Parts, const TCHAR* Separator);
 
 	// printf formatting where %s and %c take TCHAR strings and characters. As in the engine, the
 	// format is checked against the arguments where it is written (a literal, or a checked format
@@ -112,17 +90,13 @@ public:
 
 	// Lengths first, inline: most keys compared in a small map's search differ in length.
 	friend bool operator==(const FString& A, const FString& B) { return A.Data.size() == B.Data.size() && A.Equals(B, ESearchCase::IgnoreCase); }
-	friend bool operator!=(const FString& A, const FString& B) { return !(A == B); }
 	friend bool operator<(const FString& A, const FString& B) { return A.Compare(B, ESearchCase::IgnoreCase) < 0; }
 	friend bool operator==(const FString& A, const TCHAR* B) { return A == FString(B); }
 	friend bool operator!=(const FString& A, const TCHAR* B) { return !(A == FString(B)); }
-	friend bool operator==(const TCHAR* A, const FString& B) { return FString(A) == B; }
-	friend bool operator!=(const TCHAR* A, const FString& B) { return !(FString(A) == B); }
 
 	friend FString operator+(const FString& A, const FString& B) { return FString(A.Data + B.Data); }
 	friend FString operator+(const FString& A, const TCHAR* B) { return FString(A.Data + B); }
 	friend FString operator+(const TCHAR* A, const FString& B) { return FString(A + B.Data); }
-	friend FString operator+(const FString& A, TCHAR B) { return FString(A.Data + B); }
 	// Joins two path parts with exactly one slash between them.
 	friend FString operator/(const FString& A, const FString& B) { FString Result = A; Result /= B; return Result; }
 	friend FString operator/(const FString& A, const TCHAR* B) { return A / FString(B); }

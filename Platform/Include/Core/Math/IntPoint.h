@@ -1,2 +1,0 @@
-#pragma once
-#include "Math/Vector2D.h"
