@@ -127,7 +127,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 			.AutoWrapText(true)
 			.Text(FText::FromString(Fenetre.RapportDescription))
 			.HintText(FText::FromString(IndiceDescription))
-			.OnTextChanged(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportDescription)
+			.OnTextChanged(FOnTextChanged::CreateSP(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportDescription))
 		]
 	];
 
@@ -137,7 +137,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 	[
 		SNew(SCheckBox)
 		.IsChecked(&Fenetre, &SFarlumeFenetre::CaseRapport, &SFarlumeFenetre::RapportConsentement)
-		.OnCheckStateChanged(&Fenetre, &SFarlumeFenetre::GarderCaseRapport, &SFarlumeFenetre::RapportConsentement)
+		.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::GarderCaseRapport, &SFarlumeFenetre::RapportConsentement))
 		[
 			BlocTexte(Consentement, 10, CouleurTexte, false)
 		]
@@ -149,7 +149,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 	[
 		SNew(SCheckBox)
 		.IsChecked(&Fenetre, &SFarlumeFenetre::CaseRapport, &SFarlumeFenetre::RapportRelanceAutorisee)
-		.OnCheckStateChanged(&Fenetre, &SFarlumeFenetre::GarderCaseRapport, &SFarlumeFenetre::RapportRelanceAutorisee)
+		.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::GarderCaseRapport, &SFarlumeFenetre::RapportRelanceAutorisee))
 		[
 			BlocTexte(Relance, 10, CouleurTexte, false)
 		]
@@ -170,7 +170,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 			{SNew(SEditableTextBox)
 				.Text(&Fenetre, &SFarlumeFenetre::TexteRapport, &SFarlumeFenetre::RapportCheminImage)
 				.HintText(FText::FromString(IndiceChemin))
-				.OnTextChanged(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportCheminImage), 1.0f},
+				.OnTextChanged(FOnTextChanged::CreateSP(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportCheminImage)), 1.0f},
 			{BoutonAction(Parcourir, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::ChoisirImageRapport),
 				EStyleBouton::Defaut, FMargin(12.0f, 5.0f, 12.0f, 5.0f))},
 			{SNew(SBox)
@@ -179,7 +179,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 					SNew(SEditableTextBox)
 					.Text(&Fenetre, &SFarlumeFenetre::TexteRapport, &SFarlumeFenetre::RapportNumeroImage)
 					.HintText(FText::FromString(IndiceNumero))
-					.OnTextChanged(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportNumeroImage)
+					.OnTextChanged(FOnTextChanged::CreateSP(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportNumeroImage))
 				]}},
 			8.0f)
 	];
@@ -194,7 +194,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 			SNew(SEditableTextBox)
 			.Text(&Fenetre, &SFarlumeFenetre::TexteRapport, &SFarlumeFenetre::RapportCourriel)
 			.HintText(FText::FromString(IndiceCourriel))
-			.OnTextChanged(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportCourriel)
+			.OnTextChanged(FOnTextChanged::CreateSP(&Fenetre, &SFarlumeFenetre::GarderTexteRapport, &SFarlumeFenetre::RapportCourriel))
 		];
 	}
 

@@ -93,7 +93,7 @@ namespace
 		return SNew(SCheckBox)
 			.Style(&FAppStyle::Get().GetWidgetStyle<FCheckBoxStyle>(TEXT("RadioButton")))
 			.IsChecked(&Fenetre, &SFarlumeFenetre::RoleScolaireCoche, Role)
-			.OnCheckStateChanged(&Fenetre, &SFarlumeFenetre::ChoisirRoleScolaire, Role)
+			.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::ChoisirRoleScolaire, Role))
 			[
 				BlocTexte(Libelle, 10, CouleurTexte, false)
 			];

@@ -173,7 +173,7 @@ TSharedRef<SWidget> ConstruireBlocAutresOrdinateurs(SFarlumeFenetre& Fenetre)
 	[
 		SNew(SCheckBox)
 		.IsChecked(bAgent ? ECheckBoxState::Checked : ECheckBoxState::Unchecked)
-		.OnCheckStateChanged(&Fenetre, &SFarlumeFenetre::BasculerAgent)
+		.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::BasculerAgent))
 		[
 			BlocTexte(Agent, 9, CouleurTexte, false)
 		]

@@ -45,7 +45,7 @@ namespace
 			[
 				SNew(SCheckBox)
 				.IsChecked(&Fenetre, &SFarlumeFenetre::EtatIntention, FString(Intention.Cle))
-				.OnCheckStateChanged(&Fenetre, &SFarlumeFenetre::BasculerIntention, FString(Intention.Cle))
+				.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::BasculerIntention, FString(Intention.Cle)))
 				[
 					BlocTexte(Intention.Libelle, 10, CouleurTexte, false)
 				]
@@ -87,7 +87,7 @@ namespace
 				SNew(SCheckBox)
 				.Style(FAppStyle::Get(), TEXT("RadioButton"))
 				.IsChecked(&Fenetre, &SFarlumeFenetre::EtatRythme, FString(Rythme.Cle))
-				.OnCheckStateChanged(&Fenetre, &SFarlumeFenetre::ChoisirRythme, FString(Rythme.Cle))
+				.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::ChoisirRythme, FString(Rythme.Cle)))
 				[
 					BlocTexte(Rythme.Libelle, 10, CouleurTexte, false)
 				]
@@ -162,7 +162,7 @@ namespace
 
 		return SNew(SCheckBox)
 			.IsChecked(&Fenetre, &SFarlumeFenetre::EtatConfidentiel)
-			.OnCheckStateChanged(&Fenetre, &SFarlumeFenetre::BasculerConfidentiel)
+			.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::BasculerConfidentiel))
 			[
 				BlocTexte(Libelle, 10, CouleurTexte, false)
 			];
@@ -182,7 +182,7 @@ namespace
 		return SNew(SCheckBox)
 			.IsEnabled(&Fenetre, &SFarlumeFenetre::EnvoiAvanceAutorise)
 			.IsChecked(&Fenetre, &SFarlumeFenetre::EtatEnvoiAvance)
-			.OnCheckStateChanged(&Fenetre, &SFarlumeFenetre::BasculerEnvoiAvance)
+			.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::BasculerEnvoiAvance))
 			[
 				BlocTexte(Libelle, 10, CouleurTexte, false)
 			];

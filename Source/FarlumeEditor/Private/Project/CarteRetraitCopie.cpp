@@ -57,7 +57,7 @@ TSharedRef<SWidget> ConstruireCarteRetraitCopie(SFarlumeFenetre& Fenetre)
 			[
 				SNew(SCheckBox)
 				.IsChecked(&Fenetre, &SFarlumeFenetre::EtatRetraitCopie)
-				.OnCheckStateChanged(&Fenetre, &SFarlumeFenetre::ConfirmerRetraitCopie)
+				.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::ConfirmerRetraitCopie))
 				[
 					BlocTexte(Confirmation, 10, CouleurTexte, false)
 				]

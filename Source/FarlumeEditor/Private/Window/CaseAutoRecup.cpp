@@ -12,7 +12,7 @@ TSharedRef<SWidget> ConstruireCaseAutoRecup(SFarlumeFenetre& Fenetre, bool bAuto
 	// The setting lives in the back end: the box shows what it reported and a click toggles it there.
 	return SNew(SCheckBox)
 		.IsChecked(bAutoRecup ? ECheckBoxState::Checked : ECheckBoxState::Unchecked)
-		.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(StaticCastSharedRef<SFarlumeFenetre>(Fenetre.AsShared()), &SFarlumeFenetre::BasculerAutoRecup))
+		.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::BasculerAutoRecup))
 		[
 			BlocTexte(
 				TexteLangue(

@@ -84,6 +84,12 @@ void SFarlumeFenetre::Construct(const FArguments& InArgs)
 	RegisterActiveTimer(0.3f, FWidgetActiveTimerDelegate::CreateSP(this, &SFarlumeFenetre::AjusterTailleFenetre));
 }
 
+FReply SFarlumeFenetre::CliquerOnglet(int32 Page)
+{
+	ChangerOnglet(Page);
+	return FReply::Handled();
+}
+
 FSlateColor SFarlumeFenetre::CouleurLibelleOnglet(int32 Page) const
 {
 	const bool bActif = Onglets.IsValid() && Onglets->GetActiveWidgetIndex() == Page;
@@ -100,14 +106,7 @@ TSharedRef<SWidget> BoutonOnglet(SFarlumeFenetre& Fenetre, const FString& Libell
 	return SNew(SButton)
 		.ButtonStyle(Style)
 		.ContentPadding(FMargin(8.0f, 6.0f, 8.0f, 6.0f))
-		.OnClicked_Lambda([FenetreFaible = TWeakPtr<SFarlumeFenetre>(StaticCastSharedRef<SFarlumeFenetre>(Fenetre.AsShared())), Page]()
-		{
-			if (const TSharedPtr<SFarlumeFenetre> FenetreVivante = FenetreFaible.Pin())
-			{
-				FenetreVivante->ChangerOnglet(Page);
-			}
-			return FReply::Handled();
-		})
+		.OnClicked(FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::CliquerOnglet, Page))
 		[
 			SNew(STextBlock)
 			.Text(FText::FromString(Libelle))

@@ -41,6 +41,7 @@ public:
 
 	// Page switching, header and timers.
 	void ChangerOnglet(int32 Page);
+	FReply CliquerOnglet(int32 Page);
 	void RafraichirEntete();
 	void ReconstruireOngletCompte();
 	void RechargerJobs();
