@@ -12,6 +12,8 @@ TSharedRef<SWidget> ConstruireBlocCourriel(SFarlumeFenetre& Fenetre, bool bConne
 TSharedRef<SWidget> ConstruireBlocCreateur(SFarlumeFenetre& Fenetre, bool bConnecte);
 TSharedRef<SWidget> ConstruireBlocCodePromo(SFarlumeFenetre& Fenetre, bool bConnecte);
 TSharedRef<SWidget> ConstruireBlocScolaire(SFarlumeFenetre& Fenetre, bool bConnecte);
+// Inside the education card, for an approved active teacher: the classes and the form that creates one.
+TSharedRef<SWidget> ConstruireCarteClasses(SFarlumeFenetre& Fenetre);
 // Shown whether the user is signed in or not.
 TSharedRef<SWidget> ConstruireBlocLangue(SFarlumeFenetre& Fenetre);
 TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnecte);
