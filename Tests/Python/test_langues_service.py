@@ -150,7 +150,7 @@ def _phrase_du_module(fichier, fonction):
 
 # Fragment of a reply -> (the call that gives it, the plug-in's sentence, the other arguments before it).
 FRAGMENTS = {
-    "nuit_depart_texte": ("estimer()", ("Window/CarteAcceptation.cpp", "FString TexteOptionNuit("), ("20", "US$1.00")),
+    "nuit_depart_texte": ("estimer()", ("Window/Quote/CarteAcceptation.cpp", "FString TexteOptionNuit("), ("20", "US$1.00")),
 }
 
 

@@ -1,7 +1,7 @@
 #include "DevisTest.h"
 
 #include "Widgets/SNullWidget.h"
-#include "Window/BlocsDevis.h"
+#include "Window/Quote/BlocsDevis.h"
 
 namespace
 {

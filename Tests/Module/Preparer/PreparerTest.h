@@ -3,7 +3,7 @@
 #include "PageTest.h"
 
 #include "Dom/JsonObject.h"
-#include "Window/BlocsPreparer.h"
+#include "Window/Prepare/BlocsPreparer.h"
 #include "Widgets/Layout/SBox.h"
 
 #include <initializer_list>

@@ -76,14 +76,6 @@ namespace
 
 	// A refused choice must show beside the settings' result line; a success says nothing more
 	// than the reloaded block does, so it leaves the last result in place.
-	void GarderRefus(SFarlumeFenetre& Fenetre, const ReponsePont& Reponse)
-	{
-		if (ReponseEnErreur(Reponse))
-		{
-			Fenetre.ReponseActionProjet = Reponse;
-		}
-	}
-
 	void AjouterLigne(const TSharedRef<SVerticalBox>& Bloc, float Haut, const FString& Texte, int32 Taille, const FLinearColor& Couleur)
 	{
 		Bloc->AddSlot()
@@ -180,24 +172,4 @@ TSharedRef<SWidget> ConstruireBlocAutresOrdinateurs(SFarlumeFenetre& Fenetre)
 	];
 
 	return Carte(Bloc, Couleur);
-}
-
-FReply SFarlumeFenetre::GarderFichiers()
-{
-	GarderRefus(*this, AppelPython(TEXT("choisir_partage('garder')")));
-	RechargerProjet();
-	return FReply::Handled();
-}
-
-FReply SFarlumeFenetre::PrendreFichiers()
-{
-	GarderRefus(*this, AppelPython(TEXT("choisir_partage('prendre')")));
-	RechargerProjet();
-	return FReply::Handled();
-}
-
-void SFarlumeFenetre::BasculerAgent(ECheckBoxState NouvelEtat)
-{
-	GarderRefus(*this, AppelPython(TEXT("basculer_agent()")));
-	RechargerProjet();
 }

@@ -36,11 +36,3 @@ FString DocumentReglagesProjet(const SFarlumeFenetre& Fenetre)
 		bEnvoiAvance ? TEXT("true") : TEXT("false"));
 	return Document;
 }
-
-FReply SFarlumeFenetre::EnregistrerProjet()
-{
-	const FString Document = DocumentReglagesProjet(*this);
-	ReponseActionProjet = AppelPython(FString::Printf(TEXT("projet_enregistrer('%s')"), *EncoderArgument(Document)));
-	RechargerProjet();
-	return FReply::Handled();
-}
