@@ -39,7 +39,8 @@ public:
 
 	void Construct(const FArguments& InArgs);
 
-	// Page switching, header and timers.
+	// Page switching, header and timers: Window/ChangementOnglet.cpp, Window/MinuteriesFenetre.cpp;
+	// construction and the page buttons: Window/SFarlumeFenetre.cpp.
 	void ChangerOnglet(int32 Page);
 	FReply CliquerOnglet(int32 Page);
 	void RafraichirEntete();
@@ -52,7 +53,7 @@ public:
 	// The live colour of a page button's label.
 	FSlateColor CouleurLibelleOnglet(int32 Page) const;
 
-	// Page builders.
+	// Page builders: the Page*.cpp of each page's folder.
 	TSharedRef<SWidget> ConstruireOngletPreparer();
 	TSharedRef<SWidget> ConstruireOngletDevis();
 	TSharedRef<SWidget> ConstruireOngletSuivi();
@@ -60,7 +61,8 @@ public:
 	TSharedRef<SWidget> ConstruireOngletSession();
 	TSharedRef<SWidget> ConstruireOngletProjet();
 
-	// Loads and actions that other pages share with the frame.
+	// Loads and actions that other pages share with the frame: Window/Prepare/PagePreparer.cpp,
+	// Project/ActionsProjet.cpp, Project/ActionsSession.cpp, Account/BlocAchat.cpp.
 	bool VersionPriseEnCharge() const;
 	void RechargerProjet();
 	void RechargerSession();
@@ -158,7 +160,7 @@ public:
 	TSharedPtr<SEditableTextBox> ChampElevesClasse;
 	uint8 RoleScolaire = 0;
 
-	// ---- Handlers of page 0: Prepare and analyze ----
+	// ---- Handlers of page 0: Prepare and analyze (Window/Prepare/ActionsPreparer.cpp) ----
 	FReply LancerAnalyse();
 	FReply DemanderDevis();
 	FReply AjouterSequenceOuverte();
@@ -166,10 +168,11 @@ public:
 	void BasculerPlan(ECheckBoxState NouvelEtat, int32 Index, FString IdentifiantEncode);
 	void ChoisirAccelere(ECheckBoxState NouvelEtat);
 	ECheckBoxState EtatOptionAcceleree() const;
-	// The level chooser's boxes, on page 0 and on the quote page (Window/ChoixNiveau.h).
+	// The level chooser's boxes, on page 0 and on the quote page (Window/ChoixNiveau.cpp).
 	void ChoisirNiveau(ECheckBoxState NouvelEtat, bool bPageDevis, FString Cle);
 
-	// ---- Handlers of page 1: Estimate and accept ----
+	// ---- Handlers of page 1: Estimate and accept (Window/Quote/ActionsDevis.cpp; the benchmark's:
+	// Window/Quote/SuiviBenchmark.cpp) ----
 	void CocherAcceptation(ECheckBoxState Etat);
 	void ChoisirNuit(ECheckBoxState Etat);
 	FReply RetourPreparer();
@@ -186,7 +189,8 @@ public:
 	ECheckBoxState EtatPaiementBenchmark() const;
 	bool PaiementBenchmarkAccepte() const;
 
-	// ---- Handlers of page 2: Track and retrieve ----
+	// ---- Handlers of page 2: Track and retrieve (Window/Tracking/ActionsSuivi.cpp; its texts:
+	// Window/Tracking/TextesSuivi.cpp) ----
 	FReply AnnulerCommande();
 	static FReply OuvrirDossier();
 	FReply RecupererImages();
@@ -198,7 +202,7 @@ public:
 	FString TexteImagesRecuperees() const;
 	FString TexteEmpreintesFausses() const;
 
-	// ---- Handlers of page 5: This project ----
+	// ---- Handlers of page 5: This project (Project/ActionsProjet.cpp) ----
 	bool EnvoiAvanceAutorise() const;
 	void BasculerIntention(ECheckBoxState NouvelEtat, FString Cle);
 	void ChoisirRythme(ECheckBoxState NouvelEtat, FString Cle);
@@ -217,7 +221,8 @@ public:
 	ECheckBoxState EtatRetraitCopie() const;
 	bool RetraitCopieAutorise() const;
 
-	// ---- Handlers of page 4: Reserved cards ----
+	// ---- Handlers of page 4: Reserved cards (Project/ActionsSession.cpp; the readers of the kept
+	// session: Project/PageSession.cpp) ----
 	FString CleModeleCarte() const;
 	TSharedPtr<FJsonObject> ObjetSession() const;
 	double TarifCarteHeure(const FString& Cle) const;
@@ -232,10 +237,11 @@ public:
 	FReply ReserverSession();
 	FReply ProlongerSession();
 	FReply FermerSession();
-	// The background-sync card, which the account page shows.
+	// The background-sync card, which the account page shows (Project/BlocSynchro.cpp).
 	void BasculerSynchro(ECheckBoxState Etat);
 
-	// ---- Handlers of page 3: Account (sign-in, purchase, codes, language) ----
+	// ---- Handlers of page 3: Account (Account/ActionsCompte.cpp; the purchase, code and language
+	// cards' in their own files: Account/BlocAchat.cpp, BlocCodePromo.cpp, BlocLangue.cpp) ----
 	// The replies of the account page's cards, in the order the page loads them.
 	void RechargerCartesCompte();
 	FReply SeConnecter();
@@ -247,7 +253,8 @@ public:
 	FReply AppliquerCode();
 	void ChoisirLangue(ECheckBoxState NouvelEtat, int32 Choix);
 
-	// ---- Handlers of the account cards (e-mail, creator space, report, education) ----
+	// ---- Handlers of the account cards, each in its card's file: Account/BlocCourriel.cpp,
+	// BlocRapport.cpp, BlocScolaire.cpp, CarteClasses.cpp ----
 	// E-mail: each action is one call, then "courriel()" again and the account page rebuilt.
 	void ActionCourriel(const FString& Appel);
 	FReply DemanderCodeCourriel();
@@ -273,12 +280,12 @@ public:
 	FReply FermerClasse(FString Code);
 
 private:
-	// A benchmark launch: the reply kept, the poll started unless the launch was refused, page 1 rebuilt.
+	// Window/Quote/SuiviBenchmark.cpp: a benchmark launch: the reply kept, the poll started unless the launch was refused, page 1 rebuilt.
 	void LancerBenchmark(const TCHAR* Appel);
 	// Keeps a benchmark reply; a consent given for another price than the new offer's is withdrawn.
 	void GarderReponseBenchmark(const ReponsePont& Reponse);
 
-	// The kept job list as text for the poll's comparison, made once per kept reply.
+	// Window/MinuteriesFenetre.cpp: the kept job list as text for the poll's comparison, made once per kept reply.
 	const FString& TexteJobsGarde();
 
 	TWeakPtr<FJsonObject> JobsDuTexteGarde;
