@@ -14,50 +14,6 @@ void SWrapBox::Construct(const FArguments& InArgs)
 	bUseAllottedSize = InArgs._UseAllottedSize;
 }
 
-SWrapBox::FSlot& SWrapBox::AddSlot()
-{
-	Invalidate(EInvalidateWidgetReason::ChildOrder);
-	return Children.Add(this, FSlot());
-}
-
-int32 SWrapBox::RemoveSlot(const TSharedRef<SWidget>& SlotWidget)
-{
-	for (int32 Index = 0; Index < Children.Num(); ++Index)
-	{
-		if (Children[Index].GetWidget() == SlotWidget)
-		{
-			Children.RemoveAt(Index);
-			Invalidate(EInvalidateWidgetReason::ChildOrder);
-			return Index;
-		}
-	}
-	return INDEX_NONE;
-}
-
-void SWrapBox::ClearChildren()
-{
-	Children.Empty();
-	Invalidate(EInvalidateWidgetReason::ChildOrder);
-}
-
-void SWrapBox::SetInnerSlotPadding(FVector2D InInnerSlotPadding)
-{
-	InnerSlotPadding = InInnerSlotPadding;
-	Invalidate(EInvalidateWidgetReason::Layout);
-}
-
-void SWrapBox::SetWrapSize(TAttribute<float> InWrapSize)
-{
-	PreferredSize = InWrapSize;
-	Invalidate(EInvalidateWidgetReason::Layout);
-}
-
-void SWrapBox::SetUseAllottedSize(bool bInUseAllottedSize)
-{
-	bUseAllottedSize = bInUseAllottedSize;
-	Invalidate(EInvalidateWidgetReason::Layout);
-}
-
 void SWrapBox::RefreshAttributes(uint8& Changes)
 {
 	const float Now = PreferredSize.Get(100.0f);

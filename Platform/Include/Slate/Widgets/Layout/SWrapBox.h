@@ -37,13 +37,6 @@ public:
 
 	void Construct(const FArguments& InArgs);
 
-	FSlot& AddSlot();
-	int32 RemoveSlot(const TSharedRef<SWidget>& SlotWidget);
-	void ClearChildren();
-	void SetInnerSlotPadding(FVector2D InInnerSlotPadding);
-	void SetWrapSize(TAttribute<float> InWrapSize);
-	void SetUseAllottedSize(bool bInUseAllottedSize);
-
 	FChildren* GetChildren() override { return &Children; }
 
 protected:
