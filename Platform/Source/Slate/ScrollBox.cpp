@@ -147,16 +147,25 @@ void SScrollBox::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChil
 	const bool bVertical = Orientation == Orient_Vertical;
 	const FVector2D Area = AllottedGeometry.GetLocalSize();
 	const double Across = bVertical ? Area.X : Area.Y;
-	std::vector<double> Sizes;
-	double Extent = MeasureSlots(Across, Sizes);
 	ViewExtent = bVertical ? Area.Y : Area.X;
-	BarStrip = 0.0;
-	if (ScrollBarVisibility.IsVisible() && (Extent > ViewExtent + 0.5 || bScrollBarAlwaysVisible))
+	const double Strip = std::min(ScrollBarStrip(), Across);
+	const auto NeedsBar = [this](double Extent)
 	{
-		// The bar's strip is taken from the content's room, which is measured again without it.
-		BarStrip = std::min(ScrollBarStrip(), Across);
-		Extent = MeasureSlots(Across - BarStrip, Sizes);
+		return ScrollBarVisibility.IsVisible() && (Extent > ViewExtent + 0.5 || bScrollBarAlwaysVisible);
+	};
+	// The bar's strip is taken from the content's room. The content is measured first as the
+	// last arrangement left it (a new box assumes the bar, as most scrolling pages need it), and
+	// again only when that measure decides the other way: a steady page is measured once.
+	bool bBar = bArranged ? BarStrip > 0.0 : ScrollBarVisibility.IsVisible();
+	std::vector<double> Sizes;
+	double Extent = MeasureSlots(Across - (bBar ? Strip : 0.0), Sizes);
+	if (NeedsBar(Extent) != bBar)
+	{
+		bBar = !bBar;
+		Extent = MeasureSlots(Across - (bBar ? Strip : 0.0), Sizes);
 	}
+	bArranged = true;
+	BarStrip = bBar ? Strip : 0.0;
 	ContentExtent = Extent;
 	const double Offset = ClampOffset(DesiredScrollOffset);
 	const_cast<SScrollBox*>(this)->DesiredScrollOffset = Offset;

@@ -88,4 +88,5 @@ private:
 	mutable double ViewExtent = 0.0;
 	// Width (or height) of the scroll bar's strip at the last layout; 0 while the bar is hidden.
 	mutable double BarStrip = 0.0;
+	mutable bool bArranged = false;
 };
