@@ -29,6 +29,7 @@ namespace
 
 	TSharedRef<SWidget> Card(int32 Index)
 	{
+		// clang-format off
 		return SNew(SBorder).BorderImage(FAppStyle::Get().GetBrush("WhiteBrush")).BorderBackgroundColor(FLinearColor(0.027f, 0.027f, 0.027f)).Padding(1)
 			[
 				SNew(SBorder).BorderImage(FAppStyle::Get().GetBrush("WhiteBrush")).BorderBackgroundColor(FLinearColor(0.013f, 0.013f, 0.013f)).Padding(FMargin(14, 12, 14, 12))
@@ -49,11 +50,13 @@ namespace
 					+ SVerticalBox::Slot().AutoHeight().Padding(0, 6, 0, 0)[SNew(SBox).HeightOverride(8)[SNew(SProgressBar).Percent(0.4f)]]
 				]
 			];
+		// clang-format on
 	}
 
 	// About 1,000 widgets: a header row and two columns of cards in scroll boxes.
 	TSharedRef<SWidget> Page()
 	{
+		// clang-format off
 		TSharedRef<SVerticalBox> Left = SNew(SVerticalBox);
 		TSharedRef<SVerticalBox> Right = SNew(SVerticalBox);
 		for (int32 Index = 0; Index < 70; ++Index)
@@ -76,6 +79,7 @@ namespace
 					+ SHorizontalBox::Slot().FillWidth(0.58f)[SNew(SScrollBox) + SScrollBox::Slot()[Right]]
 				]
 			];
+		// clang-format on
 	}
 
 	int32 CountWidgets(SWidget& Widget)
@@ -149,6 +153,7 @@ namespace
 
 	void BM_MeasureLayOutAndPaintTextOfLines(benchmark::State& State)
 	{
+		// clang-format off
 		FSlateApplication::Create();
 		const FText Message = FText::FromString(ManyLines(State.range(0)));
 		for (auto _ : State)
@@ -164,6 +169,7 @@ namespace
 		State.counters["lines"] = static_cast<double>(State.range(0));
 		State.counters["time_per_line"] = benchmark::Counter(static_cast<double>(State.iterations() * State.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 		FSlateApplication::Shutdown();
+		// clang-format on
 	}
 	BENCHMARK(BM_MeasureLayOutAndPaintTextOfLines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -187,6 +193,7 @@ namespace
 	// character should not grow with its length either.
 	void BM_MeasureLayOutAndPaintUnbrokenText(benchmark::State& State)
 	{
+		// clang-format off
 		FSlateApplication::Create();
 		const FString Unbroken = FString::ChrN(static_cast<int32>(State.range(0)), TEXT('x'));
 		for (auto _ : State)
@@ -202,6 +209,7 @@ namespace
 		}
 		State.counters["time_per_character"] = benchmark::Counter(static_cast<double>(State.iterations() * State.range(0)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 		FSlateApplication::Shutdown();
+		// clang-format on
 	}
 	BENCHMARK(BM_MeasureLayOutAndPaintUnbrokenText)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@ namespace
 	// Replies under which every card of the account page is shown.
 	bool ReglerCompte(int64 NombreMouvements)
 	{
+		// clang-format off
 		return Executer(FString::Printf(TEXT(R"(
 import farlume.pont as _pont
 _mouvements = [{'date': '2026-%%02d-%%02d 10:%%02d' %% (1 + n %% 12, 1 + n %% 28, n %% 60),
@@ -33,6 +34,7 @@ _pont.repondre('scolaire', {'statut': 'aucun'})
 _pont.repondre('createur', {'createur': True, 'codes': [{'code': 'FARLUMEDEMO', 'actif': True, 'comptes': 12}]})
 _pont.repondre('synchro_etat', {'active': True, 'etat': 'a_jour', 'derniere_heure': '10:42'})
 )"), static_cast<long long>(NombreMouvements)), EPythonCommandExecutionMode::ExecuteFile);
+		// clang-format on
 	}
 
 	TSharedPtr<SFarlumeFenetre> PreparerCompte(benchmark::State& State)

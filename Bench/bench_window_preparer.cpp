@@ -14,6 +14,7 @@ namespace
 {
 	FString JobsDeTroisPlans(int32 Nombre)
 	{
+		// clang-format off
 		FString Jobs;
 		for (int32 Numero = 0; Numero < Nombre; ++Numero)
 		{
@@ -30,6 +31,7 @@ namespace
 				Numero % 2 ? TEXT("ok") : TEXT(""), *Plans);
 		}
 		return FString::Printf(TEXT("{\"gpu_local\": \"NVIDIA GeForce RTX 3060 (12 GB)\", \"jobs\": [%s]}"), *Jobs);
+		// clang-format on
 	}
 
 	FString AnalyseDeVerifications(int32 Nombre)

@@ -14,6 +14,7 @@ namespace
 	// Page 4 open on a session whose cards run for another hour.
 	TSharedPtr<SFarlumeFenetre> OuvrirSessionVivante()
 	{
+		// clang-format off
 		Repondre(TEXT("session"), FString::Printf(
 			TEXT(R"({"connecte": true, "offre": {"tarifs_cents_h_carte": {"rtx4090": 250, "rtx5090": 390}},)"
 				R"( "regles": "Billed by the hour and by card, for the cards you get.",)"
@@ -25,6 +26,7 @@ namespace
 		FSlateApplication::Get().Tick();
 		PrendreAppels();
 		return Fenetre;
+		// clang-format on
 	}
 
 	// The timer's work on page 4 and the next frame: one call, the page rebuilt, laid out, painted.

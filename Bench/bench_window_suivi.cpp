@@ -15,6 +15,7 @@ namespace
 
 	FString SuiviVolumineux()
 	{
+		// clang-format off
 		static const TCHAR* const Etats[] = {TEXT("livre"), TEXT("commence"), TEXT("attente"), TEXT("echec")};
 		FString Plans;
 		for (int32 Plan = 0; Plan < NombrePlans; ++Plan)
@@ -31,6 +32,7 @@ namespace
 			TEXT(R"("etat_detail": "Expected end around 14:05", "progression": {"livres": "12", "total": "50"}, "progression_pct": 0.42, )")
 			TEXT(R"("plans": {%s}, "evenements": [%s], "envoi": {"en_cours": false, "fait": 0, "total": 1500000000}, "prix_cents": 18450})"),
 			*Plans, *Evenements);
+		// clang-format on
 	}
 
 	// The window open on page 2 with the large order; the calls of getting there are dropped.

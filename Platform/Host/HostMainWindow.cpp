@@ -74,6 +74,7 @@ namespace
 
 void RegisterHostMenus(bool bFarlumeMenu, std::function<void()> OnExit)
 {
+	// clang-format off
 	UToolMenus* Menus = UToolMenus::Get();
 	UToolMenu* Bar = Menus->RegisterMenu(MainMenu, NAME_None, EMultiBoxType::MenuBar);
 	FToolMenuSection& BarSection = Bar->FindOrAddSection(TEXT("MainMenu"));
@@ -93,6 +94,7 @@ void RegisterHostMenus(bool bFarlumeMenu, std::function<void()> OnExit)
 	Menus->RegisterMenu(TEXT("LevelEditor.MainMenu.Edit"));
 	Menus->RegisterMenu(TEXT("LevelEditor.MainMenu.Window"));
 	Menus->RegisterMenu(TEXT("LevelEditor.MainMenu.Help"));
+	// clang-format on
 }
 
 void AddTabsToWindowMenu()
@@ -105,6 +107,7 @@ void AddTabsToWindowMenu()
 
 TSharedRef<SWindow> CreateHostMainWindow(const FString& Title, const UWorld* World)
 {
+	// clang-format off
 	const FSlateRect WorkArea = FSlateApplication::Get().GetPreferredWorkArea();
 	const FText Viewport = ViewportText(World);
 	const FText Warning = LightingWarning(World);
@@ -150,4 +153,5 @@ TSharedRef<SWindow> CreateHostMainWindow(const FString& Title, const UWorld* Wor
 				]
 			]
 		];
+	// clang-format on
 }

@@ -91,6 +91,7 @@ namespace
 	// The pending Python error as Python prints it (the traceback and the exception line), then cleared.
 	FString TakeErrorReport()
 	{
+		// clang-format off
 		PyObject* Type = nullptr;
 		PyObject* Value = nullptr;
 		PyObject* Traceback = nullptr;
@@ -122,6 +123,7 @@ namespace
 		PyErr_Clear();
 		const char* TypeName = PyExceptionClass_Check(Type) ? PyExceptionClass_Name(Type) : "exception";
 		return FString::Printf(TEXT("%s (its report could not be formatted)"), UTF8_TO_TCHAR(TypeName));
+		// clang-format on
 	}
 
 	PyObject* MainNamespace()

@@ -104,6 +104,7 @@ FSlateColor STextBlock::GetColorAndOpacity() const
 
 void STextBlock::RefreshAttributes(uint8& Changes)
 {
+	// clang-format off
 	// Every setter invalidates the widget, so an attribute that is not bound can only have
 	// changed when something is pending; bound ones are evaluated every frame.
 	const bool bInvalidated = Changes != ESlateChange::None;
@@ -183,6 +184,7 @@ void STextBlock::RefreshAttributes(uint8& Changes)
 			Changes |= ESlateChange::Layout | ESlateChange::Paint;
 		}
 	}
+	// clang-format on
 }
 
 FarlumeRender::FTextLayout& STextBlock::TextLayout() const

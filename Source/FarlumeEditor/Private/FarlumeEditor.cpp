@@ -28,6 +28,7 @@ void AfficherFenetre()
 
 void FFarlumeEditorModule::StartupModule()
 {
+	// clang-format off
 	PoigneeNotifications = FTSTicker::GetCoreTicker().AddTicker(
 		FTickerDelegate::CreateRaw(this, &FFarlumeEditorModule::VerifierNotifications), 20.0f);
 
@@ -46,6 +47,7 @@ void FFarlumeEditorModule::StartupModule()
 		.SetGroup(WorkspaceMenu::GetMenuStructure().GetToolsCategory());
 
 	UToolMenus::RegisterStartupCallback(FSimpleMulticastDelegate::FDelegate::CreateRaw(this, &FFarlumeEditorModule::EnregistrerMenu));
+	// clang-format on
 }
 
 void FFarlumeEditorModule::ShutdownModule()
@@ -100,10 +102,12 @@ void FFarlumeEditorModule::EnregistrerMenu()
 
 TSharedRef<SDockTab> FFarlumeEditorModule::CreerOngletFenetre(const FSpawnTabArgs& Arguments)
 {
+	// clang-format off
 	return SNew(SDockTab)
 		.TabRole(ETabRole::NomadTab)
 		.Label(NSLOCTEXT("Farlume", "Titre", "Farlume"))
 		[
 			SNew(SFarlumeFenetre)
 		];
+	// clang-format on
 }

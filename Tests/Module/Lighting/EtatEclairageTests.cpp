@@ -128,6 +128,7 @@ namespace
 
 	TEST_F(EtatEclairageTest, AnyMapNameGivesOneLineOfValidJsonWithTheSameNameOnceParsed)
 	{
+		// clang-format off
 		const TCHAR* const Noms[] = {
 			TEXT("/Game/Maps/L'atelier"),
 			TEXT("/Game/Maps/Le \"grand\" hall"),
@@ -157,6 +158,7 @@ namespace
 		const FCarteOuverte Carte(TEXT(R"({"package": "/Game/Maps/L'atelier \"B\""})"));
 		EXPECT_TRUE(UFarlumeOutils::EtatEclairage().Equals(Ligne(0, 0, 0, 0, 0, 0, TEXT("/Game/Maps/L'atelier \\\"B\\\"")), ESearchCase::CaseSensitive))
 			<< TCHAR_TO_UTF8(*UFarlumeOutils::EtatEclairage());
+		// clang-format on
 	}
 
 	TEST_F(EtatEclairageTest, TheEditorsPythonCallsItAsAStaticFunctionOfTheClass)

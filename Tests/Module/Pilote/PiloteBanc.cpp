@@ -130,6 +130,7 @@ FBancPilote::FPrive& FBancPilote::Prive() const
 
 void FBancPilote::Demarrer(bool bMarqueur)
 {
+	// clang-format off
 	FPrive& Etat = Prive();
 	Etat.Projet = std::filesystem::temp_directory_path() / ("farlume-pilote-" + std::to_string(getpid()));
 	std::filesystem::remove_all(Etat.Projet);
@@ -178,6 +179,7 @@ void FBancPilote::Demarrer(bool bMarqueur)
 	FSlateApplication::Get().Tick(0.0f);
 
 	FDelayedAutoRegisterHelper::RunAndClearDelayedAutoRegisterDelegates(EDelayedRegisterRunPhase::EndOfEngineInit);
+	// clang-format on
 }
 
 void FBancPilote::Arreter()

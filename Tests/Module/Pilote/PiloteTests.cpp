@@ -527,6 +527,7 @@ TEST_F(PiloteTest, FilesThatAreNoCommandAreIgnoredAndPolledAgain)
 
 TEST_F(PiloteTest, MalformedActionsAreSkippedOrReadAsZeroAndTheRestStillRuns)
 {
+	// clang-format off
 	Banc.DonnerFocus(0);
 	const TCHAR* Actions =
 		TEXT("[3, \"clic\", null, [{\"t\": \"capture\"}], {}, {\"t\": 5}, {\"t\": \"inconnu\", \"f\": 0}, {\"t\": [\"clic\"]},")
@@ -555,6 +556,7 @@ TEST_F(PiloteTest, MalformedActionsAreSkippedOrReadAsZeroAndTheRestStillRuns)
 	EXPECT_EQ(Recus[8].Caractere, TEXT('2'));
 	EXPECT_EQ(Banc.FenetresJson().Num(), 3);
 	EXPECT_EQ(Banc.LignesJournal().Num(), 2);
+	// clang-format on
 }
 
 namespace

@@ -144,11 +144,13 @@ TEST(SourcesModule, IncludeOnlyTheirOwnHeadersAndThoseOfTheModulesBuildCsLists)
 
 TEST(SourcesModule, TheIncludeCheckFindsAnUnlistedModuleAStandInHeaderAndAnUnknownOne)
 {
+	// clang-format off
 	EXPECT_EQ(InclusionsRefusees(ModuleFautif), std::vector<std::string>({
 		"Private/Fautif.cpp: Dom/JsonObject.h (Json, not in Build.cs)",
 		"Private/Fautif.cpp: StandIn/Clock.h (stand-in only)",
 		"Private/Fautif.cpp: Inconnu/Entete.h (no module has it)",
 	}));
+	// clang-format on
 }
 
 TEST(SourcesModule, EverySourceWithNonAsciiBytesStartsWithTheUtf8ByteOrderMark)

@@ -39,6 +39,7 @@ FWidgetDumpNode FarlumePageTest::ArbrePage(int32 Page)
 
 FWidgetDumpNode FarlumePageTest::Montrer(const TSharedRef<SWidget>& Widget, double Largeur)
 {
+	// clang-format off
 	const TSharedRef<SWindow> Seule = SNew(SWindow)
 		.Title(FText::FromString(TEXT("Widget")))
 		.ClientSize(FVector2D(Largeur, 2400.0))
@@ -49,6 +50,7 @@ FWidgetDumpNode FarlumePageTest::Montrer(const TSharedRef<SWidget>& Widget, doub
 	FenetresMontrees.Add(Seule);
 	Image();
 	return Arbre(Widget);
+	// clang-format on
 }
 
 void FarlumePageTest::Saisir(const TSharedPtr<SEditableTextBox>& Champ, const FString& Texte)
@@ -85,6 +87,7 @@ FGardeLangue::~FGardeLangue()
 
 ::testing::AssertionResult MontreTexte(const FWidgetDumpNode& Racine, const FString& Texte, const FLinearColor& Couleur)
 {
+	// clang-format off
 	const FWidgetDumpNode* Noeud = TrouverTexte(Racine, Texte);
 	if (Noeud == nullptr)
 	{
@@ -102,6 +105,7 @@ FGardeLangue::~FGardeLangue()
 			<< Noeud->TextColor.R << ", " << Noeud->TextColor.G << ", " << Noeud->TextColor.B << ", " << Noeud->TextColor.A;
 	}
 	return ::testing::AssertionSuccess();
+	// clang-format on
 }
 
 const FWidgetDumpNode* TrouverTexteContenant(const FWidgetDumpNode& Racine, const FString& Morceau)

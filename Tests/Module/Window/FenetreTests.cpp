@@ -39,6 +39,7 @@ namespace
 
 	TEST_F(FenetreTest, OpeningAsksForTheHeaderTheEngineVersionAndTheJobsThenShowsTheHeader)
 	{
+		// clang-format off
 		FBackEndScripte::Repondre(TEXT("entete"), EnteteConnecte);
 		FBackEndScripte::Repondre(TEXT("version_support"), TEXT(R"({"prise_en_charge": false})"));
 		FBackEndScripte::Repondre(TEXT("jobs"), TEXT(R"({"jobs": [{"nom": "Shot_010"}]})"));
@@ -73,6 +74,7 @@ namespace
 		{
 			EXPECT_EQ(ContenuDe(Boite), &SNullWidget::NullWidget.Get());
 		}
+		// clang-format on
 	}
 
 	struct FCasEntete
@@ -134,6 +136,7 @@ namespace
 
 	TEST_F(FenetreTest, HeaderIsBuiltInTheInterfaceLanguage)
 	{
+		// clang-format off
 		const int32 Avant = ReglageLangue();
 		ReglageLangue() = ELangue::Fr;
 		FBackEndScripte::Repondre(TEXT("entete"), EnteteConnecte);
@@ -153,6 +156,7 @@ namespace
 			TEXT("Solde : 12,34 $ US  ·  réservé : 5,00 $ US"),
 			TEXT("Actualiser"),
 		}));
+		// clang-format on
 	}
 
 	TEST_F(FenetreTest, AHeaderRebuiltInAnotherLanguageKeepsItsButtonsWorking)

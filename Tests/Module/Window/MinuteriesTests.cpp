@@ -183,6 +183,7 @@ namespace
 
 	TEST_F(MinuteriesTest, PurchaseWatchWaitsWhileTheAmountBoxHasFocusThenEndsWhenTheBalanceChanges)
 	{
+		// clang-format off
 		FBackEndScripte::RepondreSuite(TEXT("compte"), {
 			TEXT(R"({"connecte": true, "disponible_cents": 1000})"),
 			TEXT(R"({"connecte": true, "disponible_cents": 1000})"),
@@ -220,6 +221,7 @@ namespace
 		FBackEndScripte::OublierAppels();
 		AvancerUnePeriode();
 		EXPECT_EQ(Liste(AppelsDuCadre()), std::string()) << "the watch ended with the balance change";
+		// clang-format on
 	}
 
 	TEST_F(MinuteriesTest, PurchaseWatchStopsCallingAfterNineHundredSecondsWithoutAChange)

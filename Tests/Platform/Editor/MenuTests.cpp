@@ -11,11 +11,13 @@ namespace
 	public:
 		void Register()
 		{
+			// clang-format off
 			FToolMenuOwnerScoped OwnerScope(this);
 			UToolMenu* Menu = UToolMenus::Get()->ExtendMenu(TEXT("LevelEditor.MainMenu.Essai"));
 			Menu->FindOrAddSection(TEXT("Fenetre")).AddMenuEntry(TEXT("Ouvrir"), FText::FromString(TEXT("Open")), FText::FromString(TEXT("Opens")),
 				FSlateIcon(), FUIAction(FExecuteAction::CreateLambda([this] { ++Runs; })));
 			++Registrations;
+			// clang-format on
 		}
 		int32 Registrations = 0;
 		int32 Runs = 0;

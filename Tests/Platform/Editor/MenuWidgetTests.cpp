@@ -8,6 +8,7 @@ namespace
 		// A main window holding the menu bar, with File always and Farlume when asked for.
 		TSharedRef<SWindow> ShowMenuBar(bool bWithFarlume)
 		{
+			// clang-format off
 			UToolMenus* Menus = UToolMenus::Get();
 			FToolMenuSection& Bar = Menus->RegisterMenu(TEXT("LevelEditor.MainMenu"), NAME_None, EMultiBoxType::MenuBar)->FindOrAddSection(TEXT("MainMenu"));
 			Bar.AddSubMenu(TEXT("File"), FText::FromString(TEXT("File")), FText());
@@ -28,15 +29,18 @@ namespace
 			FSlateApplication::Get().AddWindow(Main);
 			Frame();
 			return Main;
+			// clang-format on
 		}
 
 		// What a module does once the editor's menus can be extended.
 		void ExtendFarlumeMenu()
 		{
+			// clang-format off
 			FToolMenuOwnerScoped Owner(this);
 			UToolMenus::Get()->ExtendMenu(TEXT("LevelEditor.MainMenu.Farlume"))->FindOrAddSection(TEXT("Fenetre"))
 				.AddMenuEntry(TEXT("OuvrirFenetre"), FText::FromString(TEXT("Open the window")), FText::FromString(TEXT("Opens")), FSlateIcon(),
 					FUIAction(FExecuteAction::CreateLambda([this] { ++Runs; })));
+			// clang-format on
 		}
 
 		int32 Runs = 0;

@@ -52,6 +52,7 @@ namespace
 
 	TEST_F(NotificationTest, IconsFollowTheCompletionStateOnlyWhenAskedFor)
 	{
+		// clang-format off
 		FNotificationInfo Quiet = Toast(TEXT("Échéance"));
 		Quiet.bUseSuccessFailIcons = false;
 		FSlateNotificationManager::Get().AddNotification(Quiet)->SetCompletionState(SNotificationItem::CS_Fail);
@@ -60,6 +61,7 @@ namespace
 		Frame();
 		EXPECT_EQ(Texts(NotificationWindow()), TArray<FString>({TEXT("Échéance"), TEXT("Sous-texte"), TEXT("\u2716"), TEXT("Échec"), TEXT("Sous-texte"),
 			TEXT("Rien"), TEXT("Sous-texte")}));
+		// clang-format on
 	}
 
 	TEST_F(NotificationTest, FireAndForgetToastGoesAfterItsExpiryAndFadeOut)

@@ -14,6 +14,7 @@ namespace
 		// Registers a nomad tab whose spawns are counted and whose content is watched.
 		FTabSpawnerEntry& RegisterCounted()
 		{
+			// clang-format off
 			return FGlobalTabmanager::Get()->RegisterNomadTabSpawner(EssaiTab, FOnSpawnTab::CreateLambda([this](const FSpawnTabArgs& Arguments)
 			{
 				++Spawns;
@@ -27,6 +28,7 @@ namespace
 						Content
 					];
 			}));
+			// clang-format on
 		}
 
 		int32 Spawns = 0;

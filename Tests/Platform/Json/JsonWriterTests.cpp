@@ -24,6 +24,7 @@ namespace
 // its own, and every object closes on a line of its own, an empty one too.
 TEST(TJsonWriter, PrettyFormUsesTabsCrLfAndTheEngineLayout)
 {
+	// clang-format off
 	const std::wstring Expected =
 		L"{\r\n"
 		L"\t\"id\": 7,\r\n"
@@ -60,6 +61,7 @@ TEST(TJsonWriter, PrettyFormUsesTabsCrLfAndTheEngineLayout)
 		L"}";
 	EXPECT_EQ(Pretty(Sample()).GetStdString(), Expected);
 	EXPECT_EQ(Pretty(MakeShared<FJsonObject>()).GetStdString(), L"{\r\n}");
+	// clang-format on
 }
 
 TEST(TJsonWriter, CondensedFormHasNoWhiteSpace)

@@ -153,6 +153,7 @@ TEST_F(FSlateTest, UnregisteredTimerDoesNotRun)
 
 TEST_F(FSlateTest, ScreenshotShowsATintedBordersColour)
 {
+	// clang-format off
 	const FLinearColor Accent(0.96f, 0.52f, 0.09f, 1.0f);
 	const FLinearColor Fond(0.013f, 0.013f, 0.013f, 1.0f);
 	TSharedPtr<SBorder> Inner;
@@ -181,6 +182,7 @@ TEST_F(FSlateTest, ScreenshotShowsATintedBordersColour)
 	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Inner.ToSharedRef(), Pixels, Size));
 	EXPECT_EQ(Size, FIntVector(158, 58, 0));
 	EXPECT_EQ(CountPixels(Pixels, Fond.ToFColor(true)), 158 * 58);
+	// clang-format on
 }
 
 TEST_F(FSlateTest, JapaneseChineseAndKoreanTextIsDrawnWithRealGlyphs)

@@ -21,6 +21,7 @@ namespace
 
 		void Construct(const FArguments& InArgs)
 		{
+			// clang-format off
 			ChildSlot
 			[
 				SNew(SVerticalBox)
@@ -37,6 +38,7 @@ namespace
 				]
 				+ SVerticalBox::Slot().AutoHeight()[SNew(SBox).HeightOverride(40)]
 			];
+			// clang-format on
 		}
 
 		bool EstActif() const { return bActif; }
@@ -133,6 +135,7 @@ TEST_F(FSlateTest, WidgetPathUnderAPointEndsAtTheInnermostWidget)
 
 TEST_F(FSlateTest, CheckBoxesToggleOrLeaveTheirStateToTheBinding)
 {
+	// clang-format off
 	ECheckBoxState Received = ECheckBoxState::Undetermined;
 	int32 Calls = 0;
 	bool bBound = false;
@@ -163,6 +166,7 @@ TEST_F(FSlateTest, CheckBoxesToggleOrLeaveTheirStateToTheBinding)
 	Click(Centre(Radio.ToSharedRef()));
 	EXPECT_EQ(Received, ECheckBoxState::Unchecked);
 	EXPECT_EQ(Calls, 3);
+	// clang-format on
 }
 
 TEST_F(FSlateTest, TextBoxTakesFocusOnClickAndEditsWithKeys)

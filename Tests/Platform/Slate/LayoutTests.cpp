@@ -77,6 +77,7 @@ TEST_F(FSlateTest, CollapsedWidgetsAndNullWidgetTakeNoRoom)
 
 TEST_F(FSlateTest, LongTextWrapsToItsContainerInsteadOfWideningIt)
 {
+	// clang-format off
 	const FString Long = TEXT("A long sentence that keeps going well past the width of the narrow column it was placed in, so it must wrap.");
 	TSharedPtr<STextBlock> Wrapped, Unwrapped;
 	TSharedPtr<SBox> Column;
@@ -97,6 +98,7 @@ TEST_F(FSlateTest, LongTextWrapsToItsContainerInsteadOfWideningIt)
 	Wrapped->SetWrapTextAt(100.0f);
 	FSlateApplication::Get().Tick();
 	EXPECT_LE(Wrapped->GetDesiredSize().X, 100.0);
+	// clang-format on
 }
 
 TEST_F(FSlateTest, UniformGridGivesEveryCellTheSameWidth)

@@ -42,6 +42,7 @@ namespace
 // kind of change, the pixels must be those of a paint of the whole window.
 TEST_F(FSlateTest, PartialRepaintGivesThePixelsOfAFullPaint)
 {
+	// clang-format off
 	FString Countdown = TEXT("Ends in 59:59");
 	FLinearColor Accent(0.2f, 0.5f, 0.9f, 1.0f);
 	ECheckBoxState Checked = ECheckBoxState::Unchecked;
@@ -125,6 +126,7 @@ TEST_F(FSlateTest, PartialRepaintGivesThePixelsOfAFullPaint)
 		EXPECT_EQ(CountDifferences(Partial, Full), 0) << Change.Name;
 		EXPECT_EQ(CountDifferences(Before, Full) > 0, Change.bChangesPixels) << Change.Name;
 	}
+	// clang-format on
 }
 
 // The damage of a paint list: nothing when the same calls come again, only the changed text's

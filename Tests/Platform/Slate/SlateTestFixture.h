@@ -26,6 +26,7 @@ protected:
 	// A window of the given size at (100, 50) showing the content, laid out and painted once.
 	TSharedRef<SWindow> Show(const TSharedRef<SWidget>& Content, FVector2D Size = FVector2D(400, 300))
 	{
+		// clang-format off
 		TSharedRef<SWindow> Window = SNew(SWindow).Title(FText::FromString(TEXT("Test"))).ClientSize(Size).AutoCenter(EAutoCenter::None).ScreenPosition(FVector2D(100, 50))
 			[
 				Content
@@ -33,6 +34,7 @@ protected:
 		FSlateApplication::Get().AddWindow(Window);
 		FSlateApplication::Get().Tick();
 		return Window;
+		// clang-format on
 	}
 
 	static FPointerEvent Mouse(FVector2D Point, bool bPressed, FKey Button = EKeys::LeftMouseButton, float Wheel = 0.0f)

@@ -234,6 +234,7 @@ namespace
 
 TEST(TextLayoutShapeCache, SameSettingsReuseTheShapingAndOtherSettingsGetTheirOwn)
 {
+	// clang-format off
 	FTextLayout::ClearShapeCache();
 	FShapeSettings Base{"base", "R\xc3\xa9sultat du rendu 12 sur 40, file d'attente partag\xc3\xa9" "e", {}, 220.0};
 	FTextLayout First;
@@ -307,6 +308,7 @@ TEST(TextLayoutShapeCache, SameSettingsReuseTheShapingAndOtherSettingsGetTheirOw
 	EXPECT_EQ(First.GetSize().Width, Size.Width);
 	EXPECT_EQ(First.GetCaretRect(0).X, 0.0);
 	EXPECT_EQ(First.GetCaretRect(20).X, Caret.X);
+	// clang-format on
 }
 
 namespace

@@ -64,6 +64,7 @@ TEST_F(FSlateTest, ClosingAWindowRunsItsCallbackAndFlashesAreReported)
 
 TEST_F(FSlateTest, DockTabHoldsItsContentLabelAndRole)
 {
+	// clang-format off
 	int32 Closed = 0;
 	TSharedPtr<SBox> Content;
 	TSharedRef<SDockTab> Tab = SNew(SDockTab).TabRole(ETabRole::NomadTab).Label(NSLOCTEXT("Farlume", "Titre", "Farlume"))
@@ -78,6 +79,7 @@ TEST_F(FSlateTest, DockTabHoldsItsContentLabelAndRole)
 	EXPECT_EQ(Tab->GetParentWindow(), Window);
 	EXPECT_TRUE(Tab->RequestCloseTab());
 	EXPECT_EQ(Closed, 1);
+	// clang-format on
 }
 
 TEST_F(FSlateTest, UnknownStyleNamesGiveTheDefaults)
@@ -95,6 +97,7 @@ TEST_F(FSlateTest, UnknownStyleNamesGiveTheDefaults)
 
 TEST_F(FSlateTest, ScrollBoxClipsItsContentToItsView)
 {
+	// clang-format off
 	const FLinearColor Red(0.94f, 0.2f, 0.2f, 1.0f);
 	TSharedRef<SWindow> Window = Show(SNew(SVerticalBox)
 		+ SVerticalBox::Slot().FillHeight(1.0f)
@@ -109,6 +112,7 @@ TEST_F(FSlateTest, ScrollBoxClipsItsContentToItsView)
 	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
 	EXPECT_EQ(Pixels[50 * 100 + 20], Red.ToFColor(true));
 	EXPECT_NE(Pixels[150 * 100 + 20], Red.ToFColor(true));
+	// clang-format on
 }
 
 // The scroll bar has a strip of its own beside the content while the content is longer than

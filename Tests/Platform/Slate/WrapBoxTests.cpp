@@ -19,6 +19,7 @@ namespace
 // whole, where it has the whole line.
 TEST_F(FSlateTest, WrapBoxStartsANewLineForAChildThatWouldPassItsWidth)
 {
+	// clang-format off
 	const FString Line = TEXT("Balance: US$47.12 · reserved: US$0.00");
 	struct FCase
 	{
@@ -58,10 +59,12 @@ TEST_F(FSlateTest, WrapBoxStartsANewLineForAChildThatWouldPassItsWidth)
 		EXPECT_NEAR(Rect(Text).Right, 100 + Case.Width - 10, 1e-6) << Case.Name;
 		EXPECT_EQ(Text->GetTextLayout().GetLineCount(), 1) << Case.Name;
 	}
+	// clang-format on
 }
 
 TEST_F(FSlateTest, WrapBoxWrapsATextWiderThanAWholeLineAtItsWidthAndGrowsDown)
 {
+	// clang-format off
 	const FString Long = TEXT("The service could not reach the render farm and will try again in a minute or two, then again.");
 	TSharedPtr<SWrapBox> Wrap;
 	TSharedPtr<STextBlock> Text;
@@ -81,6 +84,7 @@ TEST_F(FSlateTest, WrapBoxWrapsATextWiderThanAWholeLineAtItsWidthAndGrowsDown)
 	EXPECT_GT(Text->GetTextLayout().GetLineCount(), 2);
 	// The box is as tall as its lines: what follows it comes after the wrapped text.
 	EXPECT_NEAR(Rect(Below).Top, Rect(Text).Bottom, 1e-6);
+	// clang-format on
 }
 
 TEST_F(FSlateTest, WrapBoxKeepsItsPreferredWidthGapsAndForcedLines)

@@ -36,12 +36,14 @@ public:
 	template <typename FunctorType, typename... VarTypes>
 	static TDelegate CreateLambda(FunctorType&& Functor, VarTypes... Vars)
 	{
+		// clang-format off
 		TDelegate Result;
 		Result.Binding = MakeBinding([Functor = std::forward<FunctorType>(Functor), Payload = std::make_tuple(std::move(Vars)...)](ParamTypes... Params) mutable -> RetValType
 		{
 			return std::apply([&](auto&... Bound) -> RetValType { return Functor(std::forward<ParamTypes>(Params)..., Bound...); }, Payload);
 		});
 		return Result;
+		// clang-format on
 	}
 
 	template <typename... VarTypes>

@@ -7,21 +7,13 @@
 struct FFileStatData
 {
 	FFileStatData()
-		: FileSize(-1)
-		, bIsDirectory(false)
-		, bIsReadOnly(false)
-		, bIsValid(false)
+		: FileSize(-1), bIsDirectory(false), bIsReadOnly(false), bIsValid(false)
 	{
 	}
 
 	FFileStatData(FDateTime InCreationTime, FDateTime InAccessTime, FDateTime InModificationTime, const int64 InFileSize, const bool InIsDirectory, const bool InIsReadOnly)
-		: CreationTime(InCreationTime)
-		, AccessTime(InAccessTime)
-		, ModificationTime(InModificationTime)
-		, FileSize(InFileSize)
-		, bIsDirectory(InIsDirectory)
-		, bIsReadOnly(InIsReadOnly)
-		, bIsValid(true)
+		: CreationTime(InCreationTime), AccessTime(InAccessTime), ModificationTime(InModificationTime),
+		  FileSize(InFileSize), bIsDirectory(InIsDirectory), bIsReadOnly(InIsReadOnly), bIsValid(true)
 	{
 	}
 

@@ -17,6 +17,7 @@ namespace
 
 void SDockingArea::Construct(const FArguments& InArgs, const TSharedRef<SDockTab>& InTab)
 {
+	// clang-format off
 	const TWeakPtr<SDockTab> WeakTab = InTab;
 	const FSimpleDelegate OnCloseClicked = InArgs._OnCloseClicked;
 	ChildSlot
@@ -84,4 +85,5 @@ void SDockingArea::Construct(const FArguments& InArgs, const TSharedRef<SDockTab
 			InTab
 		]
 	];
+	// clang-format on
 }

@@ -110,6 +110,7 @@ TSharedPtr<FTabSpawnerEntry> FGlobalTabmanager::FindTabSpawnerFor(const FName Ta
 
 TSharedPtr<SDockTab> FGlobalTabmanager::TryInvokeTab(const FTabId& TabId, bool bInvokeAsInactive)
 {
+	// clang-format off
 	if (!FSlateApplication::IsInitialized())
 	{
 		return nullptr;
@@ -163,6 +164,7 @@ TSharedPtr<SDockTab> FGlobalTabmanager::TryInvokeTab(const FTabId& TabId, bool b
 		Tab->ActivateInParent();
 	}
 	return Tab;
+	// clang-format on
 }
 
 TSharedPtr<SDockTab> FGlobalTabmanager::FindExistingLiveTab(const FTabId& TabId) const

@@ -37,6 +37,7 @@ namespace
 
 void SToolMenuBar::Construct(const FArguments& InArgs, FName InMenuName)
 {
+	// clang-format off
 	TSharedRef<SHorizontalBox> Bar = SNew(SHorizontalBox);
 	if (UToolMenu* Menu = UToolMenus::Get() ? UToolMenus::Get()->FindMenu(InMenuName) : nullptr)
 	{
@@ -87,10 +88,12 @@ void SToolMenuBar::Construct(const FArguments& InArgs, FName InMenuName)
 			Bar
 		]
 	];
+	// clang-format on
 }
 
 void SToolMenuList::Construct(const FArguments& InArgs, FName InMenuName)
 {
+	// clang-format off
 	TSharedRef<SVerticalBox> List = SNew(SVerticalBox);
 	UToolMenu* Menu = UToolMenus::Get() ? UToolMenus::Get()->FindMenu(InMenuName) : nullptr;
 	if (Menu && Menu->IsRegistered())
@@ -169,6 +172,7 @@ void SToolMenuList::Construct(const FArguments& InArgs, FName InMenuName)
 			List
 		]
 	];
+	// clang-format on
 }
 
 TSharedRef<SWidget> UToolMenus::GenerateWidget(const FName Name, const FToolMenuContext& Context)
@@ -187,6 +191,7 @@ TSharedRef<SWidget> UToolMenus::GenerateWidget(const FName Name, const FToolMenu
 
 void ToolMenuPopups::ToggleMenu(FName MenuName, const FVector2D& ScreenPosition)
 {
+	// clang-format off
 	FOpenMenu& Open = OpenMenu();
 	const bool bWasOpen = Open.Window.IsValid() && Open.MenuName == MenuName;
 	CloseMenus();
@@ -217,6 +222,7 @@ void ToolMenuPopups::ToggleMenu(FName MenuName, const FVector2D& ScreenPosition)
 	Open.MenuName = MenuName;
 	Open.Window = Window;
 	FSlateApplication::Get().AddWindow(Window, true);
+	// clang-format on
 }
 
 void ToolMenuPopups::CloseMenus()

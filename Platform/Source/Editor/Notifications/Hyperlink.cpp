@@ -10,6 +10,7 @@ namespace
 
 void SHyperlink::Construct(const FArguments& InArgs)
 {
+	// clang-format off
 	const FSimpleDelegate OnNavigate = InArgs._OnNavigate;
 	SButton::FArguments ButtonArgs;
 	ButtonArgs
@@ -27,4 +28,5 @@ void SHyperlink::Construct(const FArguments& InArgs)
 			.ColorAndOpacity(LinkColor)
 		];
 	SButton::Construct(ButtonArgs);
+	// clang-format on
 }

@@ -23,6 +23,7 @@ namespace
 
 void SNotificationItemImpl::Construct(const FArguments& InArgs, const FNotificationInfo& InInfo)
 {
+	// clang-format off
 	Info = InInfo;
 	ShownAt = FPlatformTime::Seconds();
 	if (Info.bFireAndForget)
@@ -126,6 +127,7 @@ void SNotificationItemImpl::Construct(const FArguments& InArgs, const FNotificat
 			]
 		]
 	];
+	// clang-format on
 }
 
 void SNotificationItemImpl::SetText(const TAttribute<FText>& InText)

@@ -15,16 +15,19 @@ namespace
 
 void SNotificationList::Construct(const FArguments& InArgs)
 {
+	// clang-format off
 	OnEmptied = InArgs._OnEmptied;
 	ChildSlot
 	[
 		SAssignNew(Box, SVerticalBox)
 	];
 	RegisterActiveTimer(0.0f, FWidgetActiveTimerDelegate::CreateSP(this, &SNotificationList::Update));
+	// clang-format on
 }
 
 void SNotificationList::AddItem(const TSharedRef<SNotificationItemImpl>& Item)
 {
+	// clang-format off
 	Items.Add(Item);
 	Box->AddSlot()
 		.AutoHeight()
@@ -33,6 +36,7 @@ void SNotificationList::AddItem(const TSharedRef<SNotificationItemImpl>& Item)
 			Item
 		];
 	PlaceWindow();
+	// clang-format on
 }
 
 void SNotificationList::PlaceWindow()

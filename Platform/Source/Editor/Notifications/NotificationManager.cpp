@@ -13,6 +13,7 @@ FSlateNotificationManager& FSlateNotificationManager::Get()
 
 TSharedPtr<SNotificationItem> FSlateNotificationManager::AddNotification(const FNotificationInfo& Info)
 {
+	// clang-format off
 	if (!bAllowNotifications || !FSlateApplication::IsInitialized())
 	{
 		return nullptr;
@@ -41,6 +42,7 @@ TSharedPtr<SNotificationItem> FSlateNotificationManager::AddNotification(const F
 	const TSharedRef<SNotificationItemImpl> Item = SNew(SNotificationItemImpl, Info);
 	List->AddItem(Item);
 	return Item;
+	// clang-format on
 }
 
 void FSlateNotificationManager::GetWindows(TArray<TSharedRef<SWindow>>& OutWindows) const

@@ -31,6 +31,7 @@ namespace
 
 	TSharedRef<SWidget> RangeeAchat(SFarlumeFenetre& Fenetre, const ReponsePont& Achat)
 	{
+		// clang-format off
 		const FString Payer = TexteLangue(TEXT("Payer"), TEXT("Pay"), TEXT("Pagar"), TEXT("Bezahlen"), TEXT("支払う"), TEXT("支付"), TEXT("결제"));
 
 		const TSharedRef<SHorizontalBox> Rangee = SNew(SHorizontalBox);
@@ -64,11 +65,13 @@ namespace
 			BoutonAction(Payer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::PayerMontant))
 		];
 		return Rangee;
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> ConstruireBlocAchat(SFarlumeFenetre& Fenetre, bool bConnecte)
 {
+	// clang-format off
 	const ReponsePont& Achat = Fenetre.ReponseAchat;
 	if (!bConnecte || !Achat.IsValid())
 	{
@@ -133,6 +136,7 @@ TSharedRef<SWidget> ConstruireBlocAchat(SFarlumeFenetre& Fenetre, bool bConnecte
 	}
 
 	return Carte(Contenu, CouleurCadre);
+	// clang-format on
 }
 
 FString TexteAutreMontant(const SFarlumeFenetre& Fenetre)

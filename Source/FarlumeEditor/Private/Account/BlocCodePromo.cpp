@@ -14,6 +14,7 @@
 
 TSharedRef<SWidget> ConstruireBlocCodePromo(SFarlumeFenetre& Fenetre, bool bConnecte)
 {
+	// clang-format off
 	if (!bConnecte)
 	{
 		return SNullWidget::NullWidget;
@@ -69,6 +70,7 @@ TSharedRef<SWidget> ConstruireBlocCodePromo(SFarlumeFenetre& Fenetre, bool bConn
 	];
 
 	return Carte(Contenu, CouleurCadre);
+	// clang-format on
 }
 
 FReply SFarlumeFenetre::AppliquerCode()

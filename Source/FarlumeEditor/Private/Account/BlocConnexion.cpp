@@ -12,6 +12,7 @@
 
 TSharedRef<SWidget> ConstruireBlocConnexion(SFarlumeFenetre& Fenetre, bool bConnecte)
 {
+	// clang-format off
 	if (bConnecte)
 	{
 		const FString Salut = TexteLangue(
@@ -53,4 +54,5 @@ TSharedRef<SWidget> ConstruireBlocConnexion(SFarlumeFenetre& Fenetre, bool bConn
 			{BoutonAction(SeConnecter, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::SeConnecter), EStyleBouton::Principal)}},
 			10.0f, 10.0f),
 		CouleurCadre);
+	// clang-format on
 }

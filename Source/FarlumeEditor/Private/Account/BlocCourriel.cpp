@@ -40,6 +40,7 @@ namespace
 
 	TSharedRef<SWidget> LigneEtatCourriel(const FEtatCourriel& Etat)
 	{
+		// clang-format off
 		if (Etat.Adresse.IsEmpty())
 		{
 			return BlocTexte(TexteLangue(
@@ -63,11 +64,13 @@ namespace
 			TEXT("確認待ちのアドレス：%s — 受け取ったコードを入力してください"),
 			TEXT("邮箱待确认：%s — 请输入收到的验证码"),
 			TEXT("확인 대기 중인 주소: %s — 받은 코드를 입력하세요"), *Etat.Adresse), 10, CouleurSecondaire, false);
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> ConstruireBlocCourriel(SFarlumeFenetre& Fenetre, bool bConnecte)
 {
+	// clang-format off
 	const FEtatCourriel Etat = LireEtatCourriel(Fenetre.ReponseCourriel);
 	if (!bConnecte || !Etat.bEnvoiPossible)
 	{
@@ -138,6 +141,7 @@ TSharedRef<SWidget> ConstruireBlocCourriel(SFarlumeFenetre& Fenetre, bool bConne
 			LigneResultat(Fenetre.ReponseActionCourriel, 9, CouleurVert)
 		],
 		CouleurCadre);
+	// clang-format on
 }
 
 void SFarlumeFenetre::ActionCourriel(const FString& Appel)

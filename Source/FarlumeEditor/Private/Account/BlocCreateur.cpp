@@ -18,6 +18,7 @@ namespace
 	// One code's figures, each on its own tile; nothing is summed across codes.
 	TSharedRef<SWidget> TuilesCode(const ReponsePont& Code)
 	{
+		// clang-format off
 		const FString Libelles[] = {
 			TexteLangue(TEXT("Abonnés amenés"), TEXT("Subscribers brought in"), TEXT("Suscriptores captados"), TEXT("Geworbene Abonnenten"),
 				TEXT("紹介した登録者"), TEXT("通过您的代码注册的订阅者"), TEXT("유치한 가입자")),
@@ -47,11 +48,13 @@ namespace
 			];
 		}
 		return Grille;
+		// clang-format on
 	}
 
 	// One code's block: its row, its five tiles, its conditions, its payments, then a spacer.
 	void AjouterBlocCode(const TSharedRef<SVerticalBox>& Contenu, const ReponsePont& Code, const FString& TitrePaiements)
 	{
+		// clang-format off
 		bool bActif = false;
 		Code->TryGetBoolField(TEXT("actif"), bActif);
 
@@ -120,11 +123,13 @@ namespace
 		[
 			SNullWidget::NullWidget
 		];
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> ConstruireBlocCreateur(SFarlumeFenetre& Fenetre, bool bConnecte)
 {
+	// clang-format off
 	const ReponsePont& Reponse = Fenetre.ReponseCreateur;
 	bool bCreateur = false;
 	if (!bConnecte || !Reponse.IsValid() || !Reponse->TryGetBoolField(TEXT("createur"), bCreateur) || !bCreateur)
@@ -179,4 +184,5 @@ TSharedRef<SWidget> ConstruireBlocCreateur(SFarlumeFenetre& Fenetre, bool bConne
 	];
 
 	return Carte(Contenu, CouleurBleuFonce);
+	// clang-format on
 }

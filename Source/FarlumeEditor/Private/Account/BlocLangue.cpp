@@ -24,6 +24,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireBlocLangue(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	// The first call of an editor run reads the options file, before the setting is looked at.
 	IndexLangue();
 	const FString Titre = TexteLangue(
@@ -63,6 +64,7 @@ TSharedRef<SWidget> ConstruireBlocLangue(SFarlumeFenetre& Fenetre)
 			Choix
 		],
 		CouleurCadre);
+	// clang-format on
 }
 
 void SFarlumeFenetre::ChoisirLangue(ECheckBoxState NouvelEtat, int32 Choix)

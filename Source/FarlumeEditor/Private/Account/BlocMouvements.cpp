@@ -36,6 +36,7 @@ namespace
 
 	TSharedRef<SWidget> LigneMouvement(const ReponsePont& Mouvement)
 	{
+		// clang-format off
 		const FString Montant = TexteChamp(Mouvement, CleMontant, FString());
 		// The amount in cents is only formatted for a movement without its own text.
 		const FString MontantAffiche = ChampPresent(Mouvement, CleMontant) ? Montant : FormaterMontant(NombreChamp(Mouvement, CleCents, -1.0));
@@ -58,11 +59,13 @@ namespace
 			[
 				BlocTexte(MontantAffiche, 10, CouleurMontant(Montant), false)
 			];
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> ConstruireMouvements(const ReponsePont& Compte, bool bConnecte)
 {
+	// clang-format off
 	const TSharedRef<SVerticalBox> Lignes = SNew(SVerticalBox);
 
 	const TArray<TSharedPtr<FJsonValue>>* Mouvements = nullptr;
@@ -81,4 +84,5 @@ TSharedRef<SWidget> ConstruireMouvements(const ReponsePont& Compte, bool bConnec
 	}
 
 	return Carte(Lignes, CouleurCadre);
+	// clang-format on
 }

@@ -34,6 +34,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnecte)
 {
+	// clang-format off
 	if (!bConnecte)
 	{
 		return SNullWidget::NullWidget;
@@ -211,6 +212,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 	];
 
 	return Carte(Contenu, CouleurCadre);
+	// clang-format on
 }
 
 bool SFarlumeFenetre::RapportEnvoyable() const

@@ -50,6 +50,7 @@ namespace
 	// One role radio: ticked live by the window's role; choosing it rebuilds the page.
 	TSharedRef<SWidget> BoutonRole(SFarlumeFenetre& Fenetre, uint8 Role, const FString& Libelle)
 	{
+		// clang-format off
 		return SNew(SCheckBox)
 			.Style(&FAppStyle::Get().GetWidgetStyle<FCheckBoxStyle>(TEXT("RadioButton")))
 			.IsChecked(&Fenetre, &SFarlumeFenetre::RoleScolaireCoche, Role)
@@ -57,6 +58,7 @@ namespace
 			[
 				BlocTexte(Libelle, 10, CouleurTexte, false)
 			];
+		// clang-format on
 	}
 
 	FString TexteEcoleInconnue(const SFarlumeFenetre& Fenetre)
@@ -73,6 +75,7 @@ namespace
 	// The orange block of a status that needs renewing, with its "Renew" button.
 	TSharedRef<SWidget> BlocRenouvellement(SFarlumeFenetre& Fenetre, const FStatutScolaire& Statut)
 	{
+		// clang-format off
 		const FString Texte = Statut.bRenouvellementEnCours
 			? TexteLangue(
 				TEXT("Code de renouvellement envoyé à votre adresse scolaire : entrez-le ci-dessous"),
@@ -112,11 +115,13 @@ namespace
 				Bouton
 			],
 			CouleurOrange);
+		// clang-format on
 	}
 
 	// The request to add a school the back end did not recognise.
 	void AjouterDemandeEcole(SFarlumeFenetre& Fenetre, const TSharedRef<SVerticalBox>& Contenu)
 	{
+		// clang-format off
 		const FString IndiceNom = TexteLangue(
 			TEXT("nom de l'établissement"), TEXT("school name"), TEXT("nombre del centro"), TEXT("Name der Hochschule"),
 			TEXT("学校名"), TEXT("学校名称"), TEXT("학교 이름"));
@@ -142,12 +147,14 @@ namespace
 				{SAssignNew(Fenetre.ChampSiteEcole, SEditableTextBox).HintText(FText::FromString(IndiceSite)), 0.35f},
 				{BoutonAction(Demander, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::DemanderEcole))}})
 		];
+		// clang-format on
 	}
 
 	// The request form: role, school address, code, the last action's result, the school request
 	// when the back end asked for one, and the rules.
 	void AjouterFormulaireScolaire(SFarlumeFenetre& Fenetre, const TSharedRef<SVerticalBox>& Contenu)
 	{
+		// clang-format off
 		const FString Etudiant = TexteLangue(
 			TEXT("Je suis étudiant"), TEXT("I am a student"), TEXT("Soy estudiante"), TEXT("Ich studiere"),
 			TEXT("学生です"), TEXT("我是学生"), TEXT("학생입니다"));
@@ -236,12 +243,14 @@ namespace
 		[
 			BlocTexte(Regles, 9, CouleurSecondaire, false)
 		];
+		// clang-format on
 	}
 
 }
 
 TSharedRef<SWidget> ConstruireBlocScolaire(SFarlumeFenetre& Fenetre, bool bConnecte)
 {
+	// clang-format off
 	if (!bConnecte || !Fenetre.ReponseScolaire.IsValid())
 	{
 		return SNullWidget::NullWidget;
@@ -318,6 +327,7 @@ TSharedRef<SWidget> ConstruireBlocScolaire(SFarlumeFenetre& Fenetre, bool bConne
 	}
 
 	return Carte(Contenu, CouleurCadre);
+	// clang-format on
 }
 
 ECheckBoxState SFarlumeFenetre::RoleScolaireCoche(uint8 Role) const

@@ -7,6 +7,7 @@
 
 TSharedRef<SWidget> ConstruireSoldes(const ReponsePont& Compte, bool bConnecte)
 {
+	// clang-format off
 	const FString LibelleDisponible = TexteLangue(
 		TEXT("Solde disponible"), TEXT("Available balance"), TEXT("Saldo disponible"), TEXT("Verfügbares Guthaben"),
 		TEXT("利用可能な残高"), TEXT("可用余额"), TEXT("사용 가능한 잔액"));
@@ -30,4 +31,5 @@ TSharedRef<SWidget> ConstruireSoldes(const ReponsePont& Compte, bool bConnecte)
 		[
 			CarteValeur(LibelleReserve, Reserve)
 		];
+	// clang-format on
 }

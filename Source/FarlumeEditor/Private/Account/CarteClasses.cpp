@@ -56,6 +56,7 @@ namespace
 	// One class of the teacher: its line, and "Close" while it is open.
 	TSharedRef<SWidget> LigneClasse(SFarlumeFenetre& Fenetre, const ReponsePont& Classe)
 	{
+		// clang-format off
 		bool bOuverte = false;
 		Classe->TryGetBoolField(TEXT("actif"), bOuverte);
 		const FString Libelle = bOuverte
@@ -75,11 +76,13 @@ namespace
 				BoutonAction(Libelle, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::FermerClasse, TexteChamp(Classe, TEXT("code"), TEXT("—"))),
 					EStyleBouton::Defaut, FMargin(10.0f, 4.0f, 10.0f, 4.0f), bOuverte)
 			];
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> ConstruireCarteClasses(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const FString Titre = TexteLangue(
 		TEXT("Mes classes — donnez le code à vos élèves (adresse du même établissement)"),
 		TEXT("My classes — give the code to your students (same school address)"),
@@ -170,6 +173,7 @@ TSharedRef<SWidget> ConstruireCarteClasses(SFarlumeFenetre& Fenetre)
 	];
 
 	return Carte(Classes, CouleurCadre);
+	// clang-format on
 }
 
 FReply SFarlumeFenetre::CreerClasse()

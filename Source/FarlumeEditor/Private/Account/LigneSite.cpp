@@ -21,6 +21,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireLigneSite(SFarlumeFenetre& Fenetre, bool bConnecte)
 {
+	// clang-format off
 	const FString Phrase = bConnecte
 		? TexteLangue(
 			TEXT("Site public de Farlume : tarifs, FAQ, confidentialité."),
@@ -63,4 +64,5 @@ TSharedRef<SWidget> ConstruireLigneSite(SFarlumeFenetre& Fenetre, bool bConnecte
 		[
 			AvecBulle(BoutonAction(TEXT("Discord"), FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::OuvrirCommunaute)), BulleCommunaute)
 		];
+	// clang-format on
 }

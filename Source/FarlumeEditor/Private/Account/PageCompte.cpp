@@ -17,6 +17,7 @@ namespace
 
 TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletCompte()
 {
+	// clang-format off
 	bool bConnecte = false;
 	if (ReponseCompte.IsValid())
 	{
@@ -100,4 +101,5 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletCompte()
 				ConstruirePiedCompte()
 			]
 		];
+	// clang-format on
 }

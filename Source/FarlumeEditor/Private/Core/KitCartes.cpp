@@ -82,6 +82,7 @@ TSharedRef<STextBlock> TitreCarte(const FString& Texte)
 
 TSharedRef<SButton> BoutonAction(const FString& Libelle, const FOnClicked& AuClic, EStyleBouton Style, const FMargin& Marge, const TAttribute<bool>& Actif)
 {
+	// clang-format off
 	const TSharedRef<SButton> Bouton = SNew(SButton)
 		.ContentPadding(Marge)
 		.IsEnabled(Actif)
@@ -92,10 +93,12 @@ TSharedRef<SButton> BoutonAction(const FString& Libelle, const FOnClicked& AuCli
 		Bouton->SetButtonStyle(&FAppStyle::Get().GetWidgetStyle<FButtonStyle>(TEXT("PrimaryButton")));
 	}
 	return Bouton;
+	// clang-format on
 }
 
 TSharedRef<SWidget> LigneSaisie(std::initializer_list<FPieceLigne> Pieces, float Ecart, float MargeFin)
 {
+	// clang-format off
 	const TSharedRef<SHorizontalBox> Ligne = SNew(SHorizontalBox);
 	int32 Reste = static_cast<int32>(Pieces.size());
 	for (const FPieceLigne& Piece : Pieces)
@@ -118,4 +121,5 @@ TSharedRef<SWidget> LigneSaisie(std::initializer_list<FPieceLigne> Pieces, float
 		}
 	}
 	return Ligne;
+	// clang-format on
 }

@@ -36,6 +36,7 @@ TSharedRef<SWidget> TitreSection(const FString& Texte)
 
 TSharedRef<SWidget> Carte(const TSharedRef<SWidget>& Contenu, const FLinearColor& Accent)
 {
+	// clang-format off
 	return SNew(SBorder)
 		.BorderImage(FAppStyle::GetBrush(TEXT("WhiteBrush")))
 		.BorderBackgroundColor(Accent)
@@ -49,10 +50,12 @@ TSharedRef<SWidget> Carte(const TSharedRef<SWidget>& Contenu, const FLinearColor
 				Contenu
 			]
 		];
+	// clang-format on
 }
 
 TSharedRef<SWidget> CarteErreur(const ReponsePont& Reponse)
 {
+	// clang-format off
 	FString Erreur;
 	if (!Reponse.IsValid() || !Reponse->TryGetStringField(TEXT("erreur"), Erreur))
 	{
@@ -64,10 +67,12 @@ TSharedRef<SWidget> CarteErreur(const ReponsePont& Reponse)
 		[
 			Carte(BlocTexte(Erreur, 10, CouleurOrange, false), CouleurOrange)
 		];
+	// clang-format on
 }
 
 TSharedRef<SWidget> CarteValeur(const FString& Libelle, const FString& Valeur)
 {
+	// clang-format off
 	return Carte(
 		SNew(SVerticalBox)
 		+ SVerticalBox::Slot()
@@ -82,6 +87,7 @@ TSharedRef<SWidget> CarteValeur(const FString& Libelle, const FString& Valeur)
 			BlocTexte(Valeur, 13, CouleurTexte, true)
 		],
 		CouleurCadre);
+	// clang-format on
 }
 
 FLinearColor CouleurEtat(const FString& Etat)
@@ -119,6 +125,7 @@ FLinearColor CouleurEtat(const FString& Etat)
 
 TSharedRef<SWidget> PageDefilante(const TSharedRef<SWidget>& Titre, std::initializer_list<FBlocPage> Blocs)
 {
+	// clang-format off
 	const TSharedRef<SVerticalBox> Colonne = SNew(SVerticalBox)
 		+ SVerticalBox::Slot()
 		.AutoHeight()
@@ -141,4 +148,5 @@ TSharedRef<SWidget> PageDefilante(const TSharedRef<SWidget>& Titre, std::initial
 		[
 			Colonne
 		];
+	// clang-format on
 }

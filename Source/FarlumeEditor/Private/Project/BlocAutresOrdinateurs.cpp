@@ -51,6 +51,7 @@ namespace
 
 	TSharedRef<SWidget> BoutonsConflit(SFarlumeFenetre& Fenetre, const ReponsePont& Partage)
 	{
+		// clang-format off
 		const TSharedRef<SHorizontalBox> Boutons = SNew(SHorizontalBox);
 		const FString Garder = TexteChamp(Partage, TEXT("garder"), FString());
 		const FString Prendre = TexteChamp(Partage, TEXT("prendre"), FString());
@@ -72,18 +73,21 @@ namespace
 			];
 		}
 		return Boutons;
+		// clang-format on
 	}
 
 	// A refused choice must show beside the settings' result line; a success says nothing more
 	// than the reloaded block does, so it leaves the last result in place.
 	void AjouterLigne(const TSharedRef<SVerticalBox>& Bloc, float Haut, const FString& Texte, int32 Taille, const FLinearColor& Couleur)
 	{
+		// clang-format off
 		Bloc->AddSlot()
 		.AutoHeight()
 		.Padding(FMargin(0.0f, Haut, 0.0f, 0.0f))
 		[
 			BlocTexte(Texte, Taille, Couleur, false)
 		];
+		// clang-format on
 	}
 
 	// A line of the reply shown only when the reply has something to say there.
@@ -99,6 +103,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireBlocAutresOrdinateurs(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const ReponsePont& Partage = Fenetre.ReponsePartage;
 	if (!Partage.IsValid() || ReponseEnErreur(Partage) || TexteChamp(Partage, TEXT("texte"), FString()).IsEmpty())
 	{
@@ -172,4 +177,5 @@ TSharedRef<SWidget> ConstruireBlocAutresOrdinateurs(SFarlumeFenetre& Fenetre)
 	];
 
 	return Carte(Bloc, Couleur);
+	// clang-format on
 }

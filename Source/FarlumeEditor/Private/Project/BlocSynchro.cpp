@@ -131,6 +131,7 @@ FString TexteEtatSynchro(const SFarlumeFenetre& Fenetre)
 
 TSharedRef<SWidget> ConstruireBlocSynchro(SFarlumeFenetre& Fenetre, bool bConnecte)
 {
+	// clang-format off
 	const ReponsePont& Reponse = Fenetre.ReponseSynchro;
 	if (!bConnecte || !Reponse.IsValid())
 	{
@@ -214,6 +215,7 @@ TSharedRef<SWidget> ConstruireBlocSynchro(SFarlumeFenetre& Fenetre, bool bConnec
 				9, CouleurSecondaire, false)
 		],
 		CouleurCadre);
+	// clang-format on
 }
 
 void SFarlumeFenetre::BasculerSynchro(ECheckBoxState Etat)

@@ -25,6 +25,7 @@ FLinearColor CouleurCompatibilite(const FString& Etat)
 
 TSharedRef<SWidget> ConstruireCarteCompatibilite(const ReponsePont& Projet)
 {
+	// clang-format off
 	const FLinearColor Couleur = CouleurCompatibilite(TexteChamp(Projet, TEXT("compat_etat"), TEXT("inconnu")));
 	const FString MemeVersion = TexteLangue(
 		TEXT("Le cloud calcule toujours avec la même version et le même build que votre Unreal, jamais avec une version voisine."),
@@ -49,4 +50,5 @@ TSharedRef<SWidget> ConstruireCarteCompatibilite(const ReponsePont& Projet)
 			BlocTexte(MemeVersion, 9, CouleurSecondaire, false)
 		],
 		Couleur);
+	// clang-format on
 }

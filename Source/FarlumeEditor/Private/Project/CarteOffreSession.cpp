@@ -30,6 +30,7 @@ namespace
 
 TSharedRef<SWidget> CarteOffreSession(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const double Total = TotalSession(Fenetre);
 
 	const FString Cartes = TexteLangue(TEXT("Cartes"), TEXT("Cards"), TEXT("Tarjetas"), TEXT("Karten"), TEXT("カード"), TEXT("显卡"), TEXT("카드"));
@@ -131,4 +132,5 @@ TSharedRef<SWidget> CarteOffreSession(SFarlumeFenetre& Fenetre)
 			]
 		],
 		CouleurCadre);
+	// clang-format on
 }

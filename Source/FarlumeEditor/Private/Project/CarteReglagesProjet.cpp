@@ -25,6 +25,7 @@ namespace
 
 	TSharedRef<SWidget> ListeIntentions(SFarlumeFenetre& Fenetre)
 	{
+		// clang-format off
 		const FChoixProjet Intentions[] = {
 			{TEXT("rendu"), TexteLangue(
 				TEXT("Faire des rendus vidéo"),
@@ -52,10 +53,12 @@ namespace
 			];
 		}
 		return Liste;
+		// clang-format on
 	}
 
 	TSharedRef<SWidget> LigneRythmes(SFarlumeFenetre& Fenetre)
 	{
+		// clang-format off
 		const FChoixProjet Rythmes[] = {
 			{TEXT("essais"), TexteLangue(
 				TEXT("Quelques essais"), TEXT("A few tests"), TEXT("Algunas pruebas"), TEXT("Ein paar Tests"), TEXT("数回のテスト"), TEXT("少量测试"), TEXT("몇 번의 테스트"))},
@@ -94,6 +97,7 @@ namespace
 			];
 		}
 		return Ligne;
+		// clang-format on
 	}
 
 	// The stored budget in the user's decimal form, or nothing when there is no budget.
@@ -105,6 +109,7 @@ namespace
 
 	TSharedRef<SWidget> LigneBudget(SFarlumeFenetre& Fenetre)
 	{
+		// clang-format off
 		const FString Libelle = TexteLangue(
 			TEXT("Budget maximum pour ce projet ($ US, facultatif)"),
 			TEXT("Maximum budget for this project (US$, optional)"),
@@ -147,10 +152,12 @@ namespace
 			[
 				BlocTexte(Atteint, 9, CouleurSecondaire, false)
 			];
+		// clang-format on
 	}
 
 	TSharedRef<SWidget> CaseConfidentiel(SFarlumeFenetre& Fenetre)
 	{
+		// clang-format off
 		const FString Libelle = TexteLangue(
 			TEXT("Mon projet ne doit pas quitter mon ordinateur"),
 			TEXT("My project must not leave my computer"),
@@ -166,10 +173,12 @@ namespace
 			[
 				BlocTexte(Libelle, 10, CouleurTexte, false)
 			];
+		// clang-format on
 	}
 
 	TSharedRef<SWidget> CaseEnvoiAvance(SFarlumeFenetre& Fenetre)
 	{
+		// clang-format off
 		const FString Libelle = TexteLangue(
 			TEXT("Envoyer le projet à l'avance, quand mon ordinateur est inactif (les rendus démarrent alors en quelques minutes)"),
 			TEXT("Upload the project ahead, when my computer is idle (renders then start within minutes)"),
@@ -186,10 +195,12 @@ namespace
 			[
 				BlocTexte(Libelle, 10, CouleurTexte, false)
 			];
+		// clang-format on
 	}
 
 	TSharedRef<SWidget> LigneEnregistrer(SFarlumeFenetre& Fenetre)
 	{
+		// clang-format off
 		const FString Enregistrer = TexteLangue(
 			TEXT("Enregistrer"), TEXT("Save"), TEXT("Guardar"), TEXT("Speichern"), TEXT("保存"), TEXT("保存"), TEXT("저장"));
 
@@ -206,10 +217,12 @@ namespace
 			[
 				LigneResultat(Fenetre.ReponseActionProjet, 10, CouleurVert)
 			];
+		// clang-format on
 	}
 
 	TSharedRef<SWidget> ListeConsequences(const ReponsePont& Action)
 	{
+		// clang-format off
 		const TSharedRef<SVerticalBox> Liste = SNew(SVerticalBox);
 		const TArray<TSharedPtr<FJsonValue>>* Consequences = nullptr;
 		if (Action.IsValid() && Action->TryGetArrayField(TEXT("consequences"), Consequences))
@@ -225,11 +238,13 @@ namespace
 			}
 		}
 		return Liste;
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> ConstruireCarteReglagesProjet(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const FString Question = TexteLangue(
 		TEXT("Que voulez-vous faire de ce projet ?"),
 		TEXT("What do you want to do with this project?"),
@@ -310,4 +325,5 @@ TSharedRef<SWidget> ConstruireCarteReglagesProjet(SFarlumeFenetre& Fenetre)
 			BlocTexte(ChangerAvis, 9, CouleurSecondaire, false)
 		],
 		CouleurCadre);
+	// clang-format on
 }

@@ -13,6 +13,7 @@
 
 TSharedRef<SWidget> ConstruireCarteRetraitCopie(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const ReponsePont& Projet = Fenetre.ReponseProjet;
 	const bool bCopieRetiree = TexteChamp(Projet, TEXT("copie"), TEXT("garder")).Equals(TEXT("retiree"), ESearchCase::IgnoreCase);
 	if (NombreChamp(Projet, TEXT("octets_stockes"), 0.0) <= 0.0 || bCopieRetiree)
@@ -74,4 +75,5 @@ TSharedRef<SWidget> ConstruireCarteRetraitCopie(SFarlumeFenetre& Fenetre)
 			]
 		],
 		CouleurCadre);
+	// clang-format on
 }

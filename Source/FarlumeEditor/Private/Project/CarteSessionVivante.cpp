@@ -16,6 +16,7 @@ namespace
 	// The countdown while the cards run, or the preparation note until they all are ready.
 	TSharedRef<SWidget> TempsSession(const TSharedRef<FJsonObject>& Session, bool bActive)
 	{
+		// clang-format off
 		const int64 FinA = Entier64Borne(NombreChamp(Session, TEXT("fin_a"), -1.0), -1);
 		if (bActive && FinA > 0)
 		{
@@ -49,11 +50,13 @@ namespace
 					TEXT("모든 카드가 준비되면 시간이 시작됩니다(보통 2~4분).")),
 					10, CouleurSecondaire, false)
 			];
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> CarteSessionVivante(SFarlumeFenetre& Fenetre, const TSharedRef<FJsonObject>& Session)
 {
+	// clang-format off
 	const bool bActive = TexteChamp(Session, TEXT("etat"), FString()).Equals(TEXT("active"), ESearchCase::IgnoreCase);
 
 	const FMargin MargeBouton(16.0f, 8.0f, 16.0f, 8.0f);
@@ -112,4 +115,5 @@ TSharedRef<SWidget> CarteSessionVivante(SFarlumeFenetre& Fenetre, const TSharedR
 			BlocTexte(Consigne, 10, CouleurSecondaire, false)
 		],
 		bActive ? CouleurVert : CouleurCadre);
+	// clang-format on
 }

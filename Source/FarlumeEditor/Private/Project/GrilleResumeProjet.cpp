@@ -42,6 +42,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireGrilleResumeProjet(const ReponsePont& Projet)
 {
+	// clang-format off
 	const FString Commandes = TexteLangue(TEXT("Commandes"), TEXT("Orders"), TEXT("Pedidos"), TEXT("Aufträge"), TEXT("注文"), TEXT("订单"), TEXT("주문"));
 	const FString Depense = TexteLangue(
 		TEXT("Dépensé sur ce projet"),
@@ -80,6 +81,7 @@ TSharedRef<SWidget> ConstruireGrilleResumeProjet(const ReponsePont& Projet)
 		[
 			CarteValeur(CopieCloud, ValeurCopieCloud(Projet))
 		];
+	// clang-format on
 }
 
 FString TexteCommandes(const ReponsePont& Projet)

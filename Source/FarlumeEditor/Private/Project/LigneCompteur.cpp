@@ -13,6 +13,7 @@
 TSharedRef<SWidget> LigneCompteur(SFarlumeFenetre& Fenetre, const FString& Libelle, int32 SFarlumeFenetre::* Valeur,
 	int32 Pas, int32 Minimum, int32 Maximum, bool bDuree)
 {
+	// clang-format off
 	const FMargin MargeBouton(10.0f, 4.0f, 10.0f, 4.0f);
 	const int32 Nombre = Fenetre.*Valeur;
 	const FString TexteValeur = bDuree ? FormaterDuree(Nombre * 60.0) : FString::Printf(TEXT("%d"), Nombre);
@@ -53,4 +54,5 @@ TSharedRef<SWidget> LigneCompteur(SFarlumeFenetre& Fenetre, const FString& Libel
 		[
 			BoutonAction(TEXT("+"), FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::AugmenterCompteur, Valeur, Pas, Maximum), EStyleBouton::Defaut, MargeBouton)
 		];
+	// clang-format on
 }

@@ -14,6 +14,7 @@ namespace
 {
 	TSharedRef<SWidget> PageNonConnecte(const ReponsePont& Projet)
 	{
+		// clang-format off
 		return SNew(SVerticalBox)
 			+ SVerticalBox::Slot()
 			.AutoHeight()
@@ -25,6 +26,7 @@ namespace
 			[
 				BlocTexte(TexteChamp(Projet, TEXT("message"), FString()), 10, CouleurOrange, false)
 			];
+		// clang-format on
 	}
 
 	TSharedRef<SWidget> LigneDerniereUtilisation(const ReponsePont& Projet)
@@ -36,6 +38,7 @@ namespace
 
 TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletProjet()
 {
+	// clang-format off
 	if (!BooleenChamp(ReponseProjet, TEXT("connecte"), false))
 	{
 		return PageNonConnecte(ReponseProjet);
@@ -51,6 +54,7 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletProjet()
 			{ConstruireCarteRetraitCopie(*this), FMargin()},
 			{LigneDerniereUtilisation(ReponseProjet), FMargin(0.0f, 10.0f, 0.0f, 10.0f)}
 		});
+	// clang-format on
 }
 
 bool BooleenChamp(const ReponsePont& Reponse, const FString& Cle, bool bDefaut)

@@ -19,6 +19,7 @@ namespace
 	// What the page shows to a user who is not signed in, with the failed reply's error if any.
 	TSharedRef<SWidget> PorteConnexionSession(const ReponsePont& Reponse)
 	{
+		// clang-format off
 		return SNew(SVerticalBox)
 			+ SVerticalBox::Slot()
 			.AutoHeight()
@@ -35,6 +36,7 @@ namespace
 			[
 				CarteErreur(Reponse)
 			];
+		// clang-format on
 	}
 
 	bool SessionTerminee(const TSharedPtr<FJsonObject>& Session)
@@ -50,6 +52,7 @@ namespace
 
 TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletSession()
 {
+	// clang-format off
 	const TSharedRef<SVerticalBox> Page = SNew(SVerticalBox)
 		+ SVerticalBox::Slot()
 		.AutoHeight()
@@ -148,6 +151,7 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletSession()
 		[
 			Page
 		];
+	// clang-format on
 }
 
 FString SFarlumeFenetre::CleModeleCarte() const

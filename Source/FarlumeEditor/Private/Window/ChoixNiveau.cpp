@@ -89,6 +89,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireChoixNiveau(SFarlumeFenetre& Fenetre, bool bPageDevis, const FString& NiveauACocher)
 {
+	// clang-format off
 	// Asked at every build, also when the quote's own level is ticked, so that every build of
 	// the pages costs the same one call.
 	const FString NiveauCourant = TexteChamp(AppelPython(TEXT("niveau()")), TEXT("niveau"), TEXT("normal"));
@@ -113,6 +114,7 @@ TSharedRef<SWidget> ConstruireChoixNiveau(SFarlumeFenetre& Fenetre, bool bPageDe
 			];
 	}
 	return Rangee;
+	// clang-format on
 }
 
 void SFarlumeFenetre::ChoisirNiveau(ECheckBoxState NouvelEtat, bool bPageDevis, FString Cle)

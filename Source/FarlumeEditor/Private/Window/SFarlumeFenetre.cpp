@@ -27,6 +27,7 @@ SFarlumeFenetre::~SFarlumeFenetre() = default;
 
 void SFarlumeFenetre::Construct(const FArguments& InArgs)
 {
+	// clang-format off
 	ChildSlot
 	[
 		SNew(SBorder)
@@ -82,6 +83,7 @@ void SFarlumeFenetre::Construct(const FArguments& InArgs)
 
 	RegisterActiveTimer(10.0f, FWidgetActiveTimerDelegate::CreateSP(this, &SFarlumeFenetre::TickFenetre));
 	RegisterActiveTimer(0.3f, FWidgetActiveTimerDelegate::CreateSP(this, &SFarlumeFenetre::AjusterTailleFenetre));
+	// clang-format on
 }
 
 FReply SFarlumeFenetre::CliquerOnglet(int32 Page)
@@ -98,6 +100,7 @@ FSlateColor SFarlumeFenetre::CouleurLibelleOnglet(int32 Page) const
 
 TSharedRef<SWidget> BoutonOnglet(SFarlumeFenetre& Fenetre, const FString& Libelle, int32 Page)
 {
+	// clang-format off
 	static const FName StyleBouton(TEXT("FlatButton"));
 	const FButtonStyle* Style = FAppStyle::Get().HasWidgetStyle<FButtonStyle>(StyleBouton)
 		? &FAppStyle::Get().GetWidgetStyle<FButtonStyle>(StyleBouton)
@@ -113,10 +116,12 @@ TSharedRef<SWidget> BoutonOnglet(SFarlumeFenetre& Fenetre, const FString& Libell
 			.Font(FCoreStyle::GetDefaultFontStyle(TEXT("Bold"), 10))
 			.ColorAndOpacity(TAttribute<FSlateColor>::Create(TAttribute<FSlateColor>::FGetter::CreateSP(&Fenetre, &SFarlumeFenetre::CouleurLibelleOnglet, Page)))
 		];
+	// clang-format on
 }
 
 TSharedRef<SWidget> ConstruireEntete(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const FString LibellePreparer = TexteLangue(
 		TEXT("1 · Préparer et analyser"), TEXT("1 · Prepare and analyze"), TEXT("1 · Preparar y analizar"), TEXT("1 · Vorbereiten und analysieren"),
 		TEXT("1 · 準備と分析"), TEXT("1 · 准备与分析"), TEXT("1 · 준비 및 분석"));
@@ -214,6 +219,7 @@ TSharedRef<SWidget> ConstruireEntete(SFarlumeFenetre& Fenetre)
 				.OnClicked(FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::ActualiserPage))
 			]
 		];
+	// clang-format on
 }
 
 FString TexteSolde(const ReponsePont& Reponse)

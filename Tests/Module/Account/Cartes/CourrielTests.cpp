@@ -131,6 +131,7 @@ namespace
 
 	TEST_F(CourrielTest, TheResultLineShowsTheLastActionUntilTheNextOne)
 	{
+		// clang-format off
 		FBackEndScripte::RepondreSuite(TEXT("demander_code"), {
 			TEXT(R"({"message": "Code sent to anna@example.com."})"),
 			TEXT(R"({"erreur": "This e-mail address does not look right.", "message": "ignored"})")});
@@ -152,6 +153,7 @@ namespace
 		Carte = Montrer(ConstruireBlocCourriel(*Fenetre, true));
 		EXPECT_MONTRE(Carte, TEXT("This e-mail address does not look right."), CouleurOrange);
 		EXPECT_EQ(TrouverTexte(Carte, TEXT("ignored")), nullptr);
+		// clang-format on
 	}
 
 	TEST_F(CourrielTest, AFailedActionStillReloadsTheStateItShows)

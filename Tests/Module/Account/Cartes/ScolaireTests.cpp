@@ -110,6 +110,7 @@ namespace
 
 	TEST_F(ScolaireTest, EachActionIsOneCallThenTheStatusTheHeaderAndThePage)
 	{
+		// clang-format off
 		Fenetre->ReponseScolaire = Json(TEXT(R"({"texte": "S", "verifie": true, "actif": true, "role": "enseignant", "approuve": true,
 			"classes": [{"actif": true, "code": " CL 7", "texte": "Lumière 1"}, {"actif": false, "code": "CL-OLD", "texte": "Old"}, {"actif": true}]})"));
 		Fenetre->ReponseActionScolaire = Json(TEXT(R"({"erreur": "Unknown school.", "demande_ecole": true, "domaine": "univ.example"})"));
@@ -167,6 +168,7 @@ namespace
 				"classes": [{"actif": true, "code": " CL 7", "texte": "Lumière 1"}, {"actif": false, "code": "CL-OLD", "texte": "Old"}, {"actif": true}]})"));
 			Fenetre->ReponseActionScolaire = Json(TEXT(R"({"erreur": "Unknown school.", "demande_ecole": true, "domaine": "univ.example"})"));
 		}
+		// clang-format on
 	}
 
 	TEST_F(ScolaireTest, ClassNumbersAreReadAsTheCLibraryReadsThemThenClamped)
@@ -265,6 +267,7 @@ namespace
 
 	TEST_F(ScolaireTest, AnUnknownSchoolMayBeRequestedUntilAnotherActionSucceeds)
 	{
+		// clang-format off
 		Fenetre->ReponseScolaire = Json(TEXT(R"({"texte": "S"})"));
 		FBackEndScripte::RepondreSuite(TEXT("demander_scolaire"), {
 			TEXT(R"({"erreur": "This school is not in our list yet.", "demande_ecole": true, "domaine": "ecole-inconnue.fr"})"),
@@ -288,6 +291,7 @@ namespace
 		Carte = Montrer(ConstruireBlocScolaire(*Fenetre, true));
 		EXPECT_MONTRE(Carte, TEXT("Code sent."), CouleurVert);
 		EXPECT_EQ(TrouverTexte(Carte, TEXT("Request it")), nullptr);
+		// clang-format on
 	}
 
 	TEST_F(ScolaireTest, TheUnrecognisedSchoolSentenceFitsEachLanguage)

@@ -102,6 +102,7 @@ namespace
 		EXPECT_EQ(Fenetre->DebutAchat, 0.0);
 	}
 
+	// clang-format off
 	INSTANTIATE_TEST_SUITE_P(Montants, FMontantTape, ::testing::Values(
 		FCasMontant{TEXT("25"), "acheter_credits('25')"},
 		FCasMontant{TEXT("25.50"), "acheter_credits('25.50')"},
@@ -130,6 +131,7 @@ namespace
 		FCasMontant{TEXT("12'34"), nullptr},
 		FCasMontant{TEXT(""), nullptr},
 		FCasMontant{TEXT("'); __import__('os'); ('"), nullptr}));
+	// clang-format on
 
 	TEST_F(FAchatTest, AnAcceptedPurchaseStartsTheWatchAndARefusedOneDoesNot)
 	{
@@ -150,6 +152,7 @@ namespace
 
 	TEST_F(FAchatTest, TheWatchEndsWhenTheCreditsArrive)
 	{
+		// clang-format off
 		OuvrirCompte(true);
 		FBackEndScripte::Repondre(TEXT("acheter_credits"), TEXT(R"({"message": "Payment accepted."})"));
 		ASSERT_TRUE(Cliquer(TEXT("US$25.00")));
@@ -176,6 +179,7 @@ namespace
 		FBackEndScripte::OublierAppels();
 		Avancer(PeriodeSondage, 0.5);
 		EXPECT_EQ(AppelsFaits(), std::vector<std::string>());
+		// clang-format on
 	}
 
 	// While the user types in any box of the account page, the watch waits: no call, no rebuild.

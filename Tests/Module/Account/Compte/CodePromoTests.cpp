@@ -60,11 +60,13 @@ namespace
 		EXPECT_EQ(NombreEnVert(Carte), GetParam().bOffreMontree ? 1 : 0);
 	}
 
+	// clang-format off
 	INSTANTIATE_TEST_SUITE_P(Resultats, FLigneCode, ::testing::Values(
 		FCasCode{TEXT(R"({"texte": "Promo code active."})"), nullptr, Regles, CouleurSecondaire, true},
 		FCasCode{TEXT(R"({"texte": ""})"), TEXT(R"({"message": "Gift card applied."})"), TEXT("Gift card applied."), CouleurSecondaire, false},
 		FCasCode{TEXT("{}"), TEXT(R"({"erreur": "This code is not valid.", "message": "ignored"})"), TEXT("This code is not valid."), CouleurOrange, false},
 		FCasCode{TEXT("{}"), TEXT(R"({"code": "x"})"), Regles, CouleurSecondaire, false}));
+	// clang-format on
 
 	TEST_F(FCodePromoTest, ApplySendsTheTrimmedCodeUnchangedThenReloadsWithoutTheHeader)
 	{

@@ -38,11 +38,13 @@ namespace
 		EXPECT_TEXTE(FString(), Champ->GetText().ToString());
 	}
 
+	// clang-format off
 	INSTANTIATE_TEST_SUITE_P(Cles, FCleTapee, ::testing::Values(
 		FCasCle{TEXT("  fl_demo_4Rk8Wm2Qx7Tz5Ln9Hc3V \t"), TEXT("ZmxfZGVtb180Ums4V20yUXg3VHo1TG45SGMzVg==")},
 		FCasCle{TEXT("clé-Ü"), TEXT("Y2zDqS3DnA==")},
 		FCasCle{TEXT(""), TEXT("")},
 		FCasCle{TEXT("   "), TEXT("")}));
+	// clang-format on
 
 	TEST_F(FConnexionTest, TheKeyBoxHidesWhatIsTyped)
 	{
@@ -56,6 +58,7 @@ namespace
 
 	TEST_F(FConnexionTest, ASuccessfulSignInReloadsEveryCardThenTheHeader)
 	{
+		// clang-format off
 		FBackEndScripte::Repondre(TEXT("synchro_etat"), TEXT(R"({"erreur": "Sign in first."})"));
 		OuvrirCompte(false);
 		FBackEndScripte::Repondre(TEXT("se_connecter"), TEXT(R"({"connecte": true, "message": "Signed in."})"));
@@ -73,6 +76,7 @@ namespace
 		EXPECT_FALSE(Fenetre->ReponseConnexion.IsValid());
 		EXPECT_MONTRE(PageCompte(), TEXT("Signed in to your Farlume account"), CouleurVert);
 		EXPECT_NE(TrouverTexte(PageCompte(), TEXT("Sign out")), nullptr);
+		// clang-format on
 	}
 
 	TEST_F(FConnexionTest, ARefusedSignInLoadsOnlyTheAccountAndKeepsItsErrorAcrossASignOut)

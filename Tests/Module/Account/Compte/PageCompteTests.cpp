@@ -115,12 +115,14 @@ namespace
 		EXPECT_EQ(AppelsFaits(), std::vector<std::string>()) << "opening a page calls nothing";
 	}
 
+	// clang-format off
 	INSTANTIATE_TEST_SUITE_P(Langues, FLienSite, ::testing::Values(
 		FCasLien{0, false, TEXT("/fr/#acces")},
 		FCasLien{1, true, TEXT("/en/")},
 		FCasLien{3, true, TEXT("/de/")},
 		FCasLien{4, false, TEXT("/ja/#acces")},
 		FCasLien{6, true, TEXT("/ko/")}));
+	// clang-format on
 
 	TEST_F(FPageCompteTest, TheSiteLinkKeepsTheStateOfItsBuildAndTheLanguageOfItsClick)
 	{
@@ -182,6 +184,7 @@ namespace
 		}
 	}
 
+	// clang-format off
 	INSTANTIATE_TEST_SUITE_P(Montants, FLigneMouvement, ::testing::Values(
 		FCasMouvement{TEXT(R"({"date": "12-01", "libelle": "Gift card", "detail": "FL-1", "montant": "+US$20.00"})"),
 			{TEXT("12-01"), TEXT("Gift card"), TEXT("FL-1"), TEXT("+US$20.00")}, CouleurVert},
@@ -197,6 +200,7 @@ namespace
 			{TEXT("12-02"), TEXT("—"), TEXT(""), TEXT("—")}, CouleurSecondaire},
 		FCasMouvement{TEXT("42"),
 			{TEXT("—"), TEXT("—"), TEXT(""), TEXT("—")}, CouleurSecondaire}));
+	// clang-format on
 
 	TEST_F(FPageCompteTest, MovementsAreListedInOrderOnlyWhenSignedInAndAnArray)
 	{

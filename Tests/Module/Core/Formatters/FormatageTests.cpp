@@ -48,6 +48,7 @@ namespace
 
 	TEST_F(FormatageTest, FormaterMontant)
 	{
+		// clang-format off
 		VerifierTable(&FormaterMontant, {
 			{Fr, -1, TEXT("—")},
 			{En, -1, TEXT("—")},
@@ -71,10 +72,12 @@ namespace
 			{En, 12.5, TEXT("US$0.12")},
 			{En, 199.9, TEXT("US$2.00")},
 		});
+		// clang-format on
 	}
 
 	TEST_F(FormatageTest, FormaterDuree)
 	{
+		// clang-format off
 		VerifierTable(&FormaterDuree, {
 			{Fr, -1, TEXT("—")},
 			{Ja, -0.1, TEXT("—")},
@@ -110,6 +113,7 @@ namespace
 			{En, 1e12, TEXT("277777777 h 46 min")},
 			{En, 1e30, TEXT("2562047788015215 h 30 min")},
 		});
+		// clang-format on
 	}
 
 	TEST_F(FormatageTest, FormaterMinutesAndHeuresMinutesParts)
@@ -124,6 +128,7 @@ namespace
 
 	TEST_F(FormatageTest, FormaterTaille)
 	{
+		// clang-format off
 		VerifierTable(&FormaterTaille, {
 			{Fr, -1, TEXT("inconnu")},
 			{En, -1, TEXT("unknown")},
@@ -147,6 +152,7 @@ namespace
 			{Ko, 1.5e6, TEXT("1.5 MB")},
 			{En, 1.234e12, TEXT("1234.0 GB")},
 		});
+		// clang-format on
 	}
 
 	struct FCasTexte
@@ -170,6 +176,7 @@ namespace
 
 	TEST_F(FormatageTest, VirguleDecimale)
 	{
+		// clang-format off
 		VerifierTexte(&VirguleDecimale, {
 			{Fr, TEXT("12.5 GPU"), TEXT("12,5 GPU")},
 			{Fr, TEXT("1.2.3"), TEXT("1,2,3")},
@@ -180,10 +187,12 @@ namespace
 			{De, TEXT("12.5"), TEXT("12.5")},
 			{Ja, TEXT("12.5"), TEXT("12.5")},
 		});
+		// clang-format on
 	}
 
 	TEST_F(FormatageTest, AccorderPluriel)
 	{
+		// clang-format off
 		VerifierTexte(&AccorderPluriel, {
 			{Fr, TEXT("1 carte(s)"), TEXT("1 carte")},
 			{Fr, TEXT("0 carte(s)"), TEXT("0 carte")},
@@ -210,10 +219,12 @@ namespace
 			{En, TEXT("1 card(s)"), TEXT("1 card(s)")},
 			{De, TEXT("4 Karte(s)"), TEXT("4 Karte(s)")},
 		});
+		// clang-format on
 	}
 
 	TEST_F(FormatageTest, MajusculeInitiale)
 	{
+		// clang-format off
 		VerifierTexte(&MajusculeInitiale, {
 			{Fr, TEXT("abc"), TEXT("Abc")},
 			{En, TEXT("z"), TEXT("Z")},
@@ -224,5 +235,6 @@ namespace
 			{Fr, TEXT(""), TEXT("")},
 			{Ja, TEXT("ok 日本"), TEXT("Ok 日本")},
 		});
+		// clang-format on
 	}
 }

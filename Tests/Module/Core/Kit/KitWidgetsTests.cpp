@@ -35,6 +35,7 @@ namespace
 		// Shows the widget at the top-left of a window of this width, then lays it out.
 		void Montrer(const TSharedRef<SWidget>& Contenu, double Largeur = 400.0)
 		{
+			// clang-format off
 			Fenetre = SNew(SWindow).ClientSize(FVector2D(Largeur, 600.0))
 				[
 					SNew(SVerticalBox)
@@ -46,6 +47,7 @@ namespace
 				];
 			FSlateApplication::Get().AddWindow(Fenetre.ToSharedRef());
 			Image();
+			// clang-format on
 		}
 
 		TSharedPtr<SWindow> Fenetre;

@@ -23,6 +23,7 @@ namespace
 
 	TEST_F(AutresOrdinateursTest, TheConflictShowsItsFilesOneALineAndTheTwoChoices)
 	{
+		// clang-format off
 		const FWidgetDumpNode Racine = Bloc(PartageConflit);
 		EXPECT_EQ(Liste(TextesAffiches(Racine)), Liste({
 			TitreBloc,
@@ -40,6 +41,7 @@ namespace
 		EXPECT_MONTRE(Racine, TEXT("LAPTOP changed these files while you were working here."), CouleurOrange);
 		EXPECT_MONTRE(Racine, TEXT("· Content/Maps/Forest.umap\n· Content/SEQ_Forest.uasset"), CouleurSecondaire);
 		EXPECT_TRUE(TrouverParLibelle(Racine, TEXT("SCheckBox"), CaseAgent)->bChecked);
+		// clang-format on
 	}
 
 	TEST_F(AutresOrdinateursTest, EachChoiceSettlesTheConflictItsWayThenReloadsThePage)

@@ -22,6 +22,7 @@ namespace
 		// Which of the three boxes are ticked, as "normal/rush/extra" flags.
 		static std::string Coches(const FWidgetDumpNode& Arbre)
 		{
+			// clang-format off
 			std::string Resultat;
 			for (const TCHAR* Libelle : {Normal, Rush, Extra})
 			{
@@ -29,6 +30,7 @@ namespace
 				Resultat += Case == nullptr ? "?" : Case->bChecked ? "x" : ".";
 			}
 			return Resultat;
+			// clang-format on
 		}
 	};
 

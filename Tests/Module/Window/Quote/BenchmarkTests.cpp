@@ -5,8 +5,10 @@
 namespace
 {
 	const TCHAR* const Titre = TEXT("This project has never been measured on our machines yet.");
+	// clang-format off
 	const TCHAR* const Explication = TEXT("No number is made up: the free benchmark renders a few frames at the start, middle and end of each shot on our machines "
 		"(a few minutes). The firm quote then appears here by itself.");
+	// clang-format on
 	const TCHAR* const Gratuit = TEXT("Run the free benchmark");
 	const TCHAR* const Payant = TEXT("Run the paid benchmark");
 
@@ -118,6 +120,7 @@ namespace
 
 	TEST_F(BenchmarkTest, FreeBenchmarkIsFollowedEveryTwoSecondsWithoutRebuildThenTheQuoteShows)
 	{
+		// clang-format off
 		FBackEndScripte::Repondre(TEXT("lancer_benchmark"), TEXT(R"({"en_cours": true, "pct": 0.1, "texte": "Shot 1 of 3"})"));
 		FBackEndScripte::RepondreSuite(TEXT("etat_benchmark"), {
 			TEXT(R"({"en_cours": true, "pct": 0.5, "texte": "Shot 2 of 3"})"),
@@ -154,6 +157,7 @@ namespace
 		FBackEndScripte::OublierAppels();
 		Avancer(10.0, 0.5);
 		EXPECT_EQ(Liste(FBackEndScripte::Appels()), std::string());
+		// clang-format on
 	}
 
 	struct FCasFin
@@ -265,6 +269,7 @@ namespace
 
 	TEST_F(BenchmarkTest, AcceptedPaidBenchmarkIsFollowedLikeTheFreeOneUntilTheQuote)
 	{
+		// clang-format off
 		MontrerEtat(TEXT(R"({"banc_payant": {"prix_cents": 49, "lots": 1}})"));
 		FBackEndScripte::Repondre(TEXT("lancer_benchmark"), TEXT(R"({"en_cours": true, "pct": 0.2, "texte": "Shot 1 of 2"})"));
 		FBackEndScripte::RepondreSuite(TEXT("etat_benchmark"), {
@@ -292,6 +297,7 @@ namespace
 		FBackEndScripte::OublierAppels();
 		Avancer(10.0, 0.5);
 		EXPECT_EQ(Liste(FBackEndScripte::Appels()), std::string());
+		// clang-format on
 	}
 
 	struct FCasPrix

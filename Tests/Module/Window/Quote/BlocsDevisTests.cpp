@@ -155,6 +155,7 @@ namespace
 
 	TEST_F(BlocsDevisTest, ExtraRushGuaranteeGivesTheDeadlineTheRefundAndTheFastestFinish)
 	{
+		// clang-format off
 		const FWidgetDumpNode Mesure = MontrerBloc(&ConstruireBlocGarantie, TEXT(R"({"niveau": "extra", "garantie_s": 5400, "garantie_texte": "18:40",
 			"prime_cents": 450, "duree_5090_s": 3000, "fin_5090_texte": "18:10"})"));
 		EXPECT_MONTRE(Mesure, TEXT("EXTRA RUSH — PRIORITY AND GUARANTEED: delivered before 18:40 (within 1 h 30 min at most if you accept now), "
@@ -170,6 +171,7 @@ namespace
 		EXPECT_TRUE(BlocAbsent(&ConstruireBlocGarantie, TEXT(R"({"niveau": "extra"})")));
 		Fenetre->ReponseDevis.Reset();
 		EXPECT_EQ(&ConstruireBlocGarantie(*Fenetre).Get(), &SNullWidget::NullWidget.Get());
+		// clang-format on
 	}
 
 	struct FCasTempsLocal
@@ -213,6 +215,7 @@ namespace
 
 	TEST_F(BlocsDevisTest, PerRenderListGivesEachRenderItsDurationMachinesAndRightAlignedPrice)
 	{
+		// clang-format off
 		EXPECT_TRUE(BlocAbsent(&ConstruireListeRendus, TEXT(R"({"lignes": [{"job": "SEQ_Intro", "prix_cents": 288}]})")));
 		EXPECT_TRUE(BlocAbsent(&ConstruireListeRendus, TEXT(R"({"lignes": "SEQ_Intro, SEQ_Foret"})")));
 
@@ -243,5 +246,6 @@ namespace
 		const FWidgetDumpNode ListeKo = MontrerBloc(&ConstruireListeRendus, Devis);
 		EXPECT_NE(TrouverTexte(ListeKo, TEXT("렌더링 3개 — 각각 확정 가격, 병렬")), nullptr);
 		EXPECT_NE(TrouverTexte(ListeKo, TEXT("20분 · 3대")), nullptr);
+		// clang-format on
 	}
 }

@@ -103,6 +103,7 @@ namespace
 
 	TEST_F(SuiviTest, ThePollReloadsTheOrderTheHeaderAndTheLastRetrievalEveryTenSeconds)
 	{
+		// clang-format off
 		FBackEndScripte::RepondreSuite(TEXT("dernier_recup"), {
 			TEXT(R"({"commande": "C-7", "images": "120", "attendues": "360", "dossier": "/out"})"),
 			TEXT(R"({})"),
@@ -140,5 +141,6 @@ namespace
 		FBackEndScripte::OublierAppels();
 		Avancer(10.0, 0.5);
 		EXPECT_FALSE(FBackEndScripte::Appels().ContainsByPredicate([](const FString& Appel) { return Appel.Equals(TEXT("suivi()"), ESearchCase::CaseSensitive); }));
+		// clang-format on
 	}
 }

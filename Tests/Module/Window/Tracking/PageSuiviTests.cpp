@@ -11,12 +11,14 @@ namespace
 	const TCHAR* const Recuperer = TEXT("Retrieve and verify the frames");
 
 	// An order partway through its render, with every block of the page filled.
+	// clang-format off
 	const TCHAR* const SuiviComplet = TEXT(R"({ )")
 		TEXT(R"("commande_id": "C-1042", "etat": "Rendering on 4 machines", "etat_code": "rendu", )")
 		TEXT(R"("etat_detail": "Expected end around 14:05", "progression": {"livres": "3", "total": "12"}, )")
 		TEXT(R"("progression_pct": 0.125, "plans": {"SEQ_Intro sh020": "livre", "SEQ_Intro sh010": "commence"}, )")
 		TEXT(R"("evenements": [{"heure": "13:40:00", "texte": "Quote accepted"}, 7], )")
 		TEXT(R"("envoi": {"en_cours": false, "fait": 10, "total": 10}, "prix_cents": 1250})");
+	// clang-format on
 
 	TArray<FString> Tranche(const TArray<FString>& Textes, int32 Debut, int32 Nombre)
 	{
@@ -43,6 +45,7 @@ namespace
 
 	TEST_F(SuiviTest, AFullTrackingReplyShowsEveryBlockInOrder)
 	{
+		// clang-format off
 		OuvrirSuivi(SuiviComplet);
 
 		EXPECT_TEXTES(TArray<FString>({
@@ -65,6 +68,7 @@ namespace
 		EXPECT_MONTRE(Arbre, TEXT("Expected end around 14:05"), CouleurSecondaire);
 		EXPECT_MONTRE(Arbre, TEXT("13:40:00 — Quote accepted"), CouleurSecondaire);
 		EXPECT_EQ(Barres(Arbre), TArray<double>({0.125, 0.125, 0.125}));
+		// clang-format on
 	}
 
 	TEST_F(SuiviTest, WithoutATrackingReplyOrWithAnErrorAloneThePageHasNothingToActOn)
@@ -102,6 +106,7 @@ namespace
 
 	TEST_F(SuiviTest, AnErrorBesideAStateShowsTheErrorCardAboveTheFullPage)
 	{
+		// clang-format off
 		OuvrirSuivi(TEXT(R"({"erreur": "Connection lost; showing the last known state.", "etat": "Uploading the project"})"));
 
 		EXPECT_TEXTES(TArray<FString>({TEXT("CLOUD RENDER"), TEXT("Refreshed every 10 s"),
@@ -110,6 +115,7 @@ namespace
 		EXPECT_TRUE(Affiche(Annuler));
 		EXPECT_TRUE(Affiche(Recuperer));
 		EXPECT_TRUE(Affiche(TEXT("Progress: 0 % (based on the quoted duration)")));
+		// clang-format on
 	}
 
 	TEST_F(SuiviTest, TheProgressLineAndTheCancelButtonFollowTheStateCode)
@@ -205,6 +211,7 @@ namespace
 
 	TEST_F(SuiviTest, TheTilesFallBackToTheirDefaults)
 	{
+		// clang-format off
 		struct FCas
 		{
 			const TCHAR* Fragment;
@@ -227,6 +234,7 @@ namespace
 				TEXT("Project upload"), Un.Envoi, TEXT("Reserved price"), Un.Prix}), Tranche(Textes(), 2, 8));
 			FermerFenetre();
 		}
+		// clang-format on
 	}
 
 	TEST_F(SuiviTest, TheLastRetrievalLineBelongsToTheOrderAndReadsOrangeWhenItFailed)

@@ -14,6 +14,7 @@
 
 TSharedRef<SWidget> ConstruireOffreAcceleree(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	// Asked at every build; the box itself shows this window's choice, never the back end's.
 	const ReponsePont Offre = AppelPython(TEXT("accelere()"));
 	bool bOffert = false;
@@ -51,4 +52,5 @@ TSharedRef<SWidget> ConstruireOffreAcceleree(SFarlumeFenetre& Fenetre)
 				BlocTexte(Libelle, 10, CouleurTexte, true)
 			]
 		];
+	// clang-format on
 }

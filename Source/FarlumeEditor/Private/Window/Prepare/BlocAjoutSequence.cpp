@@ -12,6 +12,7 @@
 
 TSharedRef<SWidget> ConstruireAjoutSequence(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const FString Libelle = TexteLangue(
 		TEXT("Ajouter la séquence ouverte"), TEXT("Add the open sequence"), TEXT("Añadir la secuencia abierta"), TEXT("Geöffnete Sequenz hinzufügen"),
 		TEXT("開いているシーケンスを追加"), TEXT("添加已打开的序列"), TEXT("열린 시퀀스 추가"));
@@ -41,4 +42,5 @@ TSharedRef<SWidget> ConstruireAjoutSequence(SFarlumeFenetre& Fenetre)
 		[
 			LigneResultat(Fenetre.ReponseAjoutSequence, 9, CouleurVert)
 		];
+	// clang-format on
 }

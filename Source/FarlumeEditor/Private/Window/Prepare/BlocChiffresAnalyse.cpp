@@ -54,6 +54,7 @@ FString TexteDonneesAEnvoyer(const ReponsePont& Analyse)
 
 TSharedRef<SWidget> ConstruireChiffresAnalyse(const ReponsePont& Jobs, const ReponsePont& Analyse)
 {
+	// clang-format off
 	const FString LibelleGpu = TexteLangue(
 		TEXT("Votre GPU"), TEXT("Your GPU"), TEXT("Su GPU"), TEXT("Ihre GPU"),
 		TEXT("お使いの GPU"), TEXT("您的 GPU"), TEXT("사용 중인 GPU"));
@@ -82,4 +83,5 @@ TSharedRef<SWidget> ConstruireChiffresAnalyse(const ReponsePont& Jobs, const Rep
 		[
 			CarteValeur(LibelleDonnees, TexteDonneesAEnvoyer(Analyse))
 		];
+	// clang-format on
 }

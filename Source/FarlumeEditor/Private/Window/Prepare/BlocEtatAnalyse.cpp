@@ -29,6 +29,7 @@ TSharedRef<SWidget> ConstruireSansAnalyse(const ReponsePont& Analyse)
 
 TSharedRef<SWidget> ConstruireLigneHorsLigne(const ReponsePont& Analyse)
 {
+	// clang-format off
 	FString HorsLigne;
 	if (!Analyse.IsValid() || !Analyse->TryGetStringField(TEXT("hors_ligne"), HorsLigne))
 	{
@@ -49,4 +50,5 @@ TSharedRef<SWidget> ConstruireLigneHorsLigne(const ReponsePont& Analyse)
 		[
 			BlocTexte(Texte, 9, CouleurOrange, false)
 		];
+	// clang-format on
 }

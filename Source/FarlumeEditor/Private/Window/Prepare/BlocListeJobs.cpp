@@ -48,6 +48,7 @@ namespace
 	// A job's row inside its check box, so that a click anywhere on the row toggles the job.
 	TSharedRef<SWidget> LigneJob(const TSharedPtr<FJsonObject>& Job)
 	{
+		// clang-format off
 		return SNew(SHorizontalBox)
 			+ SHorizontalBox::Slot()
 			.FillWidth(1.0f)
@@ -76,6 +77,7 @@ namespace
 			[
 				BlocTexte(TexteChamp(Job, CleEtat, Tiret), 9, CouleurEtat(TexteChamp(Job, CleCouleur, Tiret)), false)
 			];
+		// clang-format on
 	}
 
 	ECheckBoxState EtatCoche(const TSharedPtr<FJsonObject>& Objet)
@@ -94,6 +96,7 @@ FString TextePlanImages(const FString& Identifiant, const TSharedPtr<FJsonObject
 
 TSharedRef<SWidget> ConstruireListeJobs(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const TArray<TSharedPtr<FJsonObject>> Jobs = ObjetsDuTableau(Fenetre.ReponseJobs, TEXT("jobs"));
 	const TSharedRef<SVerticalBox> Liste = SNew(SVerticalBox);
 
@@ -153,4 +156,5 @@ TSharedRef<SWidget> ConstruireListeJobs(SFarlumeFenetre& Fenetre)
 			];
 	}
 	return Liste;
+	// clang-format on
 }

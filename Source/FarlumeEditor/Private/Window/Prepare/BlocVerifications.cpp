@@ -14,6 +14,7 @@ namespace
 	// One check: its sign in the colour of its state, its title in a fixed column, its detail.
 	TSharedRef<SWidget> LigneVerification(const TSharedPtr<FJsonObject>& Verification)
 	{
+		// clang-format off
 		return SNew(SHorizontalBox)
 			+ SHorizontalBox::Slot()
 			.AutoWidth()
@@ -44,11 +45,13 @@ namespace
 			[
 				BlocTexte(TexteChamp(Verification, TEXT("detail"), TEXT("—")), 9, CouleurSecondaire, false)
 			];
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> ConstruireVerifications(const ReponsePont& Analyse)
 {
+	// clang-format off
 	const TSharedRef<SVerticalBox> Liste = SNew(SVerticalBox);
 	for (const TSharedPtr<FJsonObject>& Verification : ObjetsDuTableau(Analyse, TEXT("verifs")))
 	{
@@ -65,4 +68,5 @@ TSharedRef<SWidget> ConstruireVerifications(const ReponsePont& Analyse)
 		[
 			Carte(Liste, CouleurCadre)
 		];
+	// clang-format on
 }

@@ -8,9 +8,11 @@
 
 TSharedRef<SWidget> ConstruireAvertissementVersion(const ReponsePont& Version)
 {
+	// clang-format off
 	return SNew(SBox)
 		.Padding(FMargin(0.0f, 0.0f, 0.0f, 12.0f))
 		[
 			Carte(BlocTexte(TexteChamp(Version, TEXT("message"), TEXT("—")), 11, CouleurOrange, true), CouleurOrange)
 		];
+	// clang-format on
 }

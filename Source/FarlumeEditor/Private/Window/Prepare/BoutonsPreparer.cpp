@@ -10,6 +10,7 @@
 
 TSharedRef<SWidget> ConstruireBoutonsPreparer(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const FString LibelleAnalyser = TexteLangue(
 		TEXT("Analyser"), TEXT("Analyze"), TEXT("Analizar"), TEXT("Analysieren"),
 		TEXT("分析"), TEXT("分析"), TEXT("분석"));
@@ -38,4 +39,5 @@ TSharedRef<SWidget> ConstruireBoutonsPreparer(SFarlumeFenetre& Fenetre)
 		[
 			BoutonAction(LibelleEstimer, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::DemanderDevis), EStyleBouton::Principal, Marge, bCompatible && bVersionPriseEnCharge)
 		];
+	// clang-format on
 }

@@ -17,6 +17,7 @@ namespace
 	// The render jobs to tick, the open sequence to add, and a word on local rendering.
 	TSharedRef<SWidget> ColonneJobs(SFarlumeFenetre& Fenetre)
 	{
+		// clang-format off
 		const FString Titre = TexteLangue(
 			TEXT("Rendus à faire"), TEXT("Renders to do"), TEXT("Renders pendientes"), TEXT("Anstehende Renderings"),
 			TEXT("実行するレンダリング"), TEXT("待渲染任务"), TEXT("진행할 렌더링"));
@@ -48,12 +49,14 @@ namespace
 			[
 				ConstruireNoteRenduLocal()
 			];
+		// clang-format on
 	}
 
 	// The analysis' figures and checks (or the hint or its error), then the faster-render
 	// offer, the level chooser and the two actions at the bottom.
 	TSharedRef<SWidget> ColonneAnalyse(SFarlumeFenetre& Fenetre)
 	{
+		// clang-format off
 		const FString Titre = TexteLangue(
 			TEXT("Analyse du projet"), TEXT("Project analysis"), TEXT("Análisis del proyecto"), TEXT("Projektanalyse"),
 			TEXT("プロジェクト分析"), TEXT("项目分析"), TEXT("프로젝트 분석"));
@@ -120,11 +123,13 @@ namespace
 				ConstruireBoutonsPreparer(Fenetre)
 			];
 		return Colonne;
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletPreparer()
 {
+	// clang-format off
 	const TSharedRef<SWidget> Colonnes = SNew(SHorizontalBox)
 		+ SHorizontalBox::Slot()
 		.FillWidth(0.42f)
@@ -154,6 +159,7 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletPreparer()
 		[
 			Colonnes
 		];
+	// clang-format on
 }
 
 bool SFarlumeFenetre::VersionPriseEnCharge() const

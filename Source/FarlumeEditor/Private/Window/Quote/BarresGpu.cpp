@@ -18,6 +18,7 @@ namespace
 
 	TSharedRef<SWidget> LigneBarre(const FString& Libelle, float Fraction, const FLinearColor& Couleur)
 	{
+		// clang-format off
 		return SNew(SHorizontalBox)
 			+ SHorizontalBox::Slot()
 			.AutoWidth()
@@ -42,6 +43,7 @@ namespace
 					.FillColorAndOpacity(FSlateColor(Couleur))
 				]
 			];
+		// clang-format on
 	}
 
 	FString TexteUnGpu(double Secondes)
@@ -76,6 +78,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireBarresGpu(const SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const double DureeUnGpu = NombreChamp(Fenetre.ReponseDevis, TEXT("duree_1gpu_s"), 0.0);
 	const double Facteur = NombreChamp(Fenetre.ReponseDevis, TEXT("acceleration"), 0.0);
 	if (!(DureeUnGpu > 0.0) || !(Facteur >= 1.5))
@@ -98,4 +101,5 @@ TSharedRef<SWidget> ConstruireBarresGpu(const SFarlumeFenetre& Fenetre)
 		[
 			LigneBarre(TexteGpus(Fenetre), Fraction, CouleurBleu)
 		];
+	// clang-format on
 }

@@ -52,6 +52,7 @@ namespace
 
 	void AjouterProgression(SFarlumeFenetre& Fenetre, const TSharedRef<SVerticalBox>& Panneau)
 	{
+		// clang-format off
 		Panneau->AddSlot()
 			.AutoHeight()
 			.Padding(FMargin(0.0f, 0.0f, 0.0f, 6.0f))
@@ -72,10 +73,12 @@ namespace
 				.AutoWrapText(true)
 				.Text(TAttribute<FText>::Create(TAttribute<FText>::FGetter::CreateSP(&Fenetre, &SFarlumeFenetre::TexteEtatBenchmark)))
 			];
+		// clang-format on
 	}
 
 	void AjouterOffrePayante(SFarlumeFenetre& Fenetre, const TSharedRef<SVerticalBox>& Panneau, double Cout)
 	{
+		// clang-format off
 		Panneau->AddSlot()
 			.AutoHeight()
 			.Padding(FMargin(0.0f, 0.0f, 0.0f, 8.0f))
@@ -103,10 +106,12 @@ namespace
 					&SFarlumeFenetre::LancerBenchmarkPayant,
 					TAttribute<bool>::Create(TAttribute<bool>::FGetter::CreateSP(&Fenetre, &SFarlumeFenetre::PaiementBenchmarkAccepte)))
 			];
+		// clang-format on
 	}
 
 	void AjouterOffreGratuite(SFarlumeFenetre& Fenetre, const TSharedRef<SVerticalBox>& Panneau)
 	{
+		// clang-format off
 		const FString Erreur = TexteChamp(Fenetre.ReponseBenchmark, TEXT("erreur"), FString());
 		if (!Erreur.IsEmpty())
 		{
@@ -125,6 +130,7 @@ namespace
 					TEXT("Lancer le benchmark gratuit"), TEXT("Run the free benchmark"), TEXT("Ejecutar el benchmark gratuito"), TEXT("Kostenlosen Benchmark starten"),
 					TEXT("無料ベンチマークを実行"), TEXT("运行免费基准测试"), TEXT("무료 벤치마크 실행")), &SFarlumeFenetre::LancerBenchmarkGratuit)
 			];
+		// clang-format on
 	}
 }
 
@@ -144,6 +150,7 @@ bool OffreBenchmarkPayant(const ReponsePont& Reponse, double& OutCout)
 
 TSharedRef<SWidget> ConstruireBlocBenchmark(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const ReponsePont& Banc = Fenetre.ReponseBenchmark;
 	bool bEnCours = false;
 	if (Banc.IsValid())
@@ -199,4 +206,5 @@ TSharedRef<SWidget> ConstruireBlocBenchmark(SFarlumeFenetre& Fenetre)
 		[
 			Carte(Panneau, CouleurBleuFonce)
 		];
+	// clang-format on
 }

@@ -59,6 +59,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireBlocGarantie(const SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	if (!Fenetre.ReponseDevis.IsValid() || !(NombreChamp(Fenetre.ReponseDevis, TEXT("garantie_s"), 0.0) > 0.0))
 	{
 		return SNullWidget::NullWidget;
@@ -83,4 +84,5 @@ TSharedRef<SWidget> ConstruireBlocGarantie(const SFarlumeFenetre& Fenetre)
 				BlocTexte(Vitesse, 10, CouleurTexte, false)
 			]
 		];
+	// clang-format on
 }

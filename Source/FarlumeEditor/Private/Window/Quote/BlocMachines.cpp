@@ -141,6 +141,7 @@ FString TexteDureeDistante(const SFarlumeFenetre& Fenetre)
 
 TSharedRef<SWidget> ConstruireBlocMachines(const SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const FString Machines = TexteChamp(Fenetre.ReponseDevis, TEXT("machines"), TEXT("—"));
 	const FString Niveau = TexteChamp(Fenetre.ReponseDevis, TEXT("niveau"), FString());
 
@@ -186,4 +187,5 @@ TSharedRef<SWidget> ConstruireBlocMachines(const SFarlumeFenetre& Fenetre)
 				BadgeAcceleration(Fenetre)
 			]
 		];
+	// clang-format on
 }

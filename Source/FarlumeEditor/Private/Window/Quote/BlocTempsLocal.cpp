@@ -43,6 +43,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireBlocTempsLocal(const SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const double Local = NombreChamp(Fenetre.ReponseDevis, TEXT("temps_local_s"), -1.0);
 	if (!(Local > 0.0))
 	{
@@ -67,4 +68,5 @@ TSharedRef<SWidget> ConstruireBlocTempsLocal(const SFarlumeFenetre& Fenetre)
 			];
 	}
 	return Bloc;
+	// clang-format on
 }

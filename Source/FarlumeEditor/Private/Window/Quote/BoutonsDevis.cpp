@@ -11,6 +11,7 @@
 
 TSharedRef<SWidget> ConstruireBoutonsDevis(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const ReponsePont& Devis = Fenetre.ReponseDevis;
 	const double Prix = NombreChamp(Devis, TEXT("prix_cents"), -1.0);
 	const double PrixNuit = NombreChamp(Devis, TEXT("nuit_prix_cents"), -1.0);
@@ -48,4 +49,5 @@ TSharedRef<SWidget> ConstruireBoutonsDevis(SFarlumeFenetre& Fenetre)
 				Marge,
 				TAttribute<bool>::Create(TAttribute<bool>::FGetter::CreateSP(&Fenetre, &SFarlumeFenetre::AcceptationPossible, Prix, PrixNuit, Solde)))
 		];
+	// clang-format on
 }

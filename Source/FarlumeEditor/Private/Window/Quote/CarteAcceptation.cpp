@@ -129,6 +129,7 @@ namespace
 
 	FString TexteOptionNuit(const ReponsePont& Devis, double PrixNuit, const FString& Depart)
 	{
+		// clang-format off
 		const FString Rabais = FString::Printf(TEXT("%d"), EntierChamp(Devis, TEXT("nuit_rabais_pct"), 0));
 		const FString Montant = FormaterMontant(PrixNuit);
 		const FString Quand = !Depart.IsEmpty() ? Depart : TexteLangue(
@@ -148,6 +149,7 @@ namespace
 			TEXT("今晚渲染：优惠 %s%%，%s，%s开始"),
 			TEXT("오늘 밤 렌더링: %s%% 할인, %s, %s 시작"),
 			*Rabais, *Montant, *Quand);
+		// clang-format on
 	}
 
 	FString TexteAcceptation(bool bNuit, double PrixNuit, double Prix)
@@ -167,6 +169,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireCarteAcceptation(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const ReponsePont& Devis = Fenetre.ReponseDevis;
 	const double Prix = NombreChamp(Devis, TEXT("prix_cents"), -1.0);
 	const double Solde = NombreChamp(Devis, TEXT("solde_cents"), -1.0);
@@ -228,4 +231,5 @@ TSharedRef<SWidget> ConstruireCarteAcceptation(SFarlumeFenetre& Fenetre)
 			]
 		],
 		CouleurCadre);
+	// clang-format on
 }

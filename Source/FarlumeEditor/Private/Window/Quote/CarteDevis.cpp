@@ -83,16 +83,19 @@ namespace
 	// A line of the card that may be empty: the slot stays, so its padding does too.
 	void AjouterLigne(const TSharedRef<SVerticalBox>& Lignes, float Haut, const FString& Texte, int32 Taille, const FLinearColor& Couleur, bool bGras)
 	{
+		// clang-format off
 		Lignes->AddSlot()
 			.AutoHeight()
 			.Padding(FMargin(0.0f, Haut, 0.0f, 0.0f))
 			[
 				BlocTexte(Texte, Taille, Couleur, bGras)
 			];
+		// clang-format on
 	}
 
 	TSharedRef<SWidget> PrixEtValidite(const ReponsePont& Devis)
 	{
+		// clang-format off
 		const FString Validite = TexteLangueFormat(TEXT("jusqu'à %s"), TEXT("until %s"), TEXT("hasta las %s"), TEXT("bis %s"), TEXT("%s まで"), TEXT("至 %s"), TEXT("%s까지"),
 			*TexteChamp(Devis, TEXT("expire_texte"), TEXT("—")));
 		return SNew(SHorizontalBox)
@@ -127,11 +130,13 @@ namespace
 					BlocTexte(Validite, 15, CouleurTexte, true)
 				]
 			];
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> ConstruireCarteDevis(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const ReponsePont& Devis = Fenetre.ReponseDevis;
 	const bool bEspaceInsuffisant = TexteChamp(Devis, TEXT("espace_niveau"), FString()).Equals(TEXT("insuffisant"), ESearchCase::IgnoreCase);
 	const FString ScenesAccelerees = TexteChamp(Devis, TEXT("acc_plans_texte"), FString());
@@ -178,4 +183,5 @@ TSharedRef<SWidget> ConstruireCarteDevis(SFarlumeFenetre& Fenetre)
 		];
 
 	return Carte(Contenu, CouleurBleuFonce);
+	// clang-format on
 }

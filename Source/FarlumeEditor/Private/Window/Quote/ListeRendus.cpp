@@ -34,6 +34,7 @@ namespace
 
 	TSharedRef<SWidget> LigneRendu(const TSharedPtr<FJsonValue>& Valeur, const FString& Machine)
 	{
+		// clang-format off
 		// An element that is not an object shows the defaults in every column.
 		const ReponsePont Ligne = Valeur.IsValid() && Valeur->Type == EJson::Object ? Valeur->AsObject() : ReponsePont();
 		const FString Duree = FormaterDuree(NombreChamp(Ligne, TEXT("duree_distante_s"), -1.0));
@@ -55,11 +56,13 @@ namespace
 			[
 				BlocTexte(FormaterMontant(NombreChamp(Ligne, TEXT("prix_cents"), -1.0)), 10, CouleurTexte, true)
 			];
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> ConstruireListeRendus(const SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const TArray<TSharedPtr<FJsonValue>>* Lignes = nullptr;
 	if (!Fenetre.ReponseDevis.IsValid() || !Fenetre.ReponseDevis->TryGetArrayField(TEXT("lignes"), Lignes) || Lignes->Num() < 2)
 	{
@@ -85,4 +88,5 @@ TSharedRef<SWidget> ConstruireListeRendus(const SFarlumeFenetre& Fenetre)
 			];
 	}
 	return Carte(Liste, CouleurCadre);
+	// clang-format on
 }

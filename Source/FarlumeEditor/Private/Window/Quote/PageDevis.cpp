@@ -15,6 +15,7 @@ namespace
 {
 	TSharedRef<SWidget> PageSansDevis()
 	{
+		// clang-format off
 		return BlocTexte(TexteLangue(
 			TEXT("Analysez votre rendu, puis « Estimer le rendu dans le cloud »."),
 			TEXT("Analyze your render, then « Estimate the cloud render »."),
@@ -23,10 +24,12 @@ namespace
 			TEXT("レンダリングを分析してから「クラウドレンダリングを見積もる」をクリックしてください。"),
 			TEXT("先分析您的渲染，然后点击“获取云端渲染报价”。"),
 			TEXT("렌더링을 분석한 다음 “클라우드 렌더링 견적 받기”를 클릭하세요.")), 10, CouleurSecondaire, false);
+		// clang-format on
 	}
 
 	TSharedRef<SWidget> PageErreurDevis(const ReponsePont& Devis)
 	{
+		// clang-format off
 		return SNew(SVerticalBox)
 			+ SVerticalBox::Slot()
 			.AutoHeight()
@@ -45,11 +48,13 @@ namespace
 					TEXT("请先修正所示问题，然后重新获取报价。"),
 					TEXT("표시된 문제를 해결한 다음 다시 견적을 받으세요.")), 10, CouleurSecondaire, false)
 			];
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletDevis()
 {
+	// clang-format off
 	if (!ReponseDevis.IsValid())
 	{
 		return PageSansDevis();
@@ -83,4 +88,5 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletDevis()
 			{ConstruireCarteAcceptation(*this), EspaceSousBloc},
 			{ConstruireBoutonsDevis(*this), FMargin()}
 		});
+	// clang-format on
 }

@@ -19,6 +19,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireBoutonsSuivi(SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const TSharedRef<SFarlumeFenetre> Moi = StaticCastSharedRef<SFarlumeFenetre>(Fenetre.AsShared());
 
 	const TSharedRef<SButton> Annuler = BoutonAction(
@@ -56,4 +57,5 @@ TSharedRef<SWidget> ConstruireBoutonsSuivi(SFarlumeFenetre& Fenetre)
 					TEXT("フレームを受け取って検証"), TEXT("取回并校验帧"), TEXT("프레임 받기 및 검증")),
 				FOnClicked::CreateSP(Moi, &SFarlumeFenetre::RecupererImages), EStyleBouton::Principal, MargeBouton)
 		];
+	// clang-format on
 }

@@ -11,6 +11,7 @@
 
 TSharedRef<SWidget> ConstruireCarteProgression(const SFarlumeFenetre& Fenetre)
 {
+	// clang-format off
 	const FString Detail = TexteChamp(Fenetre.ReponseSuivi, TEXT("etat_detail"), FString());
 	const bool bDetail = !Detail.IsEmpty();
 
@@ -40,4 +41,5 @@ TSharedRef<SWidget> ConstruireCarteProgression(const SFarlumeFenetre& Fenetre)
 			]
 		],
 		CouleurCadre);
+	// clang-format on
 }

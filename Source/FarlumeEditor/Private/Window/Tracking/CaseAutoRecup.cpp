@@ -9,6 +9,7 @@
 
 TSharedRef<SWidget> ConstruireCaseAutoRecup(SFarlumeFenetre& Fenetre, bool bAutoRecup)
 {
+	// clang-format off
 	// The setting lives in the back end: the box shows what it reported and a click toggles it there.
 	return SNew(SCheckBox)
 		.IsChecked(bAutoRecup ? ECheckBoxState::Checked : ECheckBoxState::Unchecked)
@@ -25,4 +26,5 @@ TSharedRef<SWidget> ConstruireCaseAutoRecup(SFarlumeFenetre& Fenetre, bool bAuto
 					TEXT("완료 시 Unreal이 닫혀 있어도 프레임을 자동으로 받아 검증하고 알림 (Unreal + Windows)")),
 				10, CouleurTexte, false)
 		];
+	// clang-format on
 }

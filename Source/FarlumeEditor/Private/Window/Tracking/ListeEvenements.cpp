@@ -8,6 +8,7 @@
 
 TSharedRef<SWidget> ConstruireListeEvenements(const ReponsePont& Suivi)
 {
+	// clang-format off
 	const TSharedRef<SVerticalBox> Liste = SNew(SVerticalBox);
 	const TArray<TSharedPtr<FJsonValue>>* Evenements = nullptr;
 
@@ -32,4 +33,5 @@ TSharedRef<SWidget> ConstruireListeEvenements(const ReponsePont& Suivi)
 	}
 
 	return Carte(Liste, CouleurCadre);
+	// clang-format on
 }

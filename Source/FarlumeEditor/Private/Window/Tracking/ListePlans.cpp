@@ -12,6 +12,7 @@ namespace
 {
 	TSharedRef<SWidget> LignePlan(const FString& Nom, const FString& Etat, double FractionCommande)
 	{
+		// clang-format off
 		const FLinearColor Couleur = CouleurEtat(Etat);
 		// The reply carries no progress per shot: a live shot shows the order's.
 		const double Fraction = Etat.Equals(TEXT("echec"), ESearchCase::IgnoreCase) ? 0.0 : FractionCommande;
@@ -39,11 +40,13 @@ namespace
 					.FillColorAndOpacity(FSlateColor(Couleur))
 				]
 			];
+		// clang-format on
 	}
 }
 
 TSharedRef<SWidget> ConstruireListePlans(const ReponsePont& Suivi)
 {
+	// clang-format off
 	const TSharedRef<SVerticalBox> Liste = SNew(SVerticalBox);
 	const TSharedPtr<FJsonObject>* Plans = nullptr;
 
@@ -67,4 +70,5 @@ TSharedRef<SWidget> ConstruireListePlans(const ReponsePont& Suivi)
 	}
 
 	return Carte(Liste, CouleurCadre);
+	// clang-format on
 }

@@ -11,6 +11,7 @@
 
 TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletSuivi()
 {
+	// clang-format off
 	if (!ReponseSuivi.IsValid())
 	{
 		return BlocTexte(
@@ -43,4 +44,5 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletSuivi()
 			{ConstruireBoutonsSuivi(*this), FMargin(), HAlign_Right},
 			{ConstruireLigneRecuperation(*this), FMargin(0.0f, 8.0f, 0.0f, 8.0f)}
 		});
+	// clang-format on
 }

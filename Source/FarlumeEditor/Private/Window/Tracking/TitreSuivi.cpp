@@ -8,6 +8,7 @@
 
 TSharedRef<SWidget> ConstruireTitreSuivi()
 {
+	// clang-format off
 	return SNew(SHorizontalBox)
 		+ SHorizontalBox::Slot()
 		.FillWidth(1.0f)
@@ -25,4 +26,5 @@ TSharedRef<SWidget> ConstruireTitreSuivi()
 					TEXT("Alle 10 s aktualisiert"), TEXT("10 秒ごとに更新"), TEXT("每 10 秒刷新"), TEXT("10초마다 새로 고침")),
 				9, CouleurSecondaire, false)
 		];
+	// clang-format on
 }

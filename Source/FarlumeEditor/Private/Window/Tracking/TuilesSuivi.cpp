@@ -36,6 +36,7 @@ namespace
 
 TSharedRef<SWidget> ConstruireTuilesSuivi(const ReponsePont& Suivi)
 {
+	// clang-format off
 	const FString LibelleEtat = TexteLangue(
 		TEXT("État"), TEXT("Status"), TEXT("Estado"), TEXT("Status"), TEXT("状態"), TEXT("状态"), TEXT("상태"));
 	const FString LibelleLivres = TexteLangue(
@@ -66,4 +67,5 @@ TSharedRef<SWidget> ConstruireTuilesSuivi(const ReponsePont& Suivi)
 		[
 			CarteValeur(LibellePrix, FormaterMontant(NombreChamp(Suivi, TEXT("prix_cents"), -1.0)))
 		];
+	// clang-format on
 }
