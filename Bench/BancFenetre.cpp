@@ -4,11 +4,11 @@
 
 #include "BancFenetre.h"
 
-#include "InMemoryBackEnd.h"
 #include "Core/Langue.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Framework/Docking/TabManager.h"
 #include "HAL/IConsoleManager.h"
+#include "InMemoryBackEnd.h"
 #include "StandIn/EditorStartup.h"
 #include "Widgets/Docking/SDockTab.h"
 
@@ -82,8 +82,7 @@ bool Executer(const FString& Code, EPythonCommandExecutionMode Mode, FString* Ou
 // the back end held in memory in place of the service on Python's path.
 bool DemarrerEditeur()
 {
-	static const bool bDemarre = []
-	{
+	static const bool bDemarre = [] {
 		char Modele[] = "/tmp/farlume-bench-XXXXXX";
 		if (!mkdtemp(Modele))
 		{
@@ -91,8 +90,7 @@ bool DemarrerEditeur()
 		}
 		FStandInEditorSettings Reglages;
 		Reglages.ProjectDir = FString(Modele);
-		Reglages.OnPythonStarted = []
-		{
+		Reglages.OnPythonStarted = [] {
 			return Executer(BackEnd, EPythonCommandExecutionMode::ExecuteFile);
 		};
 		Reglages.bRequirePython = true;

@@ -3,11 +3,11 @@
 // cost (Base64, UTF-8, JSON reading) is AppelPython less the plug-in's command, and the
 // decoding alone; both are read against the raw evaluation.
 
-#include "InMemoryBackEnd.h"
-#include "CoreMinimal.h"
 #include "Core/Langue.h"
 #include "Core/PontPython.h"
+#include "CoreMinimal.h"
 #include "IPythonScriptPlugin.h"
+#include "InMemoryBackEnd.h"
 #include "StandIn/Python.h"
 
 #define PY_SSIZE_T_CLEAN
@@ -51,8 +51,7 @@ pont.fixe_1m = reponse(1024 * 1024)
 
 	bool StartPython()
 	{
-		static const bool bStarted = []
-		{
+		static const bool bStarted = [] {
 			FModuleManager::Get().LoadModule(TEXT("PythonScriptPlugin"));
 			IPythonScriptPlugin* Python = IPythonScriptPlugin::Get();
 			if (!Python || !Python->IsPythonAvailable())

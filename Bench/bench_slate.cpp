@@ -1,8 +1,8 @@
 // Speed of the widget toolkit: a page of about 1,000 widgets in a 1500 x 880 window.
+#include "Containers/StringConv.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Render/Canvas.h"
 #include "Render/TextLayout.h"
-#include "Containers/StringConv.h"
 #include "StandIn/Clock.h"
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"

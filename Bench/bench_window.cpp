@@ -25,8 +25,7 @@ namespace
 		ReglerJobs(State.range(0));
 		FermerFenetre();
 		PrendreAppels();
-		Mesurer(State, [&State]
-		{
+		Mesurer(State, [&State] {
 			IConsoleManager::Get().ProcessUserConsoleInput(TEXT("Farlume.Ouvrir"));
 			FSlateApplication::Get().Tick();
 			State.PauseTiming();
@@ -53,8 +52,7 @@ namespace
 		const TSharedPtr<SFarlumeFenetre> Fenetre = FenetreOuverte();
 		const int32 Page = static_cast<int32>(State.range(0));
 		PrendreAppels();
-		Mesurer(State, [&Fenetre, Page]
-		{
+		Mesurer(State, [&Fenetre, Page] {
 			Fenetre->ChangerOnglet(Page);
 			FSlateApplication::Get().Tick();
 		});
@@ -78,8 +76,7 @@ namespace
 		const TSharedPtr<SFarlumeFenetre> Fenetre = FenetreOuverte();
 		const ReponsePont Jobs = Fenetre->ReponseJobs;
 		PrendreAppels();
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			Fenetre->TickFenetre(0.0, 10.0f);
 		});
 		if (Fenetre->ReponseJobs != Jobs)

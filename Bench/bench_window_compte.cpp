@@ -60,8 +60,7 @@ _pont.repondre('synchro_etat', {'active': True, 'etat': 'a_jour', 'derniere_heur
 		{
 			return;
 		}
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			Fenetre->ChangerOnglet(SFarlumeFenetre::OngletCompte);
 			FSlateApplication::Get().Tick();
 		});
@@ -79,8 +78,7 @@ _pont.repondre('synchro_etat', {'active': True, 'etat': 'a_jour', 'derniere_heur
 		const float Decalage = 0.5f * Fenetre->DefilementCompte->GetScrollOffsetOfEnd();
 		Fenetre->DefilementCompte->SetScrollOffset(Decalage);
 		FSlateApplication::Get().Tick();
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			Fenetre->ReconstruireOngletCompte();
 			FSlateApplication::Get().Tick();
 		});
@@ -101,8 +99,7 @@ _pont.repondre('synchro_etat', {'active': True, 'etat': 'a_jour', 'derniere_heur
 			return;
 		}
 		int32 Choix = 1;
-		Mesurer(State, [&Fenetre, &Choix]
-		{
+		Mesurer(State, [&Fenetre, &Choix] {
 			Fenetre->ChoisirLangue(ECheckBoxState::Checked, Choix);
 			FSlateApplication::Get().Tick();
 			Choix = Choix == 1 ? 2 : 1;
@@ -115,4 +112,3 @@ _pont.repondre('synchro_etat', {'active': True, 'etat': 'a_jour', 'derniere_heur
 BENCHMARK(BM_PageCompte)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReconstruireCompte)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChoisirLangue)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
-

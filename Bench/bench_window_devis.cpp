@@ -28,7 +28,8 @@ namespace
 			"espace_niveau": "ok", "espace_texte": "Disk space: 412.3 GB free for about 38.4 GB of frames.", "acc_psnr_db": 47.3,
 			"acc_pixels_pct": 0.02, "acc_plans_texte": "SEQ_000_Main sh010, SEQ_001_Main sh010", "acc_sans_gain_texte": "SEQ_002_Main sh010",
 			"credit_banc_cents": 49, "transfert_cents": 11, "expire_texte": "18:40", "disponibilite": "moyenne",
-			"annulation": "cancel at any time: only delivered shots are charged.", "lignes": [%s]})"), *Lignes);
+			"annulation": "cancel at any time: only delivered shots are charged.", "lignes": [%s]})"),
+			*Lignes);
 	}
 
 	// A click of the quote page's button: the page built from the kept quote (its chooser's
@@ -46,8 +47,7 @@ namespace
 		Fenetre->DevisAccepte = false;
 		Fenetre->OptionNuit = false;
 		PrendreAppels();
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			Fenetre->ChangerOnglet(SFarlumeFenetre::OngletDevis);
 			FSlateApplication::Get().Tick();
 		});
@@ -73,8 +73,7 @@ namespace
 		FSlateApplication::Get().Tick();
 		const SWidget* Page = &Fenetre->BoiteDevis->GetContent().Get();
 		PrendreAppels();
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			benchmark::DoNotOptimize(Fenetre->SuivreBenchmark(0.0, 2.0f));
 		});
 		if (&Fenetre->BoiteDevis->GetContent().Get() != Page)

@@ -67,8 +67,7 @@ namespace
 		Fenetre->ReponseAnalyse = AppelPython(TEXT("analyser()"));
 		PrendreAppels();
 
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			Fenetre->BoitePreparer->SetContent(Fenetre->ConstruireOngletPreparer());
 			FSlateApplication::Get().Tick();
 		});

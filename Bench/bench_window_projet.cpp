@@ -20,7 +20,8 @@ namespace
 		return FString::Printf(TEXT(R"({"texte": "Files differ between this computer and LAPTOP-ANNA.", "couleur": "av",
 			"moteur": "Unreal Engine 5.9 on both computers.", "ailleurs": "LAPTOP-ANNA changed these files at 14:02 while you were working here.",
 			"conflit": true, "fichiers": [%s], "garder": "Keep this computer's files", "prendre": "Take the files of LAPTOP-ANNA",
-			"aide": "Your projects follow you: open one on another computer and its latest version is there.", "agent": true})"), *Fichiers);
+			"aide": "Your projects follow you: open one on another computer and its latest version is there.", "agent": true})"),
+			*Fichiers);
 	}
 
 	const TCHAR* const ProjetDemo = TEXT(R"({"connecte": true, "nom": "Harbour", "compat_etat": "pret",
@@ -44,8 +45,7 @@ namespace
 		Fenetre->ChangerOnglet(SFarlumeFenetre::OngletProjet);
 		FSlateApplication::Get().Tick();
 		PrendreAppels();
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			Fenetre->ChangerOnglet(SFarlumeFenetre::OngletProjet);
 			FSlateApplication::Get().Tick();
 		});

@@ -38,8 +38,7 @@ namespace
 			return;
 		}
 		const TSharedPtr<SFarlumeFenetre> Fenetre = OuvrirSessionVivante();
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			Fenetre->TickFenetre(0.0, 10.0f);
 			FSlateApplication::Get().Tick();
 		});
@@ -62,8 +61,7 @@ namespace
 		OuvrirSessionVivante();
 		const double Debut = FStandInClock::UnixNow() - FStandInClock::Seconds();
 		double Epoque = Debut;
-		Mesurer(State, [&Epoque, Debut]
-		{
+		Mesurer(State, [&Epoque, Debut] {
 			// Only the calendar moves, so that the window's timers stay where they are. It goes
 			// back before the session's end, so that every frame has a countdown to show, and the
 			// texts shaped so far are forgotten then, so that each second's text is a new one.
@@ -89,8 +87,7 @@ namespace
 			return;
 		}
 		const TSharedPtr<SFarlumeFenetre> Fenetre = OuvrirSessionVivante();
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			Fenetre->BoiteSession->Invalidate(EInvalidateWidgetReason::Paint);
 			FSlateApplication::Get().Tick();
 		});

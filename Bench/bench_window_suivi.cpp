@@ -65,8 +65,7 @@ namespace
 			State.SkipWithError("the window did not open");
 			return;
 		}
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			Fenetre->BoiteSuivi->SetContent(Fenetre->ConstruireOngletSuivi());
 			FSlateApplication::Get().Tick();
 		});
@@ -88,8 +87,7 @@ namespace
 			State.SkipWithError("the window did not open");
 			return;
 		}
-		Mesurer(State, [&Fenetre]
-		{
+		Mesurer(State, [&Fenetre] {
 			Fenetre->TickFenetre(0.0, 10.0f);
 			FSlateApplication::Get().Tick();
 		});

@@ -13,8 +13,8 @@
 #include "StandIn/Clock.h"
 #include "StandIn/EditorStartup.h"
 #include "StandIn/WorldDescription.h"
-#include "Widgets/SWindow.h"
 #include "UObject/Package.h"
+#include "Widgets/SWindow.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -126,25 +126,21 @@ int RunHost(const FHostOptions& Options, std::atomic<bool>& bStopRequested)
 	Settings.bRealTimeClock = !Options.bVirtualTime;
 	Settings.Effects = &Effects;
 	Settings.PythonFolders = PythonFolders(Options);
-	Settings.OpenMap = [&Options, &Project, &Log](UWorld*& OutWorld)
-	{
+	Settings.OpenMap = [&Options, &Project, &Log](UWorld*& OutWorld) {
 		bool bFailed = false;
 		OutWorld = LoadEditorWorld(Options, Project, Log, bFailed);
 		return !bFailed;
 	};
 	Settings.WorkAreaWidth = Options.WorkAreaWidth;
 	Settings.WorkAreaHeight = Options.WorkAreaHeight;
-	Settings.RegisterMenus = [&Options, &bStopRequested]
-	{
+	Settings.RegisterMenus = [&Options, &bStopRequested] {
 		RegisterHostMenus(Options.bFarlumeMenu, [&bStopRequested] { bStopRequested.store(true); });
 	};
-	Settings.MakeMainWindow = [&Project]
-	{
+	Settings.MakeMainWindow = [&Project] {
 		AddTabsToWindowMenu();
 		return CreateHostMainWindow(ToEngine(Project.Name) + TEXT(" - Unreal Editor"), FStandInEditorStartup::GetWorld());
 	};
-	Settings.Log = [&Log](const FString& Line)
-	{
+	Settings.Log = [&Log](const FString& Line) {
 		Log.Line(Line);
 	};
 	if (!FStandInEditorStartup::Start(Settings))
@@ -165,8 +161,7 @@ int RunHost(const FHostOptions& Options, std::atomic<bool>& bStopRequested)
 		std::filesystem::create_directories(Options.ControlDir, Error);
 		Loop.ControlDir = Options.ControlDir;
 		const std::string Trees = (std::filesystem::path(Options.ControlDir) / "fenetres.json").string();
-		Loop.AfterStep = [Trees, &Log]
-		{
+		Loop.AfterStep = [Trees, &Log] {
 			WriteWidgetDump(Trees, Log);
 		};
 	}

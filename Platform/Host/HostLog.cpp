@@ -34,8 +34,7 @@ void FHostLog::Line(const FString& Text)
 
 void FHostLog::CaptureEngineLog()
 {
-	FLogOutput::SetSink([this](const FString& Category, ELogVerbosity::Type Verbosity, const FString& Message)
-	{
+	FLogOutput::SetSink([this](const FString& Category, ELogVerbosity::Type Verbosity, const FString& Message) {
 		const TCHAR* Level = nullptr;
 		switch (Verbosity)
 		{

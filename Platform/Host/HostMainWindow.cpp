@@ -7,12 +7,12 @@
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"
 #include "ToolMenus.h"
+#include "UObject/Package.h"
 #include "Widgets/Layout/SBorder.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/SWindow.h"
 #include "Widgets/Text/STextBlock.h"
 #include "WorkspaceMenuStructureModule.h"
-#include "UObject/Package.h"
 
 namespace
 {

@@ -44,25 +44,25 @@ namespace
 const char* HostUsage()
 {
 	return "usage: farlume-host [options]\n"
-		"  --project DIR          the project folder (a copy of the demo project when DIR is missing or empty;\n"
-		"                         default: a copy in a new temporary folder)\n"
-		"  --python-path DIR      a folder for the editor's Python (repeatable; default: the simulated service)\n"
-		"  --culture CODE         the editor's culture (default: en)\n"
-		"  --work-area WxH        the desktop's work area in screen units (default: 1920x1040)\n"
-		"  --world FILE|none      the editor world from a JSON map description (default: the project's map)\n"
-		"  --farlume-menu         the main menu bar has the menu LevelEditor.MainMenu.Farlume\n"
-		"  --exec COMMAND         a console command to run after start-up (repeatable)\n"
-		"  --seconds S            run S seconds of editor time, then exit (default: until interrupted)\n"
-		"  --virtual-time         advance the clock frame by frame without waiting\n"
-		"  --screenshots DIR      on exit, write one PNG per visible window\n"
-		"  --dump-widgets FILE    on exit, write the visible windows' widget trees as JSON\n"
-		"  --log FILE             write the editor's log and outside effects to FILE\n"
-		"  --dialog-file FILE     the file the desktop's file dialog returns (default: cancelled)\n"
-		"  --scenario NAME        a starting state of the simulated service (repeatable;\n"
-		"                         list them with: python3 -m farlume.scenarios)\n"
-		"  --control DIR          virtual time moved only on a driver's request in DIR, with the widget trees\n"
-		"                         written there after each request (for tours and end-to-end tests)\n"
-		"  --help                 this text\n";
+		   "  --project DIR          the project folder (a copy of the demo project when DIR is missing or empty;\n"
+		   "                         default: a copy in a new temporary folder)\n"
+		   "  --python-path DIR      a folder for the editor's Python (repeatable; default: the simulated service)\n"
+		   "  --culture CODE         the editor's culture (default: en)\n"
+		   "  --work-area WxH        the desktop's work area in screen units (default: 1920x1040)\n"
+		   "  --world FILE|none      the editor world from a JSON map description (default: the project's map)\n"
+		   "  --farlume-menu         the main menu bar has the menu LevelEditor.MainMenu.Farlume\n"
+		   "  --exec COMMAND         a console command to run after start-up (repeatable)\n"
+		   "  --seconds S            run S seconds of editor time, then exit (default: until interrupted)\n"
+		   "  --virtual-time         advance the clock frame by frame without waiting\n"
+		   "  --screenshots DIR      on exit, write one PNG per visible window\n"
+		   "  --dump-widgets FILE    on exit, write the visible windows' widget trees as JSON\n"
+		   "  --log FILE             write the editor's log and outside effects to FILE\n"
+		   "  --dialog-file FILE     the file the desktop's file dialog returns (default: cancelled)\n"
+		   "  --scenario NAME        a starting state of the simulated service (repeatable;\n"
+		   "                         list them with: python3 -m farlume.scenarios)\n"
+		   "  --control DIR          virtual time moved only on a driver's request in DIR, with the widget trees\n"
+		   "                         written there after each request (for tours and end-to-end tests)\n"
+		   "  --help                 this text\n";
 }
 
 bool ParseHostOptions(int ArgumentCount, char** Arguments, FHostOptions& OutOptions, std::string& OutError)
@@ -77,8 +77,7 @@ bool ParseHostOptions(int ArgumentCount, char** Arguments, FHostOptions& OutOpti
 			Inline = Name.substr(Equals + 1);
 			Name = Name.substr(0, Equals);
 		}
-		auto Value = [&](std::string& Out) -> bool
-		{
+		auto Value = [&](std::string& Out) -> bool {
 			if (Inline)
 			{
 				Out = *Inline;
@@ -92,8 +91,7 @@ bool ParseHostOptions(int ArgumentCount, char** Arguments, FHostOptions& OutOpti
 			Out = Arguments[++Index];
 			return true;
 		};
-		auto Flag = [&]() -> bool
-		{
+		auto Flag = [&]() -> bool {
 			if (Inline)
 			{
 				OutError = Name + " takes no value";

@@ -3,10 +3,10 @@
 // quotes and surrounding white space must not change the reply; the readers must take any reply.
 // The input is read twice: as the printed text itself, and as the bytes a back end encoded.
 
-#include "CoreMinimal.h"
-#include "Misc/Base64.h"
 #include "../../Source/FarlumeEditor/Private/Core/Langue.h"
 #include "../../Source/FarlumeEditor/Private/Core/PontPython.h"
+#include "CoreMinimal.h"
+#include "Misc/Base64.h"
 
 #include <cstddef>
 #include <cstdint>

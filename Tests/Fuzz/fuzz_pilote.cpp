@@ -2,6 +2,7 @@
 // a command with a new id, never crash, queue no more steps than its text can describe, end
 // with the acknowledgement of its id, and be ignored when read again.
 
+#include "../../Source/FarlumeEditor/Private/PiloteTest.h"
 #include "CoreMinimal.h"
 #include "Dom/JsonObject.h"
 #include "Framework/Application/SlateApplication.h"
@@ -9,7 +10,6 @@
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
 #include "StandIn/Project.h"
-#include "../../Source/FarlumeEditor/Private/PiloteTest.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,8 +34,7 @@ namespace
 	// window, so that input steps find no target and captures list nothing.
 	const std::filesystem::path& Projet()
 	{
-		static const std::filesystem::path Dossier = []
-		{
+		static const std::filesystem::path Dossier = [] {
 			const std::filesystem::path Nouveau = std::filesystem::temp_directory_path() / ("farlume-fuzz-pilote-" + std::to_string(getpid()));
 			std::filesystem::create_directories(Nouveau / "Saved" / "Farlume" / "pilote");
 			FStandInProject::SetProjectDir(FString(Nouveau.wstring()));

@@ -1,12 +1,12 @@
 #pragma once
 
 // The engine's basic types, as the module includes them.
-#include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/Map.h"
 #include "Containers/Set.h"
 #include "Containers/StringConv.h"
 #include "Containers/UnrealString.h"
+#include "CoreTypes.h"
 #include "Delegates/Delegate.h"
 #include "Internationalization/Text.h"
 #include "Logging/LogMacros.h"

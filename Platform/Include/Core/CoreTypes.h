@@ -3,8 +3,8 @@
 // Basic scalar types and the character type of the stand-in.
 // TCHAR is a wide character; on Linux that is 32 bits, so every code point is one TCHAR.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 typedef wchar_t TCHAR;
 typedef char ANSICHAR;
@@ -24,7 +24,10 @@ typedef std::size_t SIZE_T;
 #define TEXT_PASTE(x) L##x
 #define TEXT(x) TEXT_PASTE(x)
 
-enum { INDEX_NONE = -1 };
+enum
+{
+	INDEX_NONE = -1
+};
 
 #define FORCEINLINE inline
 #define UE_ARRAY_COUNT(Array) (sizeof(Array) / sizeof((Array)[0]))

@@ -18,5 +18,6 @@ public:
 	virtual ~IDesktopPlatform() = default;
 	// True when the user chose at least one file; the chosen files in OutFilenames.
 	virtual bool OpenFileDialog(const void* ParentWindowHandle, const FString& DialogTitle, const FString& DefaultPath,
-		const FString& DefaultFile, const FString& FileTypes, uint32 Flags, TArray<FString>& OutFilenames) = 0;
+		const FString& DefaultFile, const FString& FileTypes, uint32 Flags, TArray<FString>& OutFilenames)
+		= 0;
 };

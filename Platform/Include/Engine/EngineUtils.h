@@ -32,7 +32,11 @@ public:
 	explicit operator bool() const { return Found.IsValidIndex(Index); }
 	ActorType* operator*() const { return Found[Index]; }
 	ActorType* operator->() const { return Found[Index]; }
-	TActorIterator& operator++() { ++Index; return *this; }
+	TActorIterator& operator++()
+	{
+		++Index;
+		return *this;
+	}
 
 private:
 	TArray<ActorType*> Found;

@@ -18,8 +18,16 @@ public:
 	virtual ~FSlotBase() = default;
 
 	const TSharedRef<SWidget>& GetWidget() const { return Widget; }
-	void AttachWidget(const TSharedRef<SWidget>& InWidget) { Widget = InWidget; NotifyOwner(); }
-	void DetachWidget() { Widget = SNullWidget::NullWidget; NotifyOwner(); }
+	void AttachWidget(const TSharedRef<SWidget>& InWidget)
+	{
+		Widget = InWidget;
+		NotifyOwner();
+	}
+	void DetachWidget()
+	{
+		Widget = SNullWidget::NullWidget;
+		NotifyOwner();
+	}
 	void SetOwnerWidget(SWidget* InOwner) { Owner = InOwner; }
 	SWidget* GetOwnerWidget() const { return Owner; }
 
@@ -55,17 +63,53 @@ template <typename SlotType>
 class TPaddingAlignmentSlot : public TSlotBase<SlotType>
 {
 public:
-	SlotType& Padding(const TAttribute<FMargin>& InPadding) { SetPadding(InPadding); return this->Me(); }
-	SlotType& Padding(float Uniform) { SetPadding(FMargin(Uniform)); return this->Me(); }
-	SlotType& Padding(float Horizontal, float Vertical) { SetPadding(FMargin(Horizontal, Vertical)); return this->Me(); }
-	SlotType& Padding(float Left, float Top, float Right, float Bottom) { SetPadding(FMargin(Left, Top, Right, Bottom)); return this->Me(); }
-	SlotType& HAlign(EHorizontalAlignment InAlignment) { SetHorizontalAlignment(InAlignment); return this->Me(); }
-	SlotType& VAlign(EVerticalAlignment InAlignment) { SetVerticalAlignment(InAlignment); return this->Me(); }
+	SlotType& Padding(const TAttribute<FMargin>& InPadding)
+	{
+		SetPadding(InPadding);
+		return this->Me();
+	}
+	SlotType& Padding(float Uniform)
+	{
+		SetPadding(FMargin(Uniform));
+		return this->Me();
+	}
+	SlotType& Padding(float Horizontal, float Vertical)
+	{
+		SetPadding(FMargin(Horizontal, Vertical));
+		return this->Me();
+	}
+	SlotType& Padding(float Left, float Top, float Right, float Bottom)
+	{
+		SetPadding(FMargin(Left, Top, Right, Bottom));
+		return this->Me();
+	}
+	SlotType& HAlign(EHorizontalAlignment InAlignment)
+	{
+		SetHorizontalAlignment(InAlignment);
+		return this->Me();
+	}
+	SlotType& VAlign(EVerticalAlignment InAlignment)
+	{
+		SetVerticalAlignment(InAlignment);
+		return this->Me();
+	}
 
-	void SetPadding(const TAttribute<FMargin>& InPadding) { SlotPadding = InPadding; this->NotifyOwner(); }
+	void SetPadding(const TAttribute<FMargin>& InPadding)
+	{
+		SlotPadding = InPadding;
+		this->NotifyOwner();
+	}
 	FMargin GetPadding() const { return SlotPadding.Get(FMargin()); }
-	void SetHorizontalAlignment(EHorizontalAlignment InAlignment) { HAlignment = InAlignment; this->NotifyOwner(); }
-	void SetVerticalAlignment(EVerticalAlignment InAlignment) { VAlignment = InAlignment; this->NotifyOwner(); }
+	void SetHorizontalAlignment(EHorizontalAlignment InAlignment)
+	{
+		HAlignment = InAlignment;
+		this->NotifyOwner();
+	}
+	void SetVerticalAlignment(EVerticalAlignment InAlignment)
+	{
+		VAlignment = InAlignment;
+		this->NotifyOwner();
+	}
 	EHorizontalAlignment GetHorizontalAlignment() const { return HAlignment; }
 	EVerticalAlignment GetVerticalAlignment() const { return VAlignment; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Textures/SlateIcon.h"
 #include "ToolMenuMisc.h"
 #include "ToolMenuOwner.h"
-#include "Textures/SlateIcon.h"
 
 // One entry of a menu: a button that runs an action, or a sub-menu.
 struct FToolMenuEntry

@@ -29,8 +29,7 @@ FLinearColor::FLinearColor(const FColor& Color)
 
 FColor FLinearColor::ToFColor(bool bSRGB) const
 {
-	auto Encode = [bSRGB](float Channel)
-	{
+	auto Encode = [bSRGB](float Channel) {
 		if (!bSRGB)
 		{
 			return Channel;

@@ -42,7 +42,7 @@ namespace
 
 FDateTime::FDateTime(int32 Year, int32 Month, int32 Day, int32 Hour, int32 Minute, int32 Second, int32 Millisecond)
 	: Ticks((DaysFromCivil(Year, Month, Day) + UnixEpochDays) * TicksPerDay
-		+ (static_cast<int64>(Hour) * 3600 + Minute * 60 + Second) * TicksPerSecond + static_cast<int64>(Millisecond) * 10000)
+		  + (static_cast<int64>(Hour) * 3600 + Minute * 60 + Second) * TicksPerSecond + static_cast<int64>(Millisecond) * 10000)
 {
 }
 
@@ -72,9 +72,24 @@ void FDateTime::GetDate(int32& OutYear, int32& OutMonth, int32& OutDay) const
 	CivilFromDays(Ticks / TicksPerDay - UnixEpochDays, OutYear, OutMonth, OutDay);
 }
 
-int32 FDateTime::GetYear() const { int32 Y, M, D; GetDate(Y, M, D); return Y; }
-int32 FDateTime::GetMonth() const { int32 Y, M, D; GetDate(Y, M, D); return M; }
-int32 FDateTime::GetDay() const { int32 Y, M, D; GetDate(Y, M, D); return D; }
+int32 FDateTime::GetYear() const
+{
+	int32 Y, M, D;
+	GetDate(Y, M, D);
+	return Y;
+}
+int32 FDateTime::GetMonth() const
+{
+	int32 Y, M, D;
+	GetDate(Y, M, D);
+	return M;
+}
+int32 FDateTime::GetDay() const
+{
+	int32 Y, M, D;
+	GetDate(Y, M, D);
+	return D;
+}
 int32 FDateTime::GetHour() const { return static_cast<int32>((Ticks / (TicksPerSecond * 3600)) % 24); }
 int32 FDateTime::GetMinute() const { return static_cast<int32>((Ticks / (TicksPerSecond * 60)) % 60); }
 int32 FDateTime::GetSecond() const { return static_cast<int32>((Ticks / TicksPerSecond) % 60); }

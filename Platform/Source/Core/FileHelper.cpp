@@ -1,7 +1,7 @@
 #include "Misc/FileHelper.h"
-#include "HAL/FileManager.h"
 #include "Containers/StringConv.h"
 #include "FilePaths.h"
+#include "HAL/FileManager.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -165,8 +165,7 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename, E
 			for (TCHAR Character : Text)
 			{
 				uint32 CodePoint = static_cast<uint32>(Character);
-				auto PutUnit = [&Bytes](uint32 Unit)
-				{
+				auto PutUnit = [&Bytes](uint32 Unit) {
 					Bytes += static_cast<char>(Unit & 0xFF);
 					Bytes += static_cast<char>((Unit >> 8) & 0xFF);
 				};

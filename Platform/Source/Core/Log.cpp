@@ -1,5 +1,5 @@
-#include "Logging/LogMacros.h"
 #include "Containers/StringConv.h"
+#include "Logging/LogMacros.h"
 #include "Misc/AssertionMacros.h"
 
 #include <cstdio>

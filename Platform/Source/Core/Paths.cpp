@@ -1,7 +1,7 @@
 #include "Misc/Paths.h"
-#include "StandIn/Project.h"
 #include "Containers/StringConv.h"
 #include "FilePaths.h"
+#include "StandIn/Project.h"
 
 #include <filesystem>
 #include <system_error>

@@ -71,15 +71,21 @@ namespace StringConvPrivate
 		}
 		else if ((Lead & 0xE0) == 0xC0)
 		{
-			Extra = 1; CodePoint = Lead & 0x1F; Minimum = 0x80;
+			Extra = 1;
+			CodePoint = Lead & 0x1F;
+			Minimum = 0x80;
 		}
 		else if ((Lead & 0xF0) == 0xE0)
 		{
-			Extra = 2; CodePoint = Lead & 0x0F; Minimum = 0x800;
+			Extra = 2;
+			CodePoint = Lead & 0x0F;
+			Minimum = 0x800;
 		}
 		else if ((Lead & 0xF8) == 0xF0)
 		{
-			Extra = 3; CodePoint = Lead & 0x07; Minimum = 0x10000;
+			Extra = 3;
+			CodePoint = Lead & 0x07;
+			Minimum = 0x10000;
 		}
 		else
 		{

@@ -431,14 +431,32 @@ namespace
 				Out += static_cast<TCHAR>(va_arg(Args, wint_t));
 				break;
 			case L'u':
-				if (Longs == 2) { AppendInteger(Out, va_arg(Args, unsigned long long)); }
-				else if (Longs == 1) { AppendInteger(Out, va_arg(Args, unsigned long)); }
-				else { AppendInteger(Out, va_arg(Args, unsigned int)); }
+				if (Longs == 2)
+				{
+					AppendInteger(Out, va_arg(Args, unsigned long long));
+				}
+				else if (Longs == 1)
+				{
+					AppendInteger(Out, va_arg(Args, unsigned long));
+				}
+				else
+				{
+					AppendInteger(Out, va_arg(Args, unsigned int));
+				}
 				break;
 			default:
-				if (Longs == 2) { AppendInteger(Out, va_arg(Args, long long)); }
-				else if (Longs == 1) { AppendInteger(Out, va_arg(Args, long)); }
-				else { AppendInteger(Out, va_arg(Args, int)); }
+				if (Longs == 2)
+				{
+					AppendInteger(Out, va_arg(Args, long long));
+				}
+				else if (Longs == 1)
+				{
+					AppendInteger(Out, va_arg(Args, long));
+				}
+				else
+				{
+					AppendInteger(Out, va_arg(Args, int));
+				}
 				break;
 			}
 		}

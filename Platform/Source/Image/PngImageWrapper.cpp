@@ -45,10 +45,9 @@ TArray64<uint8> FPngImageWrapper::GetCompressed(int32 Quality)
 	}
 	png_set_write_fn(
 		Png, &Encoded,
-		[](png_structp Writer, png_bytep Data, png_size_t Length)
-		{
-			static_cast<TArray64<uint8>*>(png_get_io_ptr(Writer))->Append(Data, static_cast<int32>(Length));
-		},
+		[](png_structp Writer, png_bytep Data, png_size_t Length) {
+		static_cast<TArray64<uint8>*>(png_get_io_ptr(Writer))->Append(Data, static_cast<int32>(Length));
+	},
 		nullptr);
 	const int ColourType = Format == ERGBFormat::Gray ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGBA;
 	png_set_IHDR(Png, Info, static_cast<png_uint_32>(Width), static_cast<png_uint_32>(Height), 8, ColourType, PNG_INTERLACE_NONE,

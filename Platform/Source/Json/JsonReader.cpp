@@ -80,9 +80,7 @@ namespace JsonSerializerPrivate
 		{
 		public:
 			FReader(const char* Bytes, std::size_t Count)
-				: Begin(reinterpret_cast<const unsigned char*>(Bytes))
-				, Cursor(Begin)
-				, End(Begin + Count)
+				: Begin(reinterpret_cast<const unsigned char*>(Bytes)), Cursor(Begin), End(Begin + Count)
 			{
 			}
 
@@ -171,8 +169,16 @@ namespace JsonSerializerPrivate
 				case 'n':
 					return ReadLiteral("null", 4) && Make<FJsonValueNull>(OutValue);
 				case '-':
-				case '0': case '1': case '2': case '3': case '4':
-				case '5': case '6': case '7': case '8': case '9':
+				case '0':
+				case '1':
+				case '2':
+				case '3':
+				case '4':
+				case '5':
+				case '6':
+				case '7':
+				case '8':
+				case '9':
 					return ReadNumber(OutValue);
 				case 0:
 					return Fail(TEXT("unexpected end of the text"));

@@ -83,9 +83,7 @@ namespace JsonWriterPrivate
 	}
 
 	FTokenWriter::FTokenWriter(FString* InStream, int32 InitialIndentLevel, const FLayout& InLayout)
-		: Stream(InStream)
-		, IndentLevel(InitialIndentLevel)
-		, Layout(InLayout)
+		: Stream(InStream), IndentLevel(InitialIndentLevel), Layout(InLayout)
 	{
 		check(Stream != nullptr);
 	}

@@ -1,5 +1,5 @@
-#include "PythonInterpreter.h"
 #include "Misc/FileHelper.h"
+#include "PythonInterpreter.h"
 
 #include <filesystem>
 #include <string>

@@ -2,11 +2,11 @@
 #include "Render/ShapedText.h"
 #include "Render/TextLayout.h"
 
-#include <cairo.h>
-#include <pango/pangocairo.h>
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 #include <cstring>
+#include <pango/pangocairo.h>
 #include <utility>
 
 namespace FarlumeRender

@@ -1,12 +1,12 @@
 #include "Render/TextLayout.h"
 #include "Render/ShapedText.h"
 
-#include <pango/pangocairo.h>
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <pango/pangocairo.h>
 #include <tuple>
 #include <utility>
 
@@ -19,8 +19,7 @@ namespace FarlumeRender
 
 		PangoContext* SharedContext()
 		{
-			static PangoContext* Context = []
-			{
+			static PangoContext* Context = [] {
 				PangoFontMap* FontMap = pango_cairo_font_map_new();
 				PangoContext* NewContext = pango_font_map_create_context(FontMap);
 				g_object_unref(FontMap);
@@ -98,8 +97,7 @@ namespace FarlumeRender
 		int Start = 0;
 		int Paragraphs = 0;
 		const int TextSize = static_cast<int>(Text.size());
-		auto NewLayout = [&Key](int From, int To)
-		{
+		auto NewLayout = [&Key](int From, int To) {
 			PangoLayout* Layout = pango_layout_new(SharedContext());
 			pango_layout_set_wrap(Layout, PANGO_WRAP_WORD_CHAR);
 			pango_layout_set_font_description(Layout, DescriptionFor(Key.Font));
@@ -109,8 +107,7 @@ namespace FarlumeRender
 			pango_layout_set_text(Layout, Key.Text.data() + From, To - From);
 			return Layout;
 		};
-		auto AddBlock = [this, &Key, &NewLayout](int From, int To)
-		{
+		auto AddBlock = [this, &Key, &NewLayout](int From, int To) {
 			// Pango wraps a run without a break opportunity in time that grows with the square of
 			// its length. Such a run is shaped a piece at a time: every line of a piece but its
 			// last is kept as a block, and the next piece starts where that last line started.
@@ -120,8 +117,7 @@ namespace FarlumeRender
 			// which ends its text, looks like the others.
 			int PieceBytes = WrappedPieceBytes;
 			const bool bInPieces = Key.WrapWidth >= 0 && HasLongUnbrokenRun(Key.Text, From, To);
-			auto NewPieceLayout = [bInPieces, &NewLayout](int PieceFrom, int PieceTo)
-			{
+			auto NewPieceLayout = [bInPieces, &NewLayout](int PieceFrom, int PieceTo) {
 				PangoLayout* Layout = NewLayout(PieceFrom, PieceTo);
 				if (bInPieces)
 				{

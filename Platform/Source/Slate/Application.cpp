@@ -147,8 +147,7 @@ void FSlateApplication::ValidateFocusAndHover()
 			ReleaseAllPointerCapture();
 		}
 	}
-	std::erase_if(HoveredWidgets, [this](const std::weak_ptr<SWidget>& Weak)
-	{
+	std::erase_if(HoveredWidgets, [this](const std::weak_ptr<SWidget>& Weak) {
 		std::shared_ptr<SWidget> Widget = Weak.lock();
 		if (Widget && !Widget->WasDisplayedInFrame(FrameNumber))
 		{
@@ -487,8 +486,7 @@ void FSlateApplication::UpdateHover(const FWidgetPath& Path, const FPointerEvent
 	{
 		NewHovered.push_back(Arranged.Widget.GetStd());
 	}
-	auto Contains = [](const std::vector<std::weak_ptr<SWidget>>& List, const SWidget* Widget)
-	{
+	auto Contains = [](const std::vector<std::weak_ptr<SWidget>>& List, const SWidget* Widget) {
 		return std::any_of(List.begin(), List.end(), [Widget](const std::weak_ptr<SWidget>& Weak) { return Weak.lock().get() == Widget; });
 	};
 	for (const std::weak_ptr<SWidget>& Weak : HoveredWidgets)

@@ -53,12 +53,30 @@ FVector2D SBox::MeasureContent(double AvailableWidth)
 
 	double Width = Child.X;
 	double Height = Child.Y;
-	if (Cached.MinWidth.IsSet()) { Width = std::max(Width, static_cast<double>(Cached.MinWidth.Get())); }
-	if (Cached.MaxWidth.IsSet()) { Width = std::min(Width, static_cast<double>(Cached.MaxWidth.Get())); }
-	if (Cached.MinHeight.IsSet()) { Height = std::max(Height, static_cast<double>(Cached.MinHeight.Get())); }
-	if (Cached.MaxHeight.IsSet()) { Height = std::min(Height, static_cast<double>(Cached.MaxHeight.Get())); }
-	if (Cached.Width.IsSet()) { Width = Cached.Width.Get(); }
-	if (Cached.Height.IsSet()) { Height = Cached.Height.Get(); }
+	if (Cached.MinWidth.IsSet())
+	{
+		Width = std::max(Width, static_cast<double>(Cached.MinWidth.Get()));
+	}
+	if (Cached.MaxWidth.IsSet())
+	{
+		Width = std::min(Width, static_cast<double>(Cached.MaxWidth.Get()));
+	}
+	if (Cached.MinHeight.IsSet())
+	{
+		Height = std::max(Height, static_cast<double>(Cached.MinHeight.Get()));
+	}
+	if (Cached.MaxHeight.IsSet())
+	{
+		Height = std::min(Height, static_cast<double>(Cached.MaxHeight.Get()));
+	}
+	if (Cached.Width.IsSet())
+	{
+		Width = Cached.Width.Get();
+	}
+	if (Cached.Height.IsSet())
+	{
+		Height = Cached.Height.Get();
+	}
 	return FVector2D(Width, Height);
 }
 

@@ -1,6 +1,5 @@
 #include "InputCoreTypes.h"
 
-
 const FKey EKeys::AnyKey(TEXT("AnyKey"));
 const FKey EKeys::MouseX(TEXT("MouseX"));
 const FKey EKeys::MouseY(TEXT("MouseY"));

@@ -149,8 +149,7 @@ void SScrollBox::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChil
 	const double Across = bVertical ? Area.X : Area.Y;
 	ViewExtent = bVertical ? Area.Y : Area.X;
 	const double Strip = std::min(ScrollBarStrip(), Across);
-	const auto NeedsBar = [this](double Extent)
-	{
+	const auto NeedsBar = [this](double Extent) {
 		return ScrollBarVisibility.IsVisible() && (Extent > ViewExtent + 0.5 || bScrollBarAlwaysVisible);
 	};
 	// The bar's strip is taken from the content's room. The content is measured first as the

@@ -20,11 +20,26 @@ const EVisibility EVisibility::All(EVisibility::VIS_All);
 
 FString EVisibility::ToString() const
 {
-	if (*this == Visible) { return TEXT("Visible"); }
-	if (*this == Collapsed) { return TEXT("Collapsed"); }
-	if (*this == Hidden) { return TEXT("Hidden"); }
-	if (*this == HitTestInvisible) { return TEXT("HitTestInvisible"); }
-	if (*this == SelfHitTestInvisible) { return TEXT("SelfHitTestInvisible"); }
+	if (*this == Visible)
+	{
+		return TEXT("Visible");
+	}
+	if (*this == Collapsed)
+	{
+		return TEXT("Collapsed");
+	}
+	if (*this == Hidden)
+	{
+		return TEXT("Hidden");
+	}
+	if (*this == HitTestInvisible)
+	{
+		return TEXT("HitTestInvisible");
+	}
+	if (*this == SelfHitTestInvisible)
+	{
+		return TEXT("SelfHitTestInvisible");
+	}
 	return TEXT("All");
 }
 

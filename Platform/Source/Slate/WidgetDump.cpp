@@ -17,8 +17,7 @@ namespace
 		Node.bEnabled = bParentEnabled && Widget.IsCachedEnabled();
 		Widget.DescribeForDump(Node);
 
-		auto AddChild = [&](SWidget& Child)
-		{
+		auto AddChild = [&](SWidget& Child) {
 			if (bOnlyDisplayed && Child.GetCachedVisibility() == EVisibility::Collapsed)
 			{
 				return;

@@ -39,8 +39,7 @@ FVector2D SWrapBox::PlaceChildren(double WrapWidth, TArray<FPlacement>* OutPlace
 	int32 LineStart = OutPlacements ? OutPlacements->Num() : 0;
 	bool bAnyLine = false;
 
-	auto EndLine = [&]()
-	{
+	auto EndLine = [&]() {
 		if (OutPlacements)
 		{
 			for (int32 Index = LineStart; Index < OutPlacements->Num(); ++Index)

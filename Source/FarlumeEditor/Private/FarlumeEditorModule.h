@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CoreMinimal.h"
 #include "Containers/Ticker.h"
+#include "CoreMinimal.h"
 #include "Modules/ModuleInterface.h"
 
 class FSpawnTabArgs;

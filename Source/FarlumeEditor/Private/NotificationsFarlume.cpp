@@ -61,8 +61,8 @@ namespace
 		if (GEditor)
 		{
 			GEditor->PlayEditorSound(bLivre
-				? TEXT("/Engine/EditorSounds/Notifications/CompileSuccess_Cue.CompileSuccess_Cue")
-				: TEXT("/Engine/EditorSounds/Notifications/CompileFailed_Cue.CompileFailed_Cue"));
+					? TEXT("/Engine/EditorSounds/Notifications/CompileSuccess_Cue.CompileSuccess_Cue")
+					: TEXT("/Engine/EditorSounds/Notifications/CompileFailed_Cue.CompileFailed_Cue"));
 		}
 
 		const TSharedPtr<SWindow> FenetrePrincipale = FGlobalTabmanager::Get()->GetRootWindow();

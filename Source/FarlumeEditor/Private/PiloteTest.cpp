@@ -4,9 +4,9 @@
 
 #include "PiloteTest.h"
 
-#include "Core/FichierBorne.h"
 #include "Containers/Queue.h"
 #include "Containers/Ticker.h"
+#include "Core/FichierBorne.h"
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
 #include "Framework/Application/SlateApplication.h"

@@ -1,8 +1,8 @@
 ﻿#pragma once
 
 #include "CoreMinimal.h"
-#include "Kismet/BlueprintFunctionLibrary.h"
 #include "FarlumeOutils.generated.h"
+#include "Kismet/BlueprintFunctionLibrary.h"
 
 UCLASS()
 class UFarlumeOutils : public UBlueprintFunctionLibrary

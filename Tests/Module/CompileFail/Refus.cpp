@@ -2,8 +2,8 @@
 // case 0 holds the module's forms and must compile; every other case must be refused, with the
 // message given beside it in CMakeLists.txt.
 
-#include "CoreMinimal.h"
 #include "Core/Langue.h"
+#include "CoreMinimal.h"
 #include "DesktopPlatformModule.h"
 #include "Widgets/SBoxPanel.h"
 

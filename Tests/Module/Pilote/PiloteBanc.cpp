@@ -28,7 +28,8 @@ namespace
 	class SEnregistreur : public SLeafWidget
 	{
 	public:
-		SLATE_BEGIN_ARGS(SEnregistreur) {}
+		SLATE_BEGIN_ARGS(SEnregistreur)
+			{}
 			SLATE_ARGUMENT(FString, Fenetre)
 		SLATE_END_ARGS()
 

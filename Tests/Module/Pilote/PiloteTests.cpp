@@ -150,8 +150,7 @@ TEST_F(PiloteTest, CapturesArePngFilesOfEachWindowAndAFailedOneLeavesTheEarlierF
 		const std::string Png = Banc.Octets(*FString::Printf(TEXT("fenetre_%d.png"), Index));
 		ASSERT_GE(Png.size(), 33u);
 		EXPECT_EQ(Png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-		const auto Grand = [&Png](std::size_t Position)
-		{
+		const auto Grand = [&Png](std::size_t Position) {
 			return (uint32(uint8(Png[Position])) << 24) | (uint32(uint8(Png[Position + 1])) << 16) | (uint32(uint8(Png[Position + 2])) << 8) | uint32(uint8(Png[Position + 3]));
 		};
 		const TSharedPtr<FJsonObject> Objet = Banc.FenetresJson()[Index]->AsObject();
@@ -267,7 +266,7 @@ TEST_F(PiloteTest, WindowIndexIsTruncatedTowardsZeroAndAMissingWindowGetsNothing
 		Banc.ViderJournal();
 		Banc.Commander(*FString::Printf(
 			TEXT("[{\"t\": \"deplacer\", \"f\": 0, \"x\": 1, \"y\": 1}, {\"t\": \"clic\", \"f\": %s, \"x\": 1, \"y\": 1}, ")
-			TEXT("{\"t\": \"molette\", \"f\": %s, \"x\": 1, \"y\": 1}, {\"t\": \"deplacer\", \"f\": 0, \"x\": 1, \"y\": 1}]"),
+				TEXT("{\"t\": \"molette\", \"f\": %s, \"x\": 1, \"y\": 1}, {\"t\": \"deplacer\", \"f\": 0, \"x\": 1, \"y\": 1}]"),
 			Absente, Absente));
 		const TArray<FEvenementRecu> Recus = Banc.Evenements();
 		ASSERT_EQ(Recus.Num(), 2) << Absente;

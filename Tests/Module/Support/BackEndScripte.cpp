@@ -74,4 +74,3 @@ void FBackEndScripte::Effacer()
 {
 	Script(TEXT("effacer()"));
 }
-

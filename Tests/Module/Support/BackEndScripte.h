@@ -23,4 +23,3 @@ namespace FBackEndScripte
 	// Forgets the replies and the calls.
 	void Effacer();
 }
-

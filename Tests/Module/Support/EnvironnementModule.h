@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CoreMinimal.h"
 #include "BackEndScripte.h"
 #include "Core/PontPython.h"
+#include "CoreMinimal.h"
 
 #include <gtest/gtest.h>
 

@@ -150,8 +150,7 @@ const FWidgetDumpNode* TrouverParLibelle(const FWidgetDumpNode& Racine, const FS
 
 TArray<FString> ReperesMontres(const FWidgetDumpNode& Racine, const TArray<FString>& Reperes)
 {
-	return TextesAffiches(Racine).FilterByPredicate([&Reperes](const FString& Texte)
-	{
+	return TextesAffiches(Racine).FilterByPredicate([&Reperes](const FString& Texte) {
 		return Reperes.ContainsByPredicate([&Texte](const FString& Repere) { return Repere.Equals(Texte, ESearchCase::CaseSensitive); });
 	});
 }

@@ -74,8 +74,7 @@ const FWidgetDumpNode* TrouverParLibelle(const FWidgetDumpNode& Racine, const FS
 // chooser, the faster-render offer, the tracking options) are left out.
 inline TArray<FString> AppelsDuCadre()
 {
-	return FBackEndScripte::Appels().FilterByPredicate([](const FString& Appel)
-	{
+	return FBackEndScripte::Appels().FilterByPredicate([](const FString& Appel) {
 		return Appel != TEXT("niveau()") && Appel != TEXT("accelere()") && Appel != TEXT("options()");
 	});
 }

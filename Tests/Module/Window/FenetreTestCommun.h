@@ -5,12 +5,11 @@
 
 #include "Core/Palette.h"
 #include "Dom/JsonObject.h"
-#include "Window/SFarlumeFenetre.h"
 #include "Widgets/Layout/SBox.h"
+#include "Window/SFarlumeFenetre.h"
 
 #include <initializer_list>
 #include <string>
-
 
 // What a page box holds now: a rebuild puts a new widget there.
 inline const SWidget* ContenuDe(const TSharedPtr<SBox>& Boite)
@@ -24,4 +23,3 @@ inline ReponsePont ReponseFactice()
 	Reponse->SetStringField(TEXT("message"), TEXT("kept"));
 	return Reponse;
 }
-

@@ -203,9 +203,13 @@ namespace
 			// The page already shown is loaded and rebuilt again.
 			{TEXT("1 · Prepare and analyze"), SFarlumeFenetre::OngletPreparer, {TEXT("entete()")}},
 		};
-		const TSharedPtr<SBox> SFarlumeFenetre::*Boites[] = {
-			&SFarlumeFenetre::BoitePreparer, &SFarlumeFenetre::BoiteDevis, &SFarlumeFenetre::BoiteSuivi,
-			&SFarlumeFenetre::BoiteCompte, &SFarlumeFenetre::BoiteSession, &SFarlumeFenetre::BoiteProjet,
+		const TSharedPtr<SBox> SFarlumeFenetre::* Boites[] = {
+			&SFarlumeFenetre::BoitePreparer,
+			&SFarlumeFenetre::BoiteDevis,
+			&SFarlumeFenetre::BoiteSuivi,
+			&SFarlumeFenetre::BoiteCompte,
+			&SFarlumeFenetre::BoiteSession,
+			&SFarlumeFenetre::BoiteProjet,
 		};
 
 		FBackEndScripte::Repondre(TEXT("suivi"), TEXT(R"({"etat": "rendu"})"));
@@ -298,8 +302,12 @@ namespace
 	TEST_F(FenetreTest, OnlyTheShownPagesButtonLabelIsLightAlsoAfterASwitchMadeByCode)
 	{
 		const TCHAR* const Libelles[6] = {
-			TEXT("1 · Prepare and analyze"), TEXT("2 · Estimate and accept"), TEXT("3 · Track and retrieve"),
-			TEXT("Account"), TEXT("Reserved cards"), TEXT("This project"),
+			TEXT("1 · Prepare and analyze"),
+			TEXT("2 · Estimate and accept"),
+			TEXT("3 · Track and retrieve"),
+			TEXT("Account"),
+			TEXT("Reserved cards"),
+			TEXT("This project"),
 		};
 
 		const TSharedPtr<SFarlumeFenetre> Fenetre = OuvrirFenetre();

@@ -7,7 +7,11 @@ namespace
 	class FCounter : public TSharedFromThis<FCounter>
 	{
 	public:
-		int32 Add(int32 Amount, int32 Bonus) { Total += Amount + Bonus; return Total; }
+		int32 Add(int32 Amount, int32 Bonus)
+		{
+			Total += Amount + Bonus;
+			return Total;
+		}
 		int32 Read() const { return Total; }
 		int32 Total = 0;
 	};

@@ -1,5 +1,5 @@
-#include "CoreMinimal.h"
 #include "Containers/Ticker.h"
+#include "CoreMinimal.h"
 #include "HAL/FileManager.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
@@ -156,9 +156,9 @@ TEST_F(FileServices, AutomaticEncodingKeepsSingleByteTextAsBytesAndReadsBack)
 		int64 ExpectedSize;
 	};
 	const FCase Cases[] = {
-		{TEXT("{\"id\": 3}"), 9},          // ASCII: one byte each
-		{TEXT("Ouvre la fenêtre"), 16},    // Latin-1 still fits in single bytes
-		{TEXT("日本"), 2 + 2 * 2},         // beyond one byte: UTF-16 with its BOM
+		{TEXT("{\"id\": 3}"), 9}, // ASCII: one byte each
+		{TEXT("Ouvre la fenêtre"), 16}, // Latin-1 still fits in single bytes
+		{TEXT("日本"), 2 + 2 * 2}, // beyond one byte: UTF-16 with its BOM
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -45,8 +45,7 @@ namespace
 
 	TEST(PythonReflection, FunctionCalledFromPythonMayRunPythonAgain)
 	{
-		FStandInPythonReflection::RegisterStaticFunction(TEXT("EssaiOutils"), TEXT("etat_essai"), []
-		{
+		FStandInPythonReflection::RegisterStaticFunction(TEXT("EssaiOutils"), TEXT("etat_essai"), [] {
 			const FPythonOutcome Inner = RunPython(TEXT("'interieur ' + str(6 * 7)"));
 			const FPythonOutcome Failing = RunPython(TEXT("1 / 0"));
 			return Inner.Result + (Failing.bSucceeded ? TEXT(" ?") : TEXT(" puis erreur"));

@@ -17,7 +17,8 @@ namespace
 	class STimerOwner : public SCompoundWidget
 	{
 	public:
-		SLATE_BEGIN_ARGS(STimerOwner) {}
+		SLATE_BEGIN_ARGS(STimerOwner)
+			{}
 		SLATE_END_ARGS()
 
 		void Construct(const FArguments& InArgs)
@@ -61,9 +62,9 @@ TEST_F(FSlateTest, LiveBindingsAreEvaluatedEveryFrame)
 	const FLinearColor Inactive(0.32f, 0.32f, 0.32f, 1.0f);
 	TSharedPtr<STextBlock> Label;
 	TSharedRef<SWindow> Window = Show(SAssignNew(Label, STextBlock)
-		.Font(FCoreStyle::GetDefaultFontStyle("Bold", 10))
-		.Text_Lambda([&] { ++Evaluations; return FText::FromString(FString::Printf(TEXT("Page %d"), Page)); })
-		.ColorAndOpacity_Lambda([&] { return FSlateColor(Page == 1 ? Active : Inactive); }));
+			.Font(FCoreStyle::GetDefaultFontStyle("Bold", 10))
+			.Text_Lambda([&] { ++Evaluations; return FText::FromString(FString::Printf(TEXT("Page %d"), Page)); })
+			.ColorAndOpacity_Lambda([&] { return FSlateColor(Page == 1 ? Active : Inactive); }));
 
 	const int32 Shapes = Label->GetTextLayout().GetShapeCount();
 	const uint64 Epoch = SWidget::GetLayoutEpoch();
@@ -257,8 +258,7 @@ TEST_F(FSlateTest, DumpDescribesTheShownTree)
 
 TEST_F(FSlateTest, RebuiltTextBlockReusesTheShapingOfTheSameText)
 {
-	auto Build = [](int32 Size, TSharedPtr<STextBlock>& Label)
-	{
+	auto Build = [](int32 Size, TSharedPtr<STextBlock>& Label) {
 		return SAssignNew(Label, STextBlock)
 			.Font(FCoreStyle::GetDefaultFontStyle("Regular", Size))
 			.WrapTextAt(150.0f)

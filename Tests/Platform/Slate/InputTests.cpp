@@ -16,7 +16,8 @@ namespace
 	class SClickTarget : public SCompoundWidget
 	{
 	public:
-		SLATE_BEGIN_ARGS(SClickTarget) {}
+		SLATE_BEGIN_ARGS(SClickTarget)
+			{}
 		SLATE_END_ARGS()
 
 		void Construct(const FArguments& InArgs)
@@ -178,9 +179,9 @@ TEST_F(FSlateTest, TextBoxTakesFocusOnClickAndEditsWithKeys)
 	TSharedPtr<SButton> Other;
 	Show(SNew(SVerticalBox)
 		+ SVerticalBox::Slot().AutoHeight()[SAssignNew(Box, SEditableTextBox)
-			.HintText(FText::FromString(TEXT("6-digit code")))
-			.OnTextChanged_Lambda([&](const FText& Text) { Changed = Text.ToString(); })
-			.OnTextCommitted_Lambda([&](const FText& Text, ETextCommit::Type Type) { Committed = Text.ToString(); CommitType = Type; })]
+				.HintText(FText::FromString(TEXT("6-digit code")))
+				.OnTextChanged_Lambda([&](const FText& Text) { Changed = Text.ToString(); })
+				.OnTextCommitted_Lambda([&](const FText& Text, ETextCommit::Type Type) { Committed = Text.ToString(); CommitType = Type; })]
 		+ SVerticalBox::Slot().AutoHeight()[SAssignNew(Other, SButton).Text(FText::FromString(TEXT("Pay")))]);
 
 	EXPECT_FALSE(Box->HasKeyboardFocus());

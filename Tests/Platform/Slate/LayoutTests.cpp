@@ -105,9 +105,9 @@ TEST_F(FSlateTest, UniformGridGivesEveryCellTheSameWidth)
 {
 	TSharedPtr<SBox> First, Third;
 	Show(SNew(SUniformGridPanel).SlotPadding(FMargin(0, 0, 10, 0))
-		+ SUniformGridPanel::Slot(0, 0)[SAssignNew(First, SBox).HeightOverride(20)]
-		+ SUniformGridPanel::Slot(1, 0)[Fixed(50, 30)]
-		+ SUniformGridPanel::Slot(2, 0)[SAssignNew(Third, SBox)],
+			+ SUniformGridPanel::Slot(0, 0)[SAssignNew(First, SBox).HeightOverride(20)]
+			+ SUniformGridPanel::Slot(1, 0)[Fixed(50, 30)]
+			+ SUniformGridPanel::Slot(2, 0)[SAssignNew(Third, SBox)],
 		FVector2D(300, 100));
 
 	EXPECT_EQ(Rect(First), FSlateRect(100, 50, 190, 150));

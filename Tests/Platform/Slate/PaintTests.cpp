@@ -138,8 +138,7 @@ TEST(FPaintListTest, DamageCoversOnlyWhatChanged)
 	Title.SetText("Ends in 59:59");
 	FTextLayout Row;
 	Row.SetText("Row 1 · Seq_001");
-	auto Record = [&](FPaintList& List, int Width, int Height)
-	{
+	auto Record = [&](FPaintList& List, int Width, int Height) {
 		List.Reset(Width, Height);
 		FCanvas Canvas(List);
 		Canvas.Clear(FRgba{0.1, 0.1, 0.1, 1});

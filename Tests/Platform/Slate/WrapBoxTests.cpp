@@ -91,10 +91,10 @@ TEST_F(FSlateTest, WrapBoxKeepsItsPreferredWidthGapsAndForcedLines)
 {
 	TSharedPtr<SBox> A, B, C, D;
 	Show(SNew(SWrapBox).PreferredSize(250.0f).InnerSlotPadding(FVector2D(10, 4))
-		+ SWrapBox::Slot()[SAssignNew(A, SBox).WidthOverride(100).HeightOverride(20)]
-		+ SWrapBox::Slot()[SAssignNew(B, SBox).WidthOverride(100).HeightOverride(20)]
-		+ SWrapBox::Slot()[SAssignNew(C, SBox).WidthOverride(100).HeightOverride(20)]
-		+ SWrapBox::Slot().ForceNewLine(true)[SAssignNew(D, SBox).WidthOverride(10).HeightOverride(20)],
+			+ SWrapBox::Slot()[SAssignNew(A, SBox).WidthOverride(100).HeightOverride(20)]
+			+ SWrapBox::Slot()[SAssignNew(B, SBox).WidthOverride(100).HeightOverride(20)]
+			+ SWrapBox::Slot()[SAssignNew(C, SBox).WidthOverride(100).HeightOverride(20)]
+			+ SWrapBox::Slot().ForceNewLine(true)[SAssignNew(D, SBox).WidthOverride(10).HeightOverride(20)],
 		FVector2D(600, 300));
 
 	// 100 + 10 + 100 fits in 250; a third would not, though the window is wider.

@@ -22,8 +22,16 @@ public:
 	bool IsEmpty() const { return Items.empty(); }
 	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Num(); }
 
-	T& operator[](int32 Index) { assert(IsValidIndex(Index)); return Items[static_cast<std::size_t>(Index)]; }
-	const T& operator[](int32 Index) const { assert(IsValidIndex(Index)); return Items[static_cast<std::size_t>(Index)]; }
+	T& operator[](int32 Index)
+	{
+		assert(IsValidIndex(Index));
+		return Items[static_cast<std::size_t>(Index)];
+	}
+	const T& operator[](int32 Index) const
+	{
+		assert(IsValidIndex(Index));
+		return Items[static_cast<std::size_t>(Index)];
+	}
 
 	T* GetData() { return Items.data(); }
 	const T* GetData() const { return Items.data(); }
@@ -31,26 +39,57 @@ public:
 	const T& Last(int32 IndexFromEnd = 0) const { return (*this)[Num() - 1 - IndexFromEnd]; }
 	T& Top() { return Last(); }
 
-	int32 Add(const T& Item) { Items.push_back(Item); return Num() - 1; }
-	int32 Add(T&& Item) { Items.push_back(std::move(Item)); return Num() - 1; }
+	int32 Add(const T& Item)
+	{
+		Items.push_back(Item);
+		return Num() - 1;
+	}
+	int32 Add(T&& Item)
+	{
+		Items.push_back(std::move(Item));
+		return Num() - 1;
+	}
 	template <typename... ArgTypes>
-	int32 Emplace(ArgTypes&&... Args) { Items.emplace_back(std::forward<ArgTypes>(Args)...); return Num() - 1; }
+	int32 Emplace(ArgTypes&&... Args)
+	{
+		Items.emplace_back(std::forward<ArgTypes>(Args)...);
+		return Num() - 1;
+	}
 	template <typename... ArgTypes>
 	T& Emplace_GetRef(ArgTypes&&... Args) { return Items.emplace_back(std::forward<ArgTypes>(Args)...); }
-	T& Add_GetRef(const T& Item) { Items.push_back(Item); return Items.back(); }
+	T& Add_GetRef(const T& Item)
+	{
+		Items.push_back(Item);
+		return Items.back();
+	}
 	int32 AddUnique(const T& Item)
 	{
 		const int32 Existing = Find(Item);
 		return Existing != INDEX_NONE ? Existing : Add(Item);
 	}
-	int32 AddDefaulted(int32 Count = 1) { const int32 First = Num(); Items.resize(Items.size() + static_cast<std::size_t>(Count)); return First; }
-	int32 AddZeroed(int32 Count = 1) { const int32 First = Num(); Items.resize(Items.size() + static_cast<std::size_t>(Count), T{}); return First; }
+	int32 AddDefaulted(int32 Count = 1)
+	{
+		const int32 First = Num();
+		Items.resize(Items.size() + static_cast<std::size_t>(Count));
+		return First;
+	}
+	int32 AddZeroed(int32 Count = 1)
+	{
+		const int32 First = Num();
+		Items.resize(Items.size() + static_cast<std::size_t>(Count), T{});
+		return First;
+	}
 	int32 AddUninitialized(int32 Count = 1) { return AddDefaulted(Count); }
 	void Append(const TArray& Other) { Items.insert(Items.end(), Other.Items.begin(), Other.Items.end()); }
 	void Append(const T* Data, int32 Count) { Items.insert(Items.end(), Data, Data + Count); }
 	void Insert(const T& Item, int32 Index) { Items.insert(Items.begin() + Index, Item); }
 	void Push(const T& Item) { Add(Item); }
-	T Pop() { T Value = std::move(Items.back()); Items.pop_back(); return Value; }
+	T Pop()
+	{
+		T Value = std::move(Items.back());
+		Items.pop_back();
+		return Value;
+	}
 
 	void RemoveAt(int32 Index, int32 Count = 1) { Items.erase(Items.begin() + Index, Items.begin() + Index + Count); }
 	int32 Remove(const T& Item)
@@ -66,8 +105,17 @@ public:
 		Items.erase(std::remove_if(Items.begin(), Items.end(), Pred), Items.end());
 		return static_cast<int32>(OldSize - Items.size());
 	}
-	void Empty(int32 Slack = 0) { Items.clear(); Items.shrink_to_fit(); Items.reserve(static_cast<std::size_t>(Slack)); }
-	void Reset(int32 Slack = 0) { Items.clear(); Items.reserve(static_cast<std::size_t>(Slack)); }
+	void Empty(int32 Slack = 0)
+	{
+		Items.clear();
+		Items.shrink_to_fit();
+		Items.reserve(static_cast<std::size_t>(Slack));
+	}
+	void Reset(int32 Slack = 0)
+	{
+		Items.clear();
+		Items.reserve(static_cast<std::size_t>(Slack));
+	}
 	void Reserve(int32 Count) { Items.reserve(static_cast<std::size_t>(Count)); }
 	void SetNum(int32 Count) { Items.resize(static_cast<std::size_t>(Count)); }
 	void SetNumZeroed(int32 Count) { Items.resize(static_cast<std::size_t>(Count), T{}); }
@@ -84,7 +132,11 @@ public:
 		}
 		return INDEX_NONE;
 	}
-	bool Find(const T& Item, int32& OutIndex) const { OutIndex = Find(Item); return OutIndex != INDEX_NONE; }
+	bool Find(const T& Item, int32& OutIndex) const
+	{
+		OutIndex = Find(Item);
+		return OutIndex != INDEX_NONE;
+	}
 	template <typename KeyType>
 	int32 IndexOfByKey(const KeyType& Key) const
 	{

@@ -13,7 +13,11 @@ public:
 
 	TEnum GetValue() const { return static_cast<TEnum>(Value); }
 	operator TEnum() const { return GetValue(); }
-	TEnumAsByte& operator=(TEnum InValue) { Value = static_cast<uint8>(InValue); return *this; }
+	TEnumAsByte& operator=(TEnum InValue)
+	{
+		Value = static_cast<uint8>(InValue);
+		return *this;
+	}
 	bool operator==(TEnum InValue) const { return GetValue() == InValue; }
 	bool operator!=(TEnum InValue) const { return GetValue() != InValue; }
 	bool operator==(const TEnumAsByte& Other) const { return Value == Other.Value; }

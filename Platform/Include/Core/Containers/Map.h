@@ -85,7 +85,11 @@ public:
 		Reindex();
 		return 1;
 	}
-	void Empty() { Pairs.Empty(); Index.clear(); }
+	void Empty()
+	{
+		Pairs.Empty();
+		Index.clear();
+	}
 	void Reserve(int32 Number) { Pairs.Reserve(Number); }
 	void Reset() { Empty(); }
 

@@ -16,8 +16,16 @@ template <typename T, EQueueMode Mode = EQueueMode::Spsc>
 class TQueue
 {
 public:
-	bool Enqueue(const T& Item) { Items.push_back(Item); return true; }
-	bool Enqueue(T&& Item) { Items.push_back(std::move(Item)); return true; }
+	bool Enqueue(const T& Item)
+	{
+		Items.push_back(Item);
+		return true;
+	}
+	bool Enqueue(T&& Item)
+	{
+		Items.push_back(std::move(Item));
+		return true;
+	}
 	bool Dequeue(T& OutItem)
 	{
 		if (Items.empty())

@@ -54,7 +54,11 @@ public:
 		}
 		return 1;
 	}
-	void Empty() { Elements.Empty(); Index.clear(); }
+	void Empty()
+	{
+		Elements.Empty();
+		Index.clear();
+	}
 	void Reset() { Empty(); }
 	TArray<ElementType> Array() const { return Elements; }
 	bool operator==(const TSet& Other) const

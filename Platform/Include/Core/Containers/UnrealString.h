@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/Array.h"
-#include "Templates/TypeHash.h"
+#include "CoreTypes.h"
 #include "String/FormatStringSan.h"
+#include "Templates/TypeHash.h"
 #include <string>
 #include <type_traits>
 
@@ -24,11 +24,31 @@ public:
 	TCHAR& operator[](int32 Index) { return Data[static_cast<std::size_t>(Index)]; }
 	const TCHAR& operator[](int32 Index) const { return Data[static_cast<std::size_t>(Index)]; }
 
-	FString& operator+=(const FString& Other) { Data += Other.Data; return *this; }
-	FString& operator+=(const TCHAR* Other) { Data += Other; return *this; }
-	FString& operator+=(TCHAR Character) { Data += Character; return *this; }
-	FString& Append(const FString& Other) { Data += Other.Data; return *this; }
-	FString& AppendChar(TCHAR Character) { Data += Character; return *this; }
+	FString& operator+=(const FString& Other)
+	{
+		Data += Other.Data;
+		return *this;
+	}
+	FString& operator+=(const TCHAR* Other)
+	{
+		Data += Other;
+		return *this;
+	}
+	FString& operator+=(TCHAR Character)
+	{
+		Data += Character;
+		return *this;
+	}
+	FString& Append(const FString& Other)
+	{
+		Data += Other.Data;
+		return *this;
+	}
+	FString& AppendChar(TCHAR Character)
+	{
+		Data += Character;
+		return *this;
+	}
 	FString& operator/=(const FString& Other);
 	void RemoveAt(int32 Index, int32 Count = 1) { Data.erase(static_cast<std::size_t>(Index), static_cast<std::size_t>(Count)); }
 	void Empty() { Data.clear(); }
@@ -98,7 +118,12 @@ public:
 	friend FString operator+(const FString& A, const TCHAR* B) { return FString(A.Data + B); }
 	friend FString operator+(const TCHAR* A, const FString& B) { return FString(A + B.Data); }
 	// Joins two path parts with exactly one slash between them.
-	friend FString operator/(const FString& A, const FString& B) { FString Result = A; Result /= B; return Result; }
+	friend FString operator/(const FString& A, const FString& B)
+	{
+		FString Result = A;
+		Result /= B;
+		return Result;
+	}
 	friend FString operator/(const FString& A, const TCHAR* B) { return A / FString(B); }
 
 private:

@@ -122,8 +122,7 @@ private:
 	template <typename UserClass, typename MethodType, typename... VarTypes>
 	static auto MakeMethodCall(UserClass* Object, MethodType Method, VarTypes... Vars)
 	{
-		return [Object, Method, Payload = std::make_tuple(std::move(Vars)...)](ParamTypes... Params) mutable -> RetValType
-		{
+		return [Object, Method, Payload = std::make_tuple(std::move(Vars)...)](ParamTypes... Params) mutable -> RetValType {
 			return std::apply([&](auto&... Bound) -> RetValType { return (Object->*Method)(std::forward<ParamTypes>(Params)..., Bound...); }, Payload);
 		};
 	}

@@ -18,8 +18,18 @@ struct TVector2
 	TVector2 operator*(T Scale) const { return TVector2(X * Scale, Y * Scale); }
 	TVector2 operator/(T Scale) const { return TVector2(X / Scale, Y / Scale); }
 	TVector2 operator*(const TVector2& Other) const { return TVector2(X * Other.X, Y * Other.Y); }
-	TVector2& operator+=(const TVector2& Other) { X += Other.X; Y += Other.Y; return *this; }
-	TVector2& operator-=(const TVector2& Other) { X -= Other.X; Y -= Other.Y; return *this; }
+	TVector2& operator+=(const TVector2& Other)
+	{
+		X += Other.X;
+		Y += Other.Y;
+		return *this;
+	}
+	TVector2& operator-=(const TVector2& Other)
+	{
+		X -= Other.X;
+		Y -= Other.Y;
+		return *this;
+	}
 	bool operator==(const TVector2& Other) const { return X == Other.X && Y == Other.Y; }
 	bool operator!=(const TVector2& Other) const { return !(*this == Other); }
 	bool Equals(const TVector2& Other, T Tolerance) const

@@ -35,8 +35,17 @@ public:
 		return Value;
 	}
 	const ObjectType& Get(const ObjectType& DefaultValue) const { return bIsSet ? Get() : DefaultValue; }
-	void Set(const ObjectType& InValue) { Getter.Unbind(); Value = InValue; bIsSet = true; }
-	void Bind(const FGetter& InGetter) { Getter = InGetter; bIsSet = true; }
+	void Set(const ObjectType& InValue)
+	{
+		Getter.Unbind();
+		Value = InValue;
+		bIsSet = true;
+	}
+	void Bind(const FGetter& InGetter)
+	{
+		Getter = InGetter;
+		bIsSet = true;
+	}
 	bool IsSet() const { return bIsSet; }
 	bool IsBound() const { return Getter.IsBound(); }
 	const FGetter& GetBinding() const { return Getter; }

@@ -67,8 +67,7 @@ namespace UE::Core::Private::FormatStringSan
 	consteval void Check(const CharType* Format, const EArgKind* Kinds, std::size_t KindCount)
 	{
 		std::size_t Next = 0;
-		const auto TakeArgument = [&]() -> EArgKind
-		{
+		const auto TakeArgument = [&]() -> EArgKind {
 			if (Next >= KindCount)
 			{
 				NotEnoughArguments();
@@ -129,13 +128,23 @@ namespace UE::Core::Private::FormatStringSan
 					CNeedsCharArg();
 				}
 				break;
-			case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
+			case 'd':
+			case 'i':
+			case 'u':
+			case 'x':
+			case 'X':
+			case 'o':
 				if (TakeArgument() != EArgKind::Integer)
 				{
 					DNeedsIntegerArg();
 				}
 				break;
-			case 'f': case 'F': case 'g': case 'G': case 'e': case 'E':
+			case 'f':
+			case 'F':
+			case 'g':
+			case 'G':
+			case 'e':
+			case 'E':
 				if (TakeArgument() != EArgKind::Floating)
 				{
 					FNeedsFloatOrDoubleArg();

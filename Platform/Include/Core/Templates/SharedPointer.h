@@ -26,9 +26,21 @@ public:
 	bool IsValid() const { return static_cast<bool>(Pointer); }
 	explicit operator bool() const { return IsValid(); }
 	ObjectType* Get() const { return Pointer.get(); }
-	ObjectType* operator->() const { assert(Pointer); return Pointer.get(); }
-	ObjectType& operator*() const { assert(Pointer); return *Pointer; }
-	TSharedRef<ObjectType> ToSharedRef() const { assert(Pointer); return TSharedRef<ObjectType>(Pointer); }
+	ObjectType* operator->() const
+	{
+		assert(Pointer);
+		return Pointer.get();
+	}
+	ObjectType& operator*() const
+	{
+		assert(Pointer);
+		return *Pointer;
+	}
+	TSharedRef<ObjectType> ToSharedRef() const
+	{
+		assert(Pointer);
+		return TSharedRef<ObjectType>(Pointer);
+	}
 	void Reset() { Pointer.reset(); }
 	int32 GetSharedReferenceCount() const { return static_cast<int32>(Pointer.use_count()); }
 

@@ -125,4 +125,3 @@ inline bool IsValid(const UObjectBaseUtility* Object)
 {
 	return Object != nullptr && Object->IsValidChecked();
 }
-

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CoreMinimal.h"
 #include "Containers/EnumAsByte.h"
+#include "CoreMinimal.h"
 
 namespace EComponentMobility
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "UObject/Object.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/Level.h"
 #include "GameFramework/Actor.h"
+#include "UObject/Object.h"
 
 struct FActorSpawnParameters
 {

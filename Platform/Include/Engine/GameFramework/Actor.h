@@ -1,8 +1,8 @@
 #pragma once
 
-#include "UObject/Object.h"
-#include "Containers/Set.h"
 #include "Components/ActorComponent.h"
+#include "Containers/Set.h"
+#include "UObject/Object.h"
 
 class ULevel;
 class USceneComponent;

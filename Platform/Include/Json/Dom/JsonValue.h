@@ -53,7 +53,11 @@ public:
 	FJsonValueString(FString&& InValue) : Value(std::move(InValue)) { Type = EJson::String; }
 
 	using FJsonValue::TryGetNumber;
-	bool TryGetString(FString& OutString) const override { OutString = Value; return true; }
+	bool TryGetString(FString& OutString) const override
+	{
+		OutString = Value;
+		return true;
+	}
 	bool TryGetNumber(double& OutNumber) const override;
 	bool TryGetBool(bool& OutBool) const override;
 
@@ -67,9 +71,17 @@ public:
 	FJsonValueNumber(double InValue) : Value(InValue) { Type = EJson::Number; }
 
 	using FJsonValue::TryGetNumber;
-	bool TryGetNumber(double& OutNumber) const override { OutNumber = Value; return true; }
+	bool TryGetNumber(double& OutNumber) const override
+	{
+		OutNumber = Value;
+		return true;
+	}
 	bool TryGetString(FString& OutString) const override;
-	bool TryGetBool(bool& OutBool) const override { OutBool = Value != 0.0; return true; }
+	bool TryGetBool(bool& OutBool) const override
+	{
+		OutBool = Value != 0.0;
+		return true;
+	}
 
 protected:
 	double Value;
@@ -81,9 +93,21 @@ public:
 	FJsonValueBoolean(bool InValue) : Value(InValue) { Type = EJson::Boolean; }
 
 	using FJsonValue::TryGetNumber;
-	bool TryGetNumber(double& OutNumber) const override { OutNumber = Value ? 1.0 : 0.0; return true; }
-	bool TryGetString(FString& OutString) const override { OutString = Value ? TEXT("true") : TEXT("false"); return true; }
-	bool TryGetBool(bool& OutBool) const override { OutBool = Value; return true; }
+	bool TryGetNumber(double& OutNumber) const override
+	{
+		OutNumber = Value ? 1.0 : 0.0;
+		return true;
+	}
+	bool TryGetString(FString& OutString) const override
+	{
+		OutString = Value ? TEXT("true") : TEXT("false");
+		return true;
+	}
+	bool TryGetBool(bool& OutBool) const override
+	{
+		OutBool = Value;
+		return true;
+	}
 
 protected:
 	bool Value;
@@ -95,8 +119,16 @@ public:
 	FJsonValueArray(const TArray<TSharedPtr<FJsonValue>>& InValue) : Value(InValue) { Type = EJson::Array; }
 	FJsonValueArray(TArray<TSharedPtr<FJsonValue>>&& InValue) : Value(std::move(InValue)) { Type = EJson::Array; }
 
-	bool TryGetArray(const TArray<TSharedPtr<FJsonValue>>*& OutArray) const override { OutArray = &Value; return true; }
-	bool TryGetArray(TArray<TSharedPtr<FJsonValue>>*& OutArray) override { OutArray = &Value; return true; }
+	bool TryGetArray(const TArray<TSharedPtr<FJsonValue>>*& OutArray) const override
+	{
+		OutArray = &Value;
+		return true;
+	}
+	bool TryGetArray(TArray<TSharedPtr<FJsonValue>>*& OutArray) override
+	{
+		OutArray = &Value;
+		return true;
+	}
 
 protected:
 	TArray<TSharedPtr<FJsonValue>> Value;
@@ -107,8 +139,16 @@ class FJsonValueObject : public FJsonValue
 public:
 	FJsonValueObject(TSharedPtr<FJsonObject> InValue) : Value(std::move(InValue)) { Type = EJson::Object; }
 
-	bool TryGetObject(const TSharedPtr<FJsonObject>*& OutObject) const override { OutObject = &Value; return true; }
-	bool TryGetObject(TSharedPtr<FJsonObject>*& OutObject) override { OutObject = &Value; return true; }
+	bool TryGetObject(const TSharedPtr<FJsonObject>*& OutObject) const override
+	{
+		OutObject = &Value;
+		return true;
+	}
+	bool TryGetObject(TSharedPtr<FJsonObject>*& OutObject) override
+	{
+		OutObject = &Value;
+		return true;
+	}
 
 protected:
 	TSharedPtr<FJsonObject> Value;

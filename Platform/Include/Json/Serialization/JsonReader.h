@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CoreMinimal.h"
 #include "Containers/StringView.h"
+#include "CoreMinimal.h"
 #include <type_traits>
 
 // A JSON text waiting to be read by FJsonSerializer::Deserialize, which records why a reading
@@ -16,8 +16,12 @@ public:
 	static TSharedRef<TJsonReader> Create(const FString& JsonString) requires std::is_same_v<CharType, TCHAR> { return MakeShared<TJsonReader>(JsonString); }
 	static TSharedRef<TJsonReader> Create(FString&& JsonString) requires std::is_same_v<CharType, TCHAR> { return MakeShared<TJsonReader>(std::move(JsonString)); }
 
-	explicit TJsonReader(const FString& JsonString) requires std::is_same_v<CharType, TCHAR> : Owned(JsonString), Text(*Owned, Owned.Len()) {}
-	explicit TJsonReader(FString&& JsonString) requires std::is_same_v<CharType, TCHAR> : Owned(std::move(JsonString)), Text(*Owned, Owned.Len()) {}
+	explicit TJsonReader(const FString& JsonString) requires std::is_same_v<CharType, TCHAR>
+		: Owned(JsonString), Text(*Owned, Owned.Len())
+	{}
+	explicit TJsonReader(FString&& JsonString) requires std::is_same_v<CharType, TCHAR>
+		: Owned(std::move(JsonString)), Text(*Owned, Owned.Len())
+	{}
 	explicit TJsonReader(TStringView<CharType> JsonString) : Text(JsonString) {}
 	// The view may point into Owned.
 	TJsonReader(const TJsonReader&) = delete;

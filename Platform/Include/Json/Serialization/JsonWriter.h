@@ -122,7 +122,7 @@ public:
 
 	TJsonWriter(FString* const Stream, int32 InitialIndentLevel)
 		: FTokenWriter(Stream, InitialIndentLevel,
-			JsonWriterPrivate::FLayout{&PrintPolicy::WriteLineTerminator, &PrintPolicy::WriteTabs, &PrintPolicy::WriteSpace})
+			  JsonWriterPrivate::FLayout{&PrintPolicy::WriteLineTerminator, &PrintPolicy::WriteTabs, &PrintPolicy::WriteSpace})
 	{
 	}
 };

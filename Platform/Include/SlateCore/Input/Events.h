@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CoreMinimal.h"
 #include "Containers/Set.h"
+#include "CoreMinimal.h"
 #include "GenericPlatform/GenericApplication.h"
 #include "InputCoreTypes.h"
 #include "Types/SlateEnums.h"

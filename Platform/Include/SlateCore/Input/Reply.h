@@ -15,8 +15,16 @@ public:
 
 	bool IsEventHandled() const { return bIsHandled; }
 
-	FReply& CaptureMouse(TSharedRef<SWidget> InMouseCaptor) { MouseCaptor = InMouseCaptor; return *this; }
-	FReply& ReleaseMouseCapture() { bReleaseMouseCapture = true; return *this; }
+	FReply& CaptureMouse(TSharedRef<SWidget> InMouseCaptor)
+	{
+		MouseCaptor = InMouseCaptor;
+		return *this;
+	}
+	FReply& ReleaseMouseCapture()
+	{
+		bReleaseMouseCapture = true;
+		return *this;
+	}
 	FReply& SetUserFocus(TSharedRef<SWidget> GiveMeFocus, EFocusCause ReasonFocusIsChanging = EFocusCause::SetDirectly, bool bInAllUsers = false)
 	{
 		FocusRecipient = GiveMeFocus;
@@ -24,7 +32,13 @@ public:
 		bSetUserFocus = true;
 		return *this;
 	}
-	FReply& ClearUserFocus(bool bInAllUsers = false) { FocusRecipient.Reset(); bSetUserFocus = true; FocusCause = EFocusCause::Cleared; return *this; }
+	FReply& ClearUserFocus(bool bInAllUsers = false)
+	{
+		FocusRecipient.Reset();
+		bSetUserFocus = true;
+		FocusCause = EFocusCause::Cleared;
+		return *this;
+	}
 	FReply& PreventThrottling() { return *this; }
 
 	const TSharedPtr<SWidget>& GetMouseCaptor() const { return MouseCaptor; }

@@ -20,8 +20,14 @@ struct FSlateRect
 	{
 		FSlateRect Result(Left > Other.Left ? Left : Other.Left, Top > Other.Top ? Top : Other.Top,
 			Right < Other.Right ? Right : Other.Right, Bottom < Other.Bottom ? Bottom : Other.Bottom);
-		if (Result.Right < Result.Left) { Result.Right = Result.Left; }
-		if (Result.Bottom < Result.Top) { Result.Bottom = Result.Top; }
+		if (Result.Right < Result.Left)
+		{
+			Result.Right = Result.Left;
+		}
+		if (Result.Bottom < Result.Top)
+		{
+			Result.Bottom = Result.Top;
+		}
 		return Result;
 	}
 	bool operator==(const FSlateRect& Other) const { return Left == Other.Left && Top == Other.Top && Right == Other.Right && Bottom == Other.Bottom; }

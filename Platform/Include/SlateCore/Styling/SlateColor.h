@@ -10,7 +10,12 @@ struct FSlateColor
 	explicit FSlateColor(const FColor& InColor) : SpecifiedColor(FLinearColor(InColor)) {}
 
 	static FSlateColor UseForeground() { return FSlateColor(); }
-	static FSlateColor UseSubduedForeground() { FSlateColor Result; Result.bSubdued = true; return Result; }
+	static FSlateColor UseSubduedForeground()
+	{
+		FSlateColor Result;
+		Result.bSubdued = true;
+		return Result;
+	}
 
 	bool IsColorSpecified() const { return !bUseForeground; }
 	const FLinearColor& GetSpecifiedColor() const { return SpecifiedColor; }

@@ -35,8 +35,16 @@ struct FTextBlockStyle : public FSlateWidgetStyle
 	const FName GetTypeName() const override { return TypeName; }
 	static const FTextBlockStyle& GetDefault();
 
-	FTextBlockStyle& SetFont(const FSlateFontInfo& InFont) { Font = InFont; return *this; }
-	FTextBlockStyle& SetColorAndOpacity(const FSlateColor& InColor) { ColorAndOpacity = InColor; return *this; }
+	FTextBlockStyle& SetFont(const FSlateFontInfo& InFont)
+	{
+		Font = InFont;
+		return *this;
+	}
+	FTextBlockStyle& SetColorAndOpacity(const FSlateColor& InColor)
+	{
+		ColorAndOpacity = InColor;
+		return *this;
+	}
 
 	FSlateFontInfo Font;
 	FSlateColor ColorAndOpacity = FSlateColor::UseForeground();
@@ -50,12 +58,36 @@ struct FButtonStyle : public FSlateWidgetStyle
 	const FName GetTypeName() const override { return TypeName; }
 	static const FButtonStyle& GetDefault();
 
-	FButtonStyle& SetNormal(const FSlateBrush& Brush) { Normal = Brush; return *this; }
-	FButtonStyle& SetHovered(const FSlateBrush& Brush) { Hovered = Brush; return *this; }
-	FButtonStyle& SetPressed(const FSlateBrush& Brush) { Pressed = Brush; return *this; }
-	FButtonStyle& SetDisabled(const FSlateBrush& Brush) { Disabled = Brush; return *this; }
-	FButtonStyle& SetNormalPadding(const FMargin& Padding) { NormalPadding = Padding; return *this; }
-	FButtonStyle& SetPressedPadding(const FMargin& Padding) { PressedPadding = Padding; return *this; }
+	FButtonStyle& SetNormal(const FSlateBrush& Brush)
+	{
+		Normal = Brush;
+		return *this;
+	}
+	FButtonStyle& SetHovered(const FSlateBrush& Brush)
+	{
+		Hovered = Brush;
+		return *this;
+	}
+	FButtonStyle& SetPressed(const FSlateBrush& Brush)
+	{
+		Pressed = Brush;
+		return *this;
+	}
+	FButtonStyle& SetDisabled(const FSlateBrush& Brush)
+	{
+		Disabled = Brush;
+		return *this;
+	}
+	FButtonStyle& SetNormalPadding(const FMargin& Padding)
+	{
+		NormalPadding = Padding;
+		return *this;
+	}
+	FButtonStyle& SetPressedPadding(const FMargin& Padding)
+	{
+		PressedPadding = Padding;
+		return *this;
+	}
 
 	FSlateBrush Normal;
 	FSlateBrush Hovered;

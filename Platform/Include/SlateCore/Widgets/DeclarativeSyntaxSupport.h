@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "SlotBase.h"
 #include "Styling/ISlateStyle.h"
 #include "Widgets/SNullWidget.h"
 #include "Widgets/SWidget.h"
-#include "SlotBase.h"
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -55,47 +55,47 @@ struct NamedSlotProperty
 	TAlwaysValidWidget& SlotContent;
 };
 
-#define SLATE_PRIVATE_ATTRIBUTE_FUNCTIONS(AttrType, AttrName) \
-	WidgetArgsType& AttrName(const TAttribute<AttrType>& InAttribute) \
-	{ \
-		_##AttrName = InAttribute; \
-		return this->Me(); \
-	} \
-	template <typename FunctorType, typename... VarTypes> \
-	WidgetArgsType& AttrName##_Lambda(FunctorType&& InFunctor, VarTypes... Vars) \
-	{ \
-		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateLambda(std::forward<FunctorType>(InFunctor), Vars...)); \
-		return this->Me(); \
-	} \
-	template <typename... ArgTypes> \
-	WidgetArgsType& AttrName##_Static(ArgTypes&&... Args) \
-	{ \
-		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateStatic(std::forward<ArgTypes>(Args)...)); \
-		return this->Me(); \
-	} \
-	template <typename UserClass, typename MethodType, typename... VarTypes> \
-	WidgetArgsType& AttrName##_Raw(UserClass* InUserObject, MethodType InMethod, VarTypes... Vars) \
-	{ \
-		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateRaw(InUserObject, InMethod, Vars...)); \
-		return this->Me(); \
-	} \
-	template <typename UserClass, typename MethodType, typename... VarTypes> \
-	WidgetArgsType& AttrName(UserClass* InUserObject, MethodType InMethod, VarTypes... Vars) \
-	{ \
+#define SLATE_PRIVATE_ATTRIBUTE_FUNCTIONS(AttrType, AttrName)                                                                                              \
+	WidgetArgsType& AttrName(const TAttribute<AttrType>& InAttribute)                                                                                      \
+	{                                                                                                                                                      \
+		_##AttrName = InAttribute;                                                                                                                         \
+		return this->Me();                                                                                                                                 \
+	}                                                                                                                                                      \
+	template <typename FunctorType, typename... VarTypes>                                                                                                  \
+	WidgetArgsType& AttrName##_Lambda(FunctorType&& InFunctor, VarTypes... Vars)                                                                           \
+	{                                                                                                                                                      \
+		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateLambda(std::forward<FunctorType>(InFunctor), Vars...));            \
+		return this->Me();                                                                                                                                 \
+	}                                                                                                                                                      \
+	template <typename... ArgTypes>                                                                                                                        \
+	WidgetArgsType& AttrName##_Static(ArgTypes&&... Args)                                                                                                  \
+	{                                                                                                                                                      \
+		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateStatic(std::forward<ArgTypes>(Args)...));                          \
+		return this->Me();                                                                                                                                 \
+	}                                                                                                                                                      \
+	template <typename UserClass, typename MethodType, typename... VarTypes>                                                                               \
+	WidgetArgsType& AttrName##_Raw(UserClass* InUserObject, MethodType InMethod, VarTypes... Vars)                                                         \
+	{                                                                                                                                                      \
+		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateRaw(InUserObject, InMethod, Vars...));                             \
+		return this->Me();                                                                                                                                 \
+	}                                                                                                                                                      \
+	template <typename UserClass, typename MethodType, typename... VarTypes>                                                                               \
+	WidgetArgsType& AttrName(UserClass* InUserObject, MethodType InMethod, VarTypes... Vars)                                                               \
+	{                                                                                                                                                      \
 		_##AttrName = TAttribute<AttrType>::Create(SlateArgsPrivate::BindMethod<typename TAttribute<AttrType>::FGetter>(InUserObject, InMethod, Vars...)); \
-		return this->Me(); \
-	} \
-	template <typename UserClass, typename MethodType, typename... VarTypes> \
-	WidgetArgsType& AttrName(const TSharedRef<UserClass>& InUserObject, MethodType InMethod, VarTypes... Vars) \
-	{ \
-		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateSP(InUserObject, InMethod, Vars...)); \
-		return this->Me(); \
-	} \
-	template <typename UserClass, typename MethodType, typename... VarTypes> \
-	WidgetArgsType& AttrName(const TSharedPtr<UserClass>& InUserObject, MethodType InMethod, VarTypes... Vars) \
-	{ \
-		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateSP(InUserObject, InMethod, Vars...)); \
-		return this->Me(); \
+		return this->Me();                                                                                                                                 \
+	}                                                                                                                                                      \
+	template <typename UserClass, typename MethodType, typename... VarTypes>                                                                               \
+	WidgetArgsType& AttrName(const TSharedRef<UserClass>& InUserObject, MethodType InMethod, VarTypes... Vars)                                             \
+	{                                                                                                                                                      \
+		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateSP(InUserObject, InMethod, Vars...));                              \
+		return this->Me();                                                                                                                                 \
+	}                                                                                                                                                      \
+	template <typename UserClass, typename MethodType, typename... VarTypes>                                                                               \
+	WidgetArgsType& AttrName(const TSharedPtr<UserClass>& InUserObject, MethodType InMethod, VarTypes... Vars)                                             \
+	{                                                                                                                                                      \
+		_##AttrName = TAttribute<AttrType>::Create(TAttribute<AttrType>::FGetter::CreateSP(InUserObject, InMethod, Vars...));                              \
+		return this->Me();                                                                                                                                 \
 	}
 
 // The arguments every widget takes.
@@ -123,121 +123,142 @@ struct TSlateBaseNamedArgs : public FSlateBaseNamedArgs
 	SLATE_PRIVATE_ATTRIBUTE_FUNCTIONS(bool, IsEnabled)
 	SLATE_PRIVATE_ATTRIBUTE_FUNCTIONS(EVisibility, Visibility)
 
-	WidgetArgsType& ToolTipText(const FString& InText) { _ToolTipText = FText::FromString(InText); return Me(); }
-	WidgetArgsType& RenderOpacity(float InOpacity) { _RenderOpacity = InOpacity; return Me(); }
-	WidgetArgsType& Tag(const FName& InTag) { _Tag = InTag; return Me(); }
-	WidgetArgsType& Clipping(EWidgetClipping InClipping) { _Clipping = InClipping; return Me(); }
-	WidgetArgsType& ForceVolatile(bool bInForceVolatile) { _ForceVolatile = bInForceVolatile; return Me(); }
+	WidgetArgsType& ToolTipText(const FString& InText)
+	{
+		_ToolTipText = FText::FromString(InText);
+		return Me();
+	}
+	WidgetArgsType& RenderOpacity(float InOpacity)
+	{
+		_RenderOpacity = InOpacity;
+		return Me();
+	}
+	WidgetArgsType& Tag(const FName& InTag)
+	{
+		_Tag = InTag;
+		return Me();
+	}
+	WidgetArgsType& Clipping(EWidgetClipping InClipping)
+	{
+		_Clipping = InClipping;
+		return Me();
+	}
+	WidgetArgsType& ForceVolatile(bool bInForceVolatile)
+	{
+		_ForceVolatile = bInForceVolatile;
+		return Me();
+	}
 	template <typename... MetaDataTypes>
 	WidgetArgsType& AddMetaData(MetaDataTypes&&...) { return Me(); }
 };
 
-#define SLATE_BEGIN_ARGS(InWidgetType) \
-	public: \
+#define SLATE_BEGIN_ARGS(InWidgetType)                         \
+public:                                                        \
 	struct FArguments : public TSlateBaseNamedArgs<FArguments> \
-	{ \
-		typedef FArguments WidgetArgsType; \
-		typedef InWidgetType WidgetType; \
+	{                                                          \
+		typedef FArguments WidgetArgsType;                     \
+		typedef InWidgetType WidgetType;                       \
 		FArguments()
 
 #define SLATE_USER_ARGS(InWidgetType) SLATE_BEGIN_ARGS(InWidgetType)
 
 #define SLATE_END_ARGS() \
-	};
+	}                    \
+	;
 
-#define SLATE_ARGUMENT(ArgType, ArgName) \
-	ArgType _##ArgName{}; \
+#define SLATE_ARGUMENT(ArgType, ArgName)   \
+	ArgType _##ArgName{};                  \
 	WidgetArgsType& ArgName(ArgType InArg) \
-	{ \
-		_##ArgName = InArg; \
-		return this->Me(); \
+	{                                      \
+		_##ArgName = InArg;                \
+		return this->Me();                 \
 	}
 
 // Usage: SLATE_ARGUMENT_DEFAULT(bool, Flag) { true };
 #define SLATE_ARGUMENT_DEFAULT(ArgType, ArgName) \
-	WidgetArgsType& ArgName(ArgType InArg) \
-	{ \
-		_##ArgName = InArg; \
-		return this->Me(); \
-	} \
+	WidgetArgsType& ArgName(ArgType InArg)       \
+	{                                            \
+		_##ArgName = InArg;                      \
+		return this->Me();                       \
+	}                                            \
 	ArgType _##ArgName
 
 #define SLATE_ATTRIBUTE(AttrType, AttrName) \
-	TAttribute<AttrType> _##AttrName; \
+	TAttribute<AttrType> _##AttrName;       \
 	SLATE_PRIVATE_ATTRIBUTE_FUNCTIONS(AttrType, AttrName)
 
-#define SLATE_STYLE_ARGUMENT(ArgType, ArgName) \
-	const ArgType* _##ArgName = nullptr; \
-	WidgetArgsType& ArgName(const ArgType* InArg) \
-	{ \
-		_##ArgName = InArg; \
-		return this->Me(); \
-	} \
+#define SLATE_STYLE_ARGUMENT(ArgType, ArgName)                                                                                      \
+	const ArgType* _##ArgName = nullptr;                                                                                            \
+	WidgetArgsType& ArgName(const ArgType* InArg)                                                                                   \
+	{                                                                                                                               \
+		_##ArgName = InArg;                                                                                                         \
+		return this->Me();                                                                                                          \
+	}                                                                                                                               \
 	WidgetArgsType& ArgName(const ISlateStyle& InSlateStyle, const FSlateStyleName& StyleName, const ANSICHAR* Specifier = nullptr) \
-	{ \
-		_##ArgName = &InSlateStyle.GetWidgetStyle<ArgType>(StyleName, Specifier); \
-		return this->Me(); \
-	} \
+	{                                                                                                                               \
+		_##ArgName = &InSlateStyle.GetWidgetStyle<ArgType>(StyleName, Specifier);                                                   \
+		return this->Me();                                                                                                          \
+	}                                                                                                                               \
 	WidgetArgsType& ArgName(const ISlateStyle* InSlateStyle, const FSlateStyleName& StyleName, const ANSICHAR* Specifier = nullptr) \
-	{ \
-		_##ArgName = &InSlateStyle->GetWidgetStyle<ArgType>(StyleName, Specifier); \
-		return this->Me(); \
+	{                                                                                                                               \
+		_##ArgName = &InSlateStyle->GetWidgetStyle<ArgType>(StyleName, Specifier);                                                  \
+		return this->Me();                                                                                                          \
 	}
 
-#define SLATE_EVENT(DelegateName, EventName) \
-	DelegateName _##EventName; \
-	WidgetArgsType& EventName(const DelegateName& InDelegate) \
-	{ \
-		_##EventName = InDelegate; \
-		return this->Me(); \
-	} \
-	template <typename FunctorType, typename... VarTypes> \
-	WidgetArgsType& EventName##_Lambda(FunctorType&& InFunctor, VarTypes... Vars) \
-	{ \
-		_##EventName = DelegateName::CreateLambda(std::forward<FunctorType>(InFunctor), Vars...); \
-		return this->Me(); \
-	} \
-	template <typename... ArgTypes> \
-	WidgetArgsType& EventName##_Static(ArgTypes&&... Args) \
-	{ \
-		_##EventName = DelegateName::CreateStatic(std::forward<ArgTypes>(Args)...); \
-		return this->Me(); \
-	} \
-	template <typename UserClass, typename MethodType, typename... VarTypes> \
-	WidgetArgsType& EventName##_Raw(UserClass* InUserObject, MethodType InMethod, VarTypes... Vars) \
-	{ \
-		_##EventName = DelegateName::CreateRaw(InUserObject, InMethod, Vars...); \
-		return this->Me(); \
-	} \
-	template <typename UserClass, typename MethodType, typename... VarTypes> \
-	WidgetArgsType& EventName(UserClass* InUserObject, MethodType InMethod, VarTypes... Vars) \
-	{ \
-		_##EventName = SlateArgsPrivate::BindMethod<DelegateName>(InUserObject, InMethod, Vars...); \
-		return this->Me(); \
-	} \
-	template <typename UserClass, typename MethodType, typename... VarTypes> \
+#define SLATE_EVENT(DelegateName, EventName)                                                                    \
+	DelegateName _##EventName;                                                                                  \
+	WidgetArgsType& EventName(const DelegateName& InDelegate)                                                   \
+	{                                                                                                           \
+		_##EventName = InDelegate;                                                                              \
+		return this->Me();                                                                                      \
+	}                                                                                                           \
+	template <typename FunctorType, typename... VarTypes>                                                       \
+	WidgetArgsType& EventName##_Lambda(FunctorType&& InFunctor, VarTypes... Vars)                               \
+	{                                                                                                           \
+		_##EventName = DelegateName::CreateLambda(std::forward<FunctorType>(InFunctor), Vars...);               \
+		return this->Me();                                                                                      \
+	}                                                                                                           \
+	template <typename... ArgTypes>                                                                             \
+	WidgetArgsType& EventName##_Static(ArgTypes&&... Args)                                                      \
+	{                                                                                                           \
+		_##EventName = DelegateName::CreateStatic(std::forward<ArgTypes>(Args)...);                             \
+		return this->Me();                                                                                      \
+	}                                                                                                           \
+	template <typename UserClass, typename MethodType, typename... VarTypes>                                    \
+	WidgetArgsType& EventName##_Raw(UserClass* InUserObject, MethodType InMethod, VarTypes... Vars)             \
+	{                                                                                                           \
+		_##EventName = DelegateName::CreateRaw(InUserObject, InMethod, Vars...);                                \
+		return this->Me();                                                                                      \
+	}                                                                                                           \
+	template <typename UserClass, typename MethodType, typename... VarTypes>                                    \
+	WidgetArgsType& EventName(UserClass* InUserObject, MethodType InMethod, VarTypes... Vars)                   \
+	{                                                                                                           \
+		_##EventName = SlateArgsPrivate::BindMethod<DelegateName>(InUserObject, InMethod, Vars...);             \
+		return this->Me();                                                                                      \
+	}                                                                                                           \
+	template <typename UserClass, typename MethodType, typename... VarTypes>                                    \
 	WidgetArgsType& EventName(const TSharedRef<UserClass>& InUserObject, MethodType InMethod, VarTypes... Vars) \
-	{ \
-		_##EventName = DelegateName::CreateSP(InUserObject, InMethod, Vars...); \
-		return this->Me(); \
-	} \
-	template <typename UserClass, typename MethodType, typename... VarTypes> \
+	{                                                                                                           \
+		_##EventName = DelegateName::CreateSP(InUserObject, InMethod, Vars...);                                 \
+		return this->Me();                                                                                      \
+	}                                                                                                           \
+	template <typename UserClass, typename MethodType, typename... VarTypes>                                    \
 	WidgetArgsType& EventName(const TSharedPtr<UserClass>& InUserObject, MethodType InMethod, VarTypes... Vars) \
-	{ \
-		_##EventName = DelegateName::CreateSP(InUserObject, InMethod, Vars...); \
-		return this->Me(); \
+	{                                                                                                           \
+		_##EventName = DelegateName::CreateSP(InUserObject, InMethod, Vars...);                                 \
+		return this->Me();                                                                                      \
 	}
 
 #define SLATE_NAMED_SLOT(DeclarationType, SlotName) \
-	TAlwaysValidWidget _##SlotName; \
+	TAlwaysValidWidget _##SlotName;                 \
 	NamedSlotProperty<DeclarationType> SlotName() { return NamedSlotProperty<DeclarationType>(*this, _##SlotName); }
 
-#define SLATE_DEFAULT_SLOT(DeclarationType, SlotName) \
-	SLATE_NAMED_SLOT(DeclarationType, SlotName) \
+#define SLATE_DEFAULT_SLOT(DeclarationType, SlotName)               \
+	SLATE_NAMED_SLOT(DeclarationType, SlotName)                     \
 	DeclarationType& operator[](const TSharedRef<SWidget>& InChild) \
-	{ \
-		_##SlotName.Widget = InChild; \
-		return static_cast<DeclarationType&>(*this); \
+	{                                                               \
+		_##SlotName.Widget = InChild;                               \
+		return static_cast<DeclarationType&>(*this);                \
 	}
 
 namespace SlateDeclarationPrivate
@@ -255,19 +276,19 @@ namespace SlateDeclarationPrivate
 }
 
 // `+ SVerticalBox::Slot()...` adds a slot to a panel's arguments.
-#define SLATE_SLOT_ARGUMENT(SlotType, SlotName) \
-	TArray<SlotType> _##SlotName; \
-	WidgetArgsType& operator+(SlotType& SlotToAdd) \
-	{ \
+#define SLATE_SLOT_ARGUMENT(SlotType, SlotName)             \
+	TArray<SlotType> _##SlotName;                           \
+	WidgetArgsType& operator+(SlotType& SlotToAdd)          \
+	{                                                       \
 		SlateDeclarationPrivate::ReserveSlots(_##SlotName); \
-		_##SlotName.Add(SlotToAdd); \
-		return this->Me(); \
-	} \
-	WidgetArgsType& operator+(SlotType&& SlotToAdd) \
-	{ \
+		_##SlotName.Add(SlotToAdd);                         \
+		return this->Me();                                  \
+	}                                                       \
+	WidgetArgsType& operator+(SlotType&& SlotToAdd)         \
+	{                                                       \
 		SlateDeclarationPrivate::ReserveSlots(_##SlotName); \
-		_##SlotName.Add(std::move(SlotToAdd)); \
-		return this->Me(); \
+		_##SlotName.Add(std::move(SlotToAdd));              \
+		return this->Me();                                  \
 	}
 
 #define SLATE_SUPPORTS_SLOT(SlotType) SLATE_SLOT_ARGUMENT(SlotType, Slots)

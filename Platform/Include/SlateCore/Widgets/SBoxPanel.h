@@ -22,15 +22,33 @@ public:
 		FSlot& FillWidth(const TAttribute<float>& InFill) { return SetFill(InFill); }
 		FSlot& FillHeight(const TAttribute<float>& InFill) { return SetFill(InFill); }
 		FSlot& FillSize(const TAttribute<float>& InFill) { return SetFill(InFill); }
-		FSlot& MaxWidth(const TAttribute<float>& InMax) { MaxSize = InMax; NotifyOwner(); return *this; }
-		FSlot& MaxHeight(const TAttribute<float>& InMax) { MaxSize = InMax; NotifyOwner(); return *this; }
+		FSlot& MaxWidth(const TAttribute<float>& InMax)
+		{
+			MaxSize = InMax;
+			NotifyOwner();
+			return *this;
+		}
+		FSlot& MaxHeight(const TAttribute<float>& InMax)
+		{
+			MaxSize = InMax;
+			NotifyOwner();
+			return *this;
+		}
 
 		void SetAutoWidth() { SetAuto(); }
 		void SetAutoHeight() { SetAuto(); }
 		void SetFillWidth(const TAttribute<float>& InFill) { SetFill(InFill); }
 		void SetFillHeight(const TAttribute<float>& InFill) { SetFill(InFill); }
-		void SetMaxWidth(const TAttribute<float>& InMax) { MaxSize = InMax; NotifyOwner(); }
-		void SetMaxHeight(const TAttribute<float>& InMax) { MaxSize = InMax; NotifyOwner(); }
+		void SetMaxWidth(const TAttribute<float>& InMax)
+		{
+			MaxSize = InMax;
+			NotifyOwner();
+		}
+		void SetMaxHeight(const TAttribute<float>& InMax)
+		{
+			MaxSize = InMax;
+			NotifyOwner();
+		}
 		ESizeRule GetSizeRule() const { return SizeRule; }
 		float GetSizeValue() const { return SizeValue.Get(1.0f); }
 		float GetMaxSize() const { return MaxSize.Get(0.0f); }
@@ -40,8 +58,19 @@ public:
 		TAttribute<float> MaxSize = 0.0f;
 
 	private:
-		FSlot& SetAuto() { SizeRule = SizeRule_Auto; NotifyOwner(); return *this; }
-		FSlot& SetFill(const TAttribute<float>& InFill) { SizeRule = SizeRule_Stretch; SizeValue = InFill; NotifyOwner(); return *this; }
+		FSlot& SetAuto()
+		{
+			SizeRule = SizeRule_Auto;
+			NotifyOwner();
+			return *this;
+		}
+		FSlot& SetFill(const TAttribute<float>& InFill)
+		{
+			SizeRule = SizeRule_Stretch;
+			SizeValue = InFill;
+			NotifyOwner();
+			return *this;
+		}
 	};
 
 	using FSlotArguments = FSlot;
@@ -71,7 +100,8 @@ public:
 	using FSlot = SBoxPanel::FSlot;
 	static FSlot Slot() { return FSlot(); }
 
-	SLATE_BEGIN_ARGS(SVerticalBox) {}
+	SLATE_BEGIN_ARGS(SVerticalBox)
+		{}
 		SLATE_SLOT_ARGUMENT(FSlot, Slots)
 	SLATE_END_ARGS()
 
@@ -88,7 +118,8 @@ public:
 	using FSlot = SBoxPanel::FSlot;
 	static FSlot Slot() { return FSlot(); }
 
-	SLATE_BEGIN_ARGS(SHorizontalBox) {}
+	SLATE_BEGIN_ARGS(SHorizontalBox)
+		{}
 		SLATE_SLOT_ARGUMENT(FSlot, Slots)
 	SLATE_END_ARGS()
 

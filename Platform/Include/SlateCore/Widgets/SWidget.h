@@ -10,8 +10,8 @@
 #include "Styling/SlateColor.h"
 #include "Types/SlateEnums.h"
 #include <functional>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 
 class SWidget;
 class SWindow;

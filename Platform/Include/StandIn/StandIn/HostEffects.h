@@ -83,8 +83,16 @@ public:
 	}
 
 	// The next dialogs return these files (true); CancelDialogs makes them return false.
-	void ChooseInDialogs(const TArray<FString>& Files) { DialogFiles = Files; bDialogChooses = true; }
-	void CancelDialogs() { DialogFiles.Reset(); bDialogChooses = false; }
+	void ChooseInDialogs(const TArray<FString>& Files)
+	{
+		DialogFiles = Files;
+		bDialogChooses = true;
+	}
+	void CancelDialogs()
+	{
+		DialogFiles.Reset();
+		bDialogChooses = false;
+	}
 
 	// The details of the effects of one kind, in order.
 	TArray<FString> Of(EStandInEffect Kind) const

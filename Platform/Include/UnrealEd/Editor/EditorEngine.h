@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UObject/Object.h"
 #include "Engine/EngineTypes.h"
+#include "UObject/Object.h"
 
 class UWorld;
 

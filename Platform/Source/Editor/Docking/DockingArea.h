@@ -9,7 +9,8 @@ class SDockTab;
 class SDockingArea : public SCompoundWidget
 {
 public:
-	SLATE_BEGIN_ARGS(SDockingArea) {}
+	SLATE_BEGIN_ARGS(SDockingArea)
+		{}
 		SLATE_EVENT(FSimpleDelegate, OnCloseClicked)
 	SLATE_END_ARGS()
 

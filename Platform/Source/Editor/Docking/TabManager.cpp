@@ -1,7 +1,7 @@
 #include "Framework/Docking/TabManager.h"
 
-#include "Framework/Application/SlateApplication.h"
 #include "DockingArea.h"
+#include "Framework/Application/SlateApplication.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Widgets/SWindow.h"
 
@@ -12,10 +12,7 @@ namespace
 }
 
 FTabSpawnerEntry::FTabSpawnerEntry(const FName& InTabType, const FOnSpawnTab& InSpawnTabMethod, const FCanSpawnTab& InCanSpawnTab)
-	: FWorkspaceItem(FText::FromName(InTabType))
-	, TabType(InTabType)
-	, OnSpawnTab(InSpawnTabMethod)
-	, CanSpawnTab(InCanSpawnTab)
+	: FWorkspaceItem(FText::FromName(InTabType)), TabType(InTabType), OnSpawnTab(InSpawnTabMethod), CanSpawnTab(InCanSpawnTab)
 {
 }
 

@@ -7,8 +7,7 @@ class FWorkspaceMenuStructure : public IWorkspaceMenuStructure
 {
 public:
 	FWorkspaceMenuStructure()
-		: Root(FWorkspaceItem::NewGroup(FText::FromString(TEXT("Window"))))
-		, ToolsRoot(FWorkspaceItem::NewGroup(FText::FromString(TEXT("Tools"))))
+		: Root(FWorkspaceItem::NewGroup(FText::FromString(TEXT("Window")))), ToolsRoot(FWorkspaceItem::NewGroup(FText::FromString(TEXT("Tools"))))
 	{
 		LevelEditor = Root->AddGroup(FText::FromString(TEXT("Level Editor")));
 		Viewports = LevelEditor->AddGroup(FText::FromString(TEXT("Viewports")));
@@ -41,7 +40,6 @@ private:
 	TSharedRef<FWorkspaceItem> ToolsRoot;
 	TSharedPtr<FWorkspaceItem> LevelEditor, Viewports, Details, Modes, Tools, Debug, Log, Misc, Automation, EditOptions;
 };
-
 
 FWorkspaceMenuStructureModule::FWorkspaceMenuStructureModule()
 	: WorkspaceMenuStructure(MakeShared<FWorkspaceMenuStructure>())

@@ -9,8 +9,7 @@ namespace
 	{
 		FWindowFlashToHostEffects()
 		{
-			FStandInDesktop::SetOnWindowFlashed([](const SWindow& Window)
-			{
+			FStandInDesktop::SetOnWindowFlashed([](const SWindow& Window) {
 				if (IStandInHostEffects* Effects = FStandInHostEffects::Get())
 				{
 					Effects->FlashWindow(Window.GetTitle().ToString());

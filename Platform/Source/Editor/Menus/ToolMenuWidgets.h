@@ -10,7 +10,8 @@ class SWindow;
 class SToolMenuBar : public SCompoundWidget
 {
 public:
-	SLATE_BEGIN_ARGS(SToolMenuBar) {}
+	SLATE_BEGIN_ARGS(SToolMenuBar)
+		{}
 	SLATE_END_ARGS()
 
 	void Construct(const FArguments& InArgs, FName InMenuName);
@@ -21,7 +22,8 @@ public:
 class SToolMenuList : public SCompoundWidget
 {
 public:
-	SLATE_BEGIN_ARGS(SToolMenuList) {}
+	SLATE_BEGIN_ARGS(SToolMenuList)
+		{}
 	SLATE_END_ARGS()
 
 	void Construct(const FArguments& InArgs, FName InMenuName);

@@ -6,7 +6,8 @@
 class SHyperlink : public SButton
 {
 public:
-	SLATE_BEGIN_ARGS(SHyperlink) {}
+	SLATE_BEGIN_ARGS(SHyperlink)
+		{}
 		SLATE_ATTRIBUTE(FText, Text)
 		SLATE_EVENT(FSimpleDelegate, OnNavigate)
 	SLATE_END_ARGS()

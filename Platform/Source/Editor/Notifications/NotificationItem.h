@@ -6,7 +6,8 @@
 class SNotificationItemImpl : public SNotificationItem
 {
 public:
-	SLATE_BEGIN_ARGS(SNotificationItemImpl) {}
+	SLATE_BEGIN_ARGS(SNotificationItemImpl)
+		{}
 	SLATE_END_ARGS()
 
 	void Construct(const FArguments& InArgs, const FNotificationInfo& InInfo);

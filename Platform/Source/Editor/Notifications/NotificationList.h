@@ -11,7 +11,8 @@ class SWindow;
 class SNotificationList : public SCompoundWidget
 {
 public:
-	SLATE_BEGIN_ARGS(SNotificationList) {}
+	SLATE_BEGIN_ARGS(SNotificationList)
+		{}
 		SLATE_EVENT(FSimpleDelegate, OnEmptied)
 	SLATE_END_ARGS()
 

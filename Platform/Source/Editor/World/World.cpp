@@ -1,9 +1,9 @@
 #include "Engine/World.h"
 
+#include "Components/SceneComponent.h"
 #include "Editor.h"
 #include "Engine/Level.h"
 #include "GameFramework/Actor.h"
-#include "Components/SceneComponent.h"
 #include "UObject/Package.h"
 
 UWorld* AActor::GetWorld() const

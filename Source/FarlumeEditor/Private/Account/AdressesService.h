@@ -13,4 +13,3 @@ inline constexpr const TCHAR* DomaineSite = TEXT("farlume.example");
 
 // The community's invitation page on Discord.
 inline constexpr const TCHAR* AdresseCommunaute = TEXT("https://discord.example/invite/farlume");
-

@@ -8,8 +8,8 @@
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SEditableTextBox.h"
 #include "Widgets/SBoxPanel.h"
-#include "Widgets/Text/STextBlock.h"
 #include "Widgets/SNullWidget.h"
+#include "Widgets/Text/STextBlock.h"
 #include "Window/SFarlumeFenetre.h"
 
 TSharedRef<SWidget> ConstruireBlocCodePromo(SFarlumeFenetre& Fenetre, bool bConnecte)

@@ -220,22 +220,22 @@ bool SFarlumeFenetre::RapportEnvoyable() const
 	return RapportConsentement && RapportDescription.TrimStartAndEnd().Len() >= LongueurDescriptionMinimale;
 }
 
-FText SFarlumeFenetre::TexteRapport(FString SFarlumeFenetre::*Texte) const
+FText SFarlumeFenetre::TexteRapport(FString SFarlumeFenetre::* Texte) const
 {
 	return FText::FromString(this->*Texte);
 }
 
-void SFarlumeFenetre::GarderTexteRapport(const FText& Saisi, FString SFarlumeFenetre::*Texte)
+void SFarlumeFenetre::GarderTexteRapport(const FText& Saisi, FString SFarlumeFenetre::* Texte)
 {
 	this->*Texte = Saisi.ToString();
 }
 
-ECheckBoxState SFarlumeFenetre::CaseRapport(bool SFarlumeFenetre::*Case) const
+ECheckBoxState SFarlumeFenetre::CaseRapport(bool SFarlumeFenetre::* Case) const
 {
 	return this->*Case ? ECheckBoxState::Checked : ECheckBoxState::Unchecked;
 }
 
-void SFarlumeFenetre::GarderCaseRapport(ECheckBoxState Etat, bool SFarlumeFenetre::*Case)
+void SFarlumeFenetre::GarderCaseRapport(ECheckBoxState Etat, bool SFarlumeFenetre::* Case)
 {
 	// The undetermined state counts as unticked.
 	this->*Case = Etat == ECheckBoxState::Checked;

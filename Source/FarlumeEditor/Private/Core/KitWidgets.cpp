@@ -96,8 +96,7 @@ FLinearColor CouleurEtat(const FString& Etat)
 	static const TCHAR* const MotsOrange[] = {TEXT("av"), TEXT("attente"), TEXT("envoi")};
 	static const TCHAR* const MotsRouge[] = {TEXT("ko"), TEXT("echec"), TEXT("echec_envoi"), TEXT("annule")};
 
-	const auto EstUnDe = [&Etat](const auto& Mots)
-	{
+	const auto EstUnDe = [&Etat](const auto& Mots) {
 		for (const TCHAR* Mot : Mots)
 		{
 			if (Etat.Equals(Mot, ESearchCase::IgnoreCase))

@@ -6,12 +6,10 @@
 #include "Misc/Paths.h"
 
 const TCHAR* const CodesLangue[ELangue::Nombre] = {
-	TEXT("fr"), TEXT("en"), TEXT("es"), TEXT("de"), TEXT("ja"), TEXT("zh"), TEXT("ko")
-};
+	TEXT("fr"), TEXT("en"), TEXT("es"), TEXT("de"), TEXT("ja"), TEXT("zh"), TEXT("ko")};
 
 const TCHAR* const CodesChoixLangue[ELangue::Nombre + 1] = {
-	TEXT("auto"), TEXT("fr"), TEXT("en"), TEXT("es"), TEXT("de"), TEXT("ja"), TEXT("zh"), TEXT("ko")
-};
+	TEXT("auto"), TEXT("fr"), TEXT("en"), TEXT("es"), TEXT("de"), TEXT("ja"), TEXT("zh"), TEXT("ko")};
 
 namespace
 {

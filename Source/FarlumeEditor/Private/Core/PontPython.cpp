@@ -1,7 +1,7 @@
 ﻿#include "Core/PontPython.h"
 
-#include "Core/Langue.h"
 #include "Containers/StringView.h"
+#include "Core/Langue.h"
 #include "IPythonScriptPlugin.h"
 #include "Misc/Base64.h"
 #include "Modules/ModuleManager.h"

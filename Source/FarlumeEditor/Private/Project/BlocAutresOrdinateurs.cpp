@@ -5,12 +5,12 @@
 #include "Core/Langue.h"
 #include "Core/Palette.h"
 #include "Dom/JsonObject.h"
-#include "Window/SFarlumeFenetre.h"
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SCheckBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/SNullWidget.h"
 #include "Widgets/Text/STextBlock.h"
+#include "Window/SFarlumeFenetre.h"
 
 namespace
 {

@@ -7,13 +7,13 @@
 #include "Core/Palette.h"
 #include "Dom/JsonObject.h"
 #include "Styling/AppStyle.h"
-#include "Window/SFarlumeFenetre.h"
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SCheckBox.h"
 #include "Widgets/Input/SEditableTextBox.h"
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/STextBlock.h"
+#include "Window/SFarlumeFenetre.h"
 
 namespace
 {

@@ -4,12 +4,12 @@
 #include "Core/KitWidgets.h"
 #include "Core/Langue.h"
 #include "Core/Palette.h"
-#include "Window/SFarlumeFenetre.h"
 #include "Widgets/Input/SButton.h"
 #include "Widgets/Input/SCheckBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/SNullWidget.h"
 #include "Widgets/Text/STextBlock.h"
+#include "Window/SFarlumeFenetre.h"
 
 TSharedRef<SWidget> ConstruireCarteRetraitCopie(SFarlumeFenetre& Fenetre)
 {

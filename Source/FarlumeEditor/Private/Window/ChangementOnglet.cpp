@@ -1,7 +1,7 @@
 ﻿#include "Window/SFarlumeFenetre.h"
 
-#include "Core/PontPython.h"
 #include "Core/Palette.h"
+#include "Core/PontPython.h"
 #include "Dom/JsonObject.h"
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/Layout/SScrollBox.h"

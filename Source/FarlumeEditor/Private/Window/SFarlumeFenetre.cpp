@@ -17,9 +17,7 @@
 #include "Widgets/Text/STextBlock.h"
 
 SFarlumeFenetre::SFarlumeFenetre()
-	: NombreCartes(4)
-	, DureeSessionMinutes(120)
-	, ProlongationAuto(true)
+	: NombreCartes(4), DureeSessionMinutes(120), ProlongationAuto(true)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CoreMinimal.h"
 #include "Core/PontPython.h"
+#include "CoreMinimal.h"
 #include "Input/Reply.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/DeclarativeSyntaxSupport.h"
@@ -22,8 +22,8 @@ class SFarlumeFenetre : public SCompoundWidget
 {
 public:
 	SLATE_BEGIN_ARGS(SFarlumeFenetre)
-	{
-	}
+		{
+		}
 	SLATE_END_ARGS()
 
 	// Pages, in the order of the switcher's slots.
@@ -264,10 +264,10 @@ public:
 	FReply EnvoyerRapport();
 	bool RapportEnvoyable() const;
 	FReply ChoisirImageRapport();
-	FText TexteRapport(FString SFarlumeFenetre::*Texte) const;
-	void GarderTexteRapport(const FText& Saisi, FString SFarlumeFenetre::*Texte);
-	ECheckBoxState CaseRapport(bool SFarlumeFenetre::*Case) const;
-	void GarderCaseRapport(ECheckBoxState Etat, bool SFarlumeFenetre::*Case);
+	FText TexteRapport(FString SFarlumeFenetre::* Texte) const;
+	void GarderTexteRapport(const FText& Saisi, FString SFarlumeFenetre::* Texte);
+	ECheckBoxState CaseRapport(bool SFarlumeFenetre::* Case) const;
+	void GarderCaseRapport(ECheckBoxState Etat, bool SFarlumeFenetre::* Case);
 	// Education: every action but the renewal is one call, "scolaire()" again, the header and the page.
 	void ActionScolaire(const FString& Appel);
 	ECheckBoxState RoleScolaireCoche(uint8 Role) const;

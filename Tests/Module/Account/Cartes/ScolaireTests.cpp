@@ -226,8 +226,7 @@ namespace
 
 		// The class without code or text: its line shows a dash and its button sends the dash.
 		TArray<const FWidgetDumpNode*> Fermer;
-		TFunction<void(const FWidgetDumpNode&)> Chercher = [&](const FWidgetDumpNode& Noeud)
-		{
+		TFunction<void(const FWidgetDumpNode&)> Chercher = [&](const FWidgetDumpNode& Noeud) {
 			if (Noeud.Type == TEXT("SButton") && TrouverTexte(Noeud, TEXT("Close")) != nullptr)
 			{
 				Fermer.Add(&Noeud);

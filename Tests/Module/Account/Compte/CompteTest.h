@@ -3,11 +3,11 @@
 #include "PageTest.h"
 
 #include "Core/Palette.h"
-#include "Framework/Application/SlateApplication.h"
-#include "Widgets/SWindow.h"
 #include "Dom/JsonObject.h"
+#include "Framework/Application/SlateApplication.h"
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
+#include "Widgets/SWindow.h"
 
 #include <string>
 #include <vector>
@@ -69,4 +69,3 @@ inline std::vector<std::string> AppelsFaits(const TArray<FString>& Faits = FBack
 	}
 	return Appels;
 }
-

@@ -59,8 +59,9 @@ namespace
 		const FString Sources = Helpers(TEXT("sources_notees()"));
 		EXPECT_TRUE(Sources.Equals(
 			TEXT("[\"__import__('farlume.langues', fromlist=['langues']).fixer('en') or __import__('farlume.pont', fromlist=['pont']).basculer_plan(3, 'c2hvdA==')\", ")
-			TEXT("\"__import__('farlume.langues', fromlist=['langues']).fixer('de') or __import__('farlume.pont', fromlist=['pont']).\"]"),
-			ESearchCase::CaseSensitive)) << TCHAR_TO_UTF8(*Sources);
+				TEXT("\"__import__('farlume.langues', fromlist=['langues']).fixer('de') or __import__('farlume.pont', fromlist=['pont']).\"]"),
+			ESearchCase::CaseSensitive))
+			<< TCHAR_TO_UTF8(*Sources);
 	}
 
 	TEST_F(BridgeTest, BackEndErrorReplyComesThroughAsItIs)
@@ -180,8 +181,7 @@ namespace
 	TEST_F(BridgeTest, PythonErrorGivesTheFirst400CharactersOfItsReport)
 	{
 		const FString Expression = TEXT("__import__('farlume.langues', fromlist=['langues']).fixer('en') or __import__('farlume.pont', fromlist=['pont']).echec()");
-		const auto ReportFor = [&Expression](int32 MessageLength)
-		{
+		const auto ReportFor = [&Expression](int32 MessageLength) {
 			Script(FString::Printf(TEXT("lever('echec', 'm' * %d)"), MessageLength));
 			FPythonCommandEx Command;
 			Command.ExecutionMode = EPythonCommandExecutionMode::EvaluateStatement;
@@ -210,7 +210,8 @@ namespace
 		const FString Erreur = ErreurDe(AppelPython(TEXT("entier('x')")));
 		RunTestPython(TEXT("delattr(__import__('farlume.pont', fromlist=['pont']), 'entier')"));
 		EXPECT_TRUE(Erreur.Equals(TEXT("Traceback (most recent call last):\n  File \"<string>\", line 1, in <module>\nValueError: invalid literal for int() with base 10: 'x'\n"),
-			ESearchCase::CaseSensitive)) << TCHAR_TO_UTF8(*Erreur);
+			ESearchCase::CaseSensitive))
+			<< TCHAR_TO_UTF8(*Erreur);
 	}
 
 	TEST_F(BridgeTest, MissingBackEndIsAPythonError)

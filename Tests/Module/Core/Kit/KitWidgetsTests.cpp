@@ -76,10 +76,20 @@ namespace
 			const TCHAR* Mot;
 			FLinearColor Couleur;
 		} Cas[] = {
-			{TEXT("ok"), CouleurVert}, {TEXT("LIVRE"), CouleurVert}, {TEXT("Termine"), CouleurVert},
-			{TEXT("av"), CouleurOrange}, {TEXT("attente"), CouleurOrange}, {TEXT("ENVOI"), CouleurOrange},
-			{TEXT("ko"), CouleurRouge}, {TEXT("echec"), CouleurRouge}, {TEXT("echec_envoi"), CouleurRouge}, {TEXT("Annule"), CouleurRouge},
-			{TEXT("livré"), CouleurBleu}, {TEXT(""), CouleurBleu}, {TEXT("rendu"), CouleurBleu}, {TEXT(" ok"), CouleurBleu},
+			{TEXT("ok"), CouleurVert},
+			{TEXT("LIVRE"), CouleurVert},
+			{TEXT("Termine"), CouleurVert},
+			{TEXT("av"), CouleurOrange},
+			{TEXT("attente"), CouleurOrange},
+			{TEXT("ENVOI"), CouleurOrange},
+			{TEXT("ko"), CouleurRouge},
+			{TEXT("echec"), CouleurRouge},
+			{TEXT("echec_envoi"), CouleurRouge},
+			{TEXT("Annule"), CouleurRouge},
+			{TEXT("livré"), CouleurBleu},
+			{TEXT(""), CouleurBleu},
+			{TEXT("rendu"), CouleurBleu},
+			{TEXT(" ok"), CouleurBleu},
 		};
 		for (const auto& Un : Cas)
 		{
@@ -237,11 +247,11 @@ namespace
 	{
 		bool bActif = false;
 		int32 Clics = 0;
-		const TSharedRef<SButton> Bouton = BoutonAction(TEXT("Save"), FOnClicked::CreateLambda([&Clics]
-		{
+		const TSharedRef<SButton> Bouton = BoutonAction(TEXT("Save"), FOnClicked::CreateLambda([&Clics] {
 			++Clics;
 			return FReply::Handled();
-		}), EStyleBouton::Principal, FMargin(16.0f, 8.0f, 16.0f, 8.0f), TAttribute<bool>::CreateLambda([&bActif] { return bActif; }));
+		}),
+			EStyleBouton::Principal, FMargin(16.0f, 8.0f, 16.0f, 8.0f), TAttribute<bool>::CreateLambda([&bActif] { return bActif; }));
 		Montrer(Bouton);
 		EXPECT_FALSE(Bouton->IsEnabled());
 		bActif = true;
@@ -258,9 +268,16 @@ namespace
 			int32 Attendu;
 		};
 		const FCas Cas[] = {
-			{0.0, 0}, {41.9, 41}, {-41.9, -41}, {2147483647.0, 2147483647}, {2147483648.0, 2147483647},
-			{1e300, 2147483647}, {-2147483648.0, -2147483647 - 1}, {-1e300, -2147483647 - 1},
-			{std::numeric_limits<double>::infinity(), 2147483647}, {std::numeric_limits<double>::quiet_NaN(), -7},
+			{0.0, 0},
+			{41.9, 41},
+			{-41.9, -41},
+			{2147483647.0, 2147483647},
+			{2147483648.0, 2147483647},
+			{1e300, 2147483647},
+			{-2147483648.0, -2147483647 - 1},
+			{-1e300, -2147483647 - 1},
+			{std::numeric_limits<double>::infinity(), 2147483647},
+			{std::numeric_limits<double>::quiet_NaN(), -7},
 		};
 		for (const FCas& Un : Cas)
 		{

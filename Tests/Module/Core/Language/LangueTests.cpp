@@ -178,7 +178,13 @@ namespace
 	TEST_F(LangueTest, TexteLanguePicksTheVariantOfTheLanguage)
 	{
 		const TCHAR* const Variantes[7] = {
-			TEXT("Rafraîchir"), TEXT("Refresh"), TEXT("Actualizar"), TEXT("Aktualisieren"), TEXT("更新"), TEXT("刷新"), TEXT("새로 고침"),
+			TEXT("Rafraîchir"),
+			TEXT("Refresh"),
+			TEXT("Actualizar"),
+			TEXT("Aktualisieren"),
+			TEXT("更新"),
+			TEXT("刷新"),
+			TEXT("새로 고침"),
 		};
 		for (int32 Index = 0; Index < 7; ++Index)
 		{

@@ -1,5 +1,5 @@
-#include "PageTest.h"
 #include "../../Window/FenetreTestCommun.h"
+#include "PageTest.h"
 
 #include "Core/Palette.h"
 #include "Project/CartesProjet.h"

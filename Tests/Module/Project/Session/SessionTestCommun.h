@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageTest.h"
 #include "../../Window/FenetreTestCommun.h"
+#include "PageTest.h"
 
 #include "Dom/JsonObject.h"
 #include "Framework/Application/SlateApplication.h"

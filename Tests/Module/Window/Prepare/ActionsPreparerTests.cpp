@@ -158,8 +158,7 @@ namespace
 		const SWidget* Avant = ContenuPage();
 
 		// The box as the last frame showed it, kept apart from the tree that is made afresh each time.
-		const auto CaseAcceleree = [this, &Libelle]
-		{
+		const auto CaseAcceleree = [this, &Libelle] {
 			const FWidgetDumpNode Arbre = Page();
 			const FWidgetDumpNode* Case = TrouverVoisin(Arbre, TEXT("SCheckBox"), Libelle);
 			return Case != nullptr ? *Case : FWidgetDumpNode();

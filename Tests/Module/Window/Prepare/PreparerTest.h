@@ -3,8 +3,8 @@
 #include "PageTest.h"
 
 #include "Dom/JsonObject.h"
-#include "Window/Prepare/BlocsPreparer.h"
 #include "Widgets/Layout/SBox.h"
+#include "Window/Prepare/BlocsPreparer.h"
 
 #include <initializer_list>
 #include <string>

@@ -5,9 +5,9 @@
 #include "Core/Palette.h"
 #include "Core/PontPython.h"
 #include "Dom/JsonObject.h"
+#include "Framework/Application/SlateApplication.h"
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
-#include "Framework/Application/SlateApplication.h"
 #include "Widgets/Layout/SBox.h"
 #include "Widgets/SWindow.h"
 
@@ -54,7 +54,6 @@ inline ReponsePont Reponse(const FString& Json)
 	check(Objet.IsValid());
 	return Objet;
 }
-
 
 // The first dumped widget of this engine type, depth first, or null.
 inline const FWidgetDumpNode* TrouverType(const FWidgetDumpNode& Racine, const FString& Type)

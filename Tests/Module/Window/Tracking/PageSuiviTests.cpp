@@ -157,7 +157,7 @@ namespace
 	TEST_F(SuiviTest, EachShotShowsItsStateInItsColourWithTheOrdersFractionUnlessItFailed)
 	{
 		OuvrirSuivi(TEXT(R"({"etat": "x", "progression_pct": 0.25, )")
-			TEXT(R"("plans": {"sh040": "livre", "sh010": "echec", "sh030": "COMMENCE", "sh020": "attente", "sh050": "pret", "sh060": 3}})"));
+				TEXT(R"("plans": {"sh040": "livre", "sh010": "echec", "sh030": "COMMENCE", "sh020": "attente", "sh050": "pret", "sh060": 3}})"));
 
 		struct FLigne
 		{
@@ -283,8 +283,8 @@ namespace
 
 		const FWidgetDumpNode Arbre = Page();
 		for (const TCHAR* Texte : {TEXT("RENDU DANS LE CLOUD"), TEXT("Progression : 13 % (d'après la durée du devis)"), TEXT("Livré"), TEXT("Rendu en cours"),
-			TEXT("12 / 12 images récupérées et vérifiées dans /out · 1 image(s) à l'empreinte fausse rejetée(s)"), TEXT("12,50 $ US"),
-			TEXT("Annuler (seuls les plans livrés sont facturés)")})
+				 TEXT("12 / 12 images récupérées et vérifiées dans /out · 1 image(s) à l'empreinte fausse rejetée(s)"), TEXT("12,50 $ US"),
+				 TEXT("Annuler (seuls les plans livrés sont facturés)")})
 		{
 			EXPECT_NE(TrouverTexte(Arbre, Texte), nullptr) << Utf8(Texte);
 		}

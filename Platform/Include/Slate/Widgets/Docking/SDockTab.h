@@ -39,7 +39,11 @@ public:
 	const TSharedRef<SWidget>& GetContent() const { return ChildSlot.GetWidget(); }
 	void SetContent(TSharedRef<SWidget> InContent) { ChildSlot[InContent]; }
 	FText GetTabLabel() const { return Label.Get(FText::GetEmpty()); }
-	void SetLabel(const TAttribute<FText>& InLabel) { Label = InLabel; Invalidate(EInvalidateWidgetReason::Paint); }
+	void SetLabel(const TAttribute<FText>& InLabel)
+	{
+		Label = InLabel;
+		Invalidate(EInvalidateWidgetReason::Paint);
+	}
 	ETabRole GetTabRole() const { return TabRole; }
 	ETabRole GetVisualTabRole() const { return TabRole; }
 	void SetTabToolTipWidget(TSharedPtr<SWidget> InToolTipWidget) {}

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Framework/SlateDelegates.h"
 #include "Styling/AppStyle.h"
 #include "Styling/SlateTypes.h"
 #include "Widgets/SCompoundWidget.h"
-#include "Framework/SlateDelegates.h"
 
 DECLARE_DELEGATE(FSimpleNoReplyPointerEventHandler);
 
@@ -44,7 +44,11 @@ public:
 
 	bool IsPressed() const { return bIsPressed; }
 	void SetContent(const TSharedRef<SWidget>& InContent) { ChildSlot[InContent]; }
-	void SetContentPadding(const TAttribute<FMargin>& InContentPadding) { ContentPadding = InContentPadding; Invalidate(EInvalidateWidgetReason::Layout); }
+	void SetContentPadding(const TAttribute<FMargin>& InContentPadding)
+	{
+		ContentPadding = InContentPadding;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
 	void SetOnClicked(FOnClicked InOnClicked) { OnClicked = InOnClicked; }
 	void SetButtonStyle(const FButtonStyle* InButtonStyle);
 	void SetHAlign(EHorizontalAlignment HAlign) { ChildSlot.SetHorizontalAlignment(HAlign); }

@@ -27,6 +27,14 @@ public:
 	SLATE_END_ARGS()
 
 	void Construct(const FArguments& InArgs);
-	void SetAutoWrapText(const TAttribute<bool>& InAutoWrapText) { AutoWrapText = InAutoWrapText; Invalidate(EInvalidateWidgetReason::Layout); }
-	void SetWrapTextAt(const TAttribute<float>& InWrapTextAt) { WrapTextAt = InWrapTextAt; Invalidate(EInvalidateWidgetReason::Layout); }
+	void SetAutoWrapText(const TAttribute<bool>& InAutoWrapText)
+	{
+		AutoWrapText = InAutoWrapText;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+	void SetWrapTextAt(const TAttribute<float>& InWrapTextAt)
+	{
+		WrapTextAt = InWrapTextAt;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
 };

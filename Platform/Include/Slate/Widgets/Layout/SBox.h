@@ -29,12 +29,36 @@ public:
 	void SetHAlign(EHorizontalAlignment HAlign) { ChildSlot.SetHorizontalAlignment(HAlign); }
 	void SetVAlign(EVerticalAlignment VAlign) { ChildSlot.SetVerticalAlignment(VAlign); }
 	void SetPadding(const TAttribute<FMargin>& InPadding) { ChildSlot.SetPadding(InPadding); }
-	void SetWidthOverride(const TAttribute<FOptionalSize>& InWidthOverride) { WidthOverride = InWidthOverride; Invalidate(EInvalidateWidgetReason::Layout); }
-	void SetHeightOverride(const TAttribute<FOptionalSize>& InHeightOverride) { HeightOverride = InHeightOverride; Invalidate(EInvalidateWidgetReason::Layout); }
-	void SetMinDesiredWidth(const TAttribute<FOptionalSize>& InMin) { MinDesiredWidth = InMin; Invalidate(EInvalidateWidgetReason::Layout); }
-	void SetMinDesiredHeight(const TAttribute<FOptionalSize>& InMin) { MinDesiredHeight = InMin; Invalidate(EInvalidateWidgetReason::Layout); }
-	void SetMaxDesiredWidth(const TAttribute<FOptionalSize>& InMax) { MaxDesiredWidth = InMax; Invalidate(EInvalidateWidgetReason::Layout); }
-	void SetMaxDesiredHeight(const TAttribute<FOptionalSize>& InMax) { MaxDesiredHeight = InMax; Invalidate(EInvalidateWidgetReason::Layout); }
+	void SetWidthOverride(const TAttribute<FOptionalSize>& InWidthOverride)
+	{
+		WidthOverride = InWidthOverride;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+	void SetHeightOverride(const TAttribute<FOptionalSize>& InHeightOverride)
+	{
+		HeightOverride = InHeightOverride;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+	void SetMinDesiredWidth(const TAttribute<FOptionalSize>& InMin)
+	{
+		MinDesiredWidth = InMin;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+	void SetMinDesiredHeight(const TAttribute<FOptionalSize>& InMin)
+	{
+		MinDesiredHeight = InMin;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+	void SetMaxDesiredWidth(const TAttribute<FOptionalSize>& InMax)
+	{
+		MaxDesiredWidth = InMax;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+	void SetMaxDesiredHeight(const TAttribute<FOptionalSize>& InMax)
+	{
+		MaxDesiredHeight = InMax;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
 
 protected:
 	FVector2D MeasureContent(double AvailableWidth) override;

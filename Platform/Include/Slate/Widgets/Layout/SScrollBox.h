@@ -54,8 +54,16 @@ public:
 	void SetScrollOffset(float NewScrollOffset);
 	void ScrollToStart();
 	void ScrollToEnd();
-	void SetOrientation(EOrientation InOrientation) { Orientation = InOrientation; Invalidate(EInvalidateWidgetReason::Layout); }
-	void SetScrollBarVisibility(EVisibility InVisibility) { ScrollBarVisibility = InVisibility; Invalidate(EInvalidateWidgetReason::Paint); }
+	void SetOrientation(EOrientation InOrientation)
+	{
+		Orientation = InOrientation;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+	void SetScrollBarVisibility(EVisibility InVisibility)
+	{
+		ScrollBarVisibility = InVisibility;
+		Invalidate(EInvalidateWidgetReason::Paint);
+	}
 
 	FChildren* GetChildren() override { return &Children; }
 	FReply OnMouseWheel(const FGeometry& MyGeometry, const FPointerEvent& MouseEvent) override;

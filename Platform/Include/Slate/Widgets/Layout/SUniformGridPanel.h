@@ -11,12 +11,30 @@ public:
 	public:
 		FSlot() = default;
 		FSlot(int32 InColumn, int32 InRow) : Column(InColumn), Row(InRow) {}
-		FSlot& HAlign(EHorizontalAlignment InAlignment) { HAlignment = InAlignment; NotifyOwner(); return *this; }
-		FSlot& VAlign(EVerticalAlignment InAlignment) { VAlignment = InAlignment; NotifyOwner(); return *this; }
+		FSlot& HAlign(EHorizontalAlignment InAlignment)
+		{
+			HAlignment = InAlignment;
+			NotifyOwner();
+			return *this;
+		}
+		FSlot& VAlign(EVerticalAlignment InAlignment)
+		{
+			VAlignment = InAlignment;
+			NotifyOwner();
+			return *this;
+		}
 		int32 GetColumn() const { return Column; }
 		int32 GetRow() const { return Row; }
-		void SetColumn(int32 InColumn) { Column = InColumn; NotifyOwner(); }
-		void SetRow(int32 InRow) { Row = InRow; NotifyOwner(); }
+		void SetColumn(int32 InColumn)
+		{
+			Column = InColumn;
+			NotifyOwner();
+		}
+		void SetRow(int32 InRow)
+		{
+			Row = InRow;
+			NotifyOwner();
+		}
 
 		int32 Column = 0;
 		int32 Row = 0;
@@ -37,9 +55,21 @@ public:
 	FSlot& AddSlot(int32 Column, int32 Row);
 	bool RemoveSlot(const TSharedRef<SWidget>& SlotWidget);
 	void ClearChildren();
-	void SetSlotPadding(TAttribute<FMargin> InSlotPadding) { SlotPadding = InSlotPadding; Invalidate(EInvalidateWidgetReason::Layout); }
-	void SetMinDesiredSlotWidth(TAttribute<float> InMin) { MinDesiredSlotWidth = InMin; Invalidate(EInvalidateWidgetReason::Layout); }
-	void SetMinDesiredSlotHeight(TAttribute<float> InMin) { MinDesiredSlotHeight = InMin; Invalidate(EInvalidateWidgetReason::Layout); }
+	void SetSlotPadding(TAttribute<FMargin> InSlotPadding)
+	{
+		SlotPadding = InSlotPadding;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+	void SetMinDesiredSlotWidth(TAttribute<float> InMin)
+	{
+		MinDesiredSlotWidth = InMin;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
+	void SetMinDesiredSlotHeight(TAttribute<float> InMin)
+	{
+		MinDesiredSlotHeight = InMin;
+		Invalidate(EInvalidateWidgetReason::Layout);
+	}
 	FChildren* GetChildren() override { return &Children; }
 
 protected:

@@ -12,13 +12,29 @@ public:
 	{
 	public:
 		// Takes the room left on its line (and ends the line).
-		FSlot& FillEmptySpace(bool bInFillEmptySpace) { SetFillEmptySpace(bInFillEmptySpace); return *this; }
+		FSlot& FillEmptySpace(bool bInFillEmptySpace)
+		{
+			SetFillEmptySpace(bInFillEmptySpace);
+			return *this;
+		}
 		// Always starts a line of its own.
-		FSlot& ForceNewLine(bool bInForceNewLine) { SetForceNewLine(bInForceNewLine); return *this; }
+		FSlot& ForceNewLine(bool bInForceNewLine)
+		{
+			SetForceNewLine(bInForceNewLine);
+			return *this;
+		}
 
-		void SetFillEmptySpace(bool bInFillEmptySpace) { bSlotFillEmptySpace = bInFillEmptySpace; NotifyOwner(); }
+		void SetFillEmptySpace(bool bInFillEmptySpace)
+		{
+			bSlotFillEmptySpace = bInFillEmptySpace;
+			NotifyOwner();
+		}
 		bool GetFillEmptySpace() const { return bSlotFillEmptySpace; }
-		void SetForceNewLine(bool bInForceNewLine) { bSlotForceNewLine = bInForceNewLine; NotifyOwner(); }
+		void SetForceNewLine(bool bInForceNewLine)
+		{
+			bSlotForceNewLine = bInForceNewLine;
+			NotifyOwner();
+		}
 		bool GetForceNewLine() const { return bSlotForceNewLine; }
 
 	private:

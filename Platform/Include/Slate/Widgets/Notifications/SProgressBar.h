@@ -24,9 +24,21 @@ public:
 
 	void Construct(const FArguments& InArgs);
 
-	void SetPercent(TAttribute<TOptional<float>> InPercent) { Percent = InPercent; Invalidate(EInvalidateWidgetReason::Paint); }
-	void SetFillColorAndOpacity(TAttribute<FSlateColor> InFillColorAndOpacity) { FillColorAndOpacity = InFillColorAndOpacity; Invalidate(EInvalidateWidgetReason::Paint); }
-	void SetStyle(const FProgressBarStyle* InStyle) { Style = InStyle; Invalidate(EInvalidateWidgetReason::Paint); }
+	void SetPercent(TAttribute<TOptional<float>> InPercent)
+	{
+		Percent = InPercent;
+		Invalidate(EInvalidateWidgetReason::Paint);
+	}
+	void SetFillColorAndOpacity(TAttribute<FSlateColor> InFillColorAndOpacity)
+	{
+		FillColorAndOpacity = InFillColorAndOpacity;
+		Invalidate(EInvalidateWidgetReason::Paint);
+	}
+	void SetStyle(const FProgressBarStyle* InStyle)
+	{
+		Style = InStyle;
+		Invalidate(EInvalidateWidgetReason::Paint);
+	}
 	// The fraction last evaluated (unset for an indeterminate bar).
 	TOptional<float> GetPercent() const { return CachedPercent; }
 

@@ -9,8 +9,8 @@
 #include "Widgets/Layout/SScrollBox.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/SNullWidget.h"
-#include "Window/Prepare/BlocsPreparer.h"
 #include "Window/ChoixNiveau.h"
+#include "Window/Prepare/BlocsPreparer.h"
 
 namespace
 {

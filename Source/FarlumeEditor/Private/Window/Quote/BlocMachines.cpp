@@ -79,39 +79,39 @@ namespace
 		{
 			return bUneMachine
 				? TexteLangue(
-					TEXT("+ une machine de réserve, lancée dès que vous acceptez"),
-					TEXT("+ a spare machine, started as soon as you accept"),
-					TEXT("+ una máquina de reserva, iniciada en cuanto acepte"),
-					TEXT("+ eine Reservemaschine, gestartet, sobald Sie annehmen"),
-					TEXT("+ 予備マシン 1 台、承認と同時に起動"),
-					TEXT("+ 一台备用机器，确认后立即启动"),
-					TEXT("+ 예비 머신 1대, 승인 즉시 시작"))
+					  TEXT("+ une machine de réserve, lancée dès que vous acceptez"),
+					  TEXT("+ a spare machine, started as soon as you accept"),
+					  TEXT("+ una máquina de reserva, iniciada en cuanto acepte"),
+					  TEXT("+ eine Reservemaschine, gestartet, sobald Sie annehmen"),
+					  TEXT("+ 予備マシン 1 台、承認と同時に起動"),
+					  TEXT("+ 一台备用机器，确认后立即启动"),
+					  TEXT("+ 예비 머신 1대, 승인 즉시 시작"))
 				: TexteLangue(
-					TEXT("en parallèle + machines de réserve, lancées dès que vous acceptez"),
-					TEXT("in parallel + spare machines, started as soon as you accept"),
-					TEXT("en paralelo + máquinas de reserva, iniciadas en cuanto acepte"),
-					TEXT("parallel + Reservemaschinen, gestartet, sobald Sie annehmen"),
-					TEXT("並列 + 予備マシン、承認と同時に起動"),
-					TEXT("并行 + 备用机器，确认后立即启动"),
-					TEXT("병렬 + 예비 머신, 승인 즉시 시작"));
+					  TEXT("en parallèle + machines de réserve, lancées dès que vous acceptez"),
+					  TEXT("in parallel + spare machines, started as soon as you accept"),
+					  TEXT("en paralelo + máquinas de reserva, iniciadas en cuanto acepte"),
+					  TEXT("parallel + Reservemaschinen, gestartet, sobald Sie annehmen"),
+					  TEXT("並列 + 予備マシン、承認と同時に起動"),
+					  TEXT("并行 + 备用机器，确认后立即启动"),
+					  TEXT("병렬 + 예비 머신, 승인 즉시 시작"));
 		}
 		return bUneMachine
 			? TexteLangue(
-				TEXT("réservée rien que pour vous"),
-				TEXT("reserved just for you"),
-				TEXT("reservada solo para usted"),
-				TEXT("nur für Sie reserviert"),
-				TEXT("この注文専用に確保"),
-				TEXT("为您专属预留"),
-				TEXT("이 주문 전용으로 확보"))
+				  TEXT("réservée rien que pour vous"),
+				  TEXT("reserved just for you"),
+				  TEXT("reservada solo para usted"),
+				  TEXT("nur für Sie reserviert"),
+				  TEXT("この注文専用に確保"),
+				  TEXT("为您专属预留"),
+				  TEXT("이 주문 전용으로 확보"))
 			: TexteLangue(
-				TEXT("en parallèle, rien que pour vous"),
-				TEXT("in parallel, just for you"),
-				TEXT("en paralelo, solo para usted"),
-				TEXT("parallel, nur für Sie"),
-				TEXT("並列、この注文専用"),
-				TEXT("并行，为您专属"),
-				TEXT("병렬, 이 주문 전용"));
+				  TEXT("en parallèle, rien que pour vous"),
+				  TEXT("in parallel, just for you"),
+				  TEXT("en paralelo, solo para usted"),
+				  TEXT("parallel, nur für Sie"),
+				  TEXT("並列、この注文専用"),
+				  TEXT("并行，为您专属"),
+				  TEXT("병렬, 이 주문 전용"));
 	}
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CoreMinimal.h"
 #include "Core/PontPython.h"
+#include "CoreMinimal.h"
 
 class SFarlumeFenetre;
 class SWidget;

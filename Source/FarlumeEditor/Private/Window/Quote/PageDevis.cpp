@@ -8,8 +8,8 @@
 #include "Dom/JsonObject.h"
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/STextBlock.h"
-#include "Window/Quote/BlocsDevis.h"
 #include "Window/ChoixNiveau.h"
+#include "Window/Quote/BlocsDevis.h"
 
 namespace
 {
