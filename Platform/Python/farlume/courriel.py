@@ -16,11 +16,15 @@ def _attentes(donnees):
     """The codes waiting for confirmation, oldest first, each with the address it was mailed to,
     so that a code confirms that address whichever editor asked for it. A code the state kept
     before, on the record itself, waits for the address on record."""
-    attentes = donnees.setdefault("attentes", [])
+    attentes = donnees.get("attentes")
+    if not isinstance(attentes, list):
+        attentes = donnees["attentes"] = []
     if donnees.get("code_sha256"):
         attentes.append({"adresse": donnees["adresse"], "code_sha256": donnees["code_sha256"], "code_expire_a": donnees["code_expire_a"]})
         donnees["code_sha256"] = ""
-    attentes[:] = [a for a in attentes if a.get("code_sha256")]
+    # Used codes go, and so does anything the service cannot read there.
+    attentes[:] = [a for a in attentes if isinstance(a, dict) and isinstance(a.get("adresse"), str) and isinstance(a.get("code_sha256"), str)
+                   and a["code_sha256"] and isinstance(a.get("code_expire_a"), (int, float)) and not isinstance(a["code_expire_a"], bool)]
     return attentes
 
 
