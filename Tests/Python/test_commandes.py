@@ -13,11 +13,15 @@ IMAGES = {"SEQ_Intro sh010": 120, "SEQ_Intro sh020": 96, "SEQ_Intro sh030": 144}
 
 
 
-def _commande_acceptee(service):
-    """Measures, quotes and accepts the demo project's order."""
+def _mesurer(service):
     assert service.appeler("lancer_benchmark()")["en_cours"] is True
     service.avancer(60)
     service.appeler("etat_benchmark()")
+
+
+def _commande_acceptee(service):
+    """Measures, quotes and accepts the demo project's order."""
+    _mesurer(service)
     prix = service.appeler("estimer()")["prix_cents"]
     suivi = service.appeler("accepter(1)")
     assert "erreur" not in suivi, suivi
@@ -152,12 +156,6 @@ def test_opening_the_frames_folder_goes_through_the_editor(service, monkeypatch)
     assert ouverts == [reponse["dossier"]] and reponse["dossier"].startswith(str(service.saved))
 
 
-def _mesurer(service):
-    assert service.appeler("lancer_benchmark()")["en_cours"] is True
-    service.avancer(60)
-    service.appeler("etat_benchmark()")
-
-
 @pytest.mark.parametrize("nom, attente, solde, reserve", [
     ("session_active", 0, 5000, 1017),
     ("session_fin_proche", 540, 5000 - 156, 0),
@@ -167,7 +165,7 @@ def test_a_render_launched_during_a_session_is_included_and_never_cut_off(depart
     _mesurer(service)
     service.avancer(attente)
     devis = service.appeler("estimer()")
-    assert (devis["prix_cents"], devis["nuit_prix_cents"] if "nuit_prix_cents" in devis else -1) == (0, -1)
+    assert (devis["prix_cents"], devis.get("nuit_prix_cents", -1)) == (0, -1)
     assert devis["rabais_texte"].startswith("Included in your session of reserved cards")
     assert [ligne["prix_cents"] for ligne in devis["lignes"]] == [0]
     suivi = service.appeler("accepter(1)")
