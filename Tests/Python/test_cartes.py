@@ -89,7 +89,8 @@ def reponse_par_courriel(service):
     (lambda service: service.avancer(901), "alex@example.com", True),
     (lambda service: service.appeler("confirmer_code('%s')" % dernier_code(service)), "alex@exmaple.com", True),
     (lambda service: service.appeler("confirmer_code('%s')" % code_faux(dernier_code(service))), "alex@exmaple.com", False),
-], ids=["the code expires", "the code is confirmed", "a wrong code"])
+    (lambda service: service.appeler("demander_code('%s')" % b64("alex@example.com")), "alex@example.com", True),
+], ids=["the code expires", "the code is confirmed", "a wrong code", "the confirmed address asked for again"])
 def test_a_confirmed_address_stays_until_the_new_one_is_confirmed(depart, suite, adresse, verifiee):
     service = depart("courriel_verifie")
     demande = service.appeler("demander_code('%s')" % b64("alex@exmaple.com"))

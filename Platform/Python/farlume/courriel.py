@@ -74,6 +74,8 @@ def demander_code(etat, adresse):
                                 ko="이 이메일 주소가 올바르지 않은 것 같습니다.")}
     confirmee = donnees["adresse"] if donnees["verifiee"] else ""
     if adresse == confirmee:
+        # Keeping the confirmed address drops the codes asked for another one.
+        _attentes(donnees).clear()
         return {"message": _deja_confirmee()}
     attente = {"adresse": adresse}
     reponse = confirmation.envoyer(etat, attente, adresse)
