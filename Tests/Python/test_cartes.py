@@ -80,6 +80,30 @@ def test_a_verified_address_is_replaced_only_by_a_new_request_and_removed_whole(
     assert service.appeler("courriel()") == {"verifiee": False, "envoi_possible": True, "adresse": ""}
 
 
+def reponse_par_courriel(service):
+    """Whether a problem report is answered by e-mail: only with a confirmed address."""
+    return "by e-mail" in service.appeler("envoyer_rapport('%s', 1, 0, '', '', '')" % b64("Frames are black"))["message"]
+
+
+@pytest.mark.parametrize("suite, adresse, verifiee", [
+    (lambda service: service.avancer(901), "alex@example.com", True),
+    (lambda service: service.appeler("confirmer_code('%s')" % dernier_code(service)), "alex@exmaple.com", True),
+    (lambda service: service.appeler("confirmer_code('%s')" % code_faux(dernier_code(service))), "alex@exmaple.com", False),
+    (lambda service: service.appeler("demander_code('%s')" % b64("alex@example.com")), "alex@example.com", True),
+], ids=["the code expires", "the code is confirmed", "a wrong code", "the confirmed address asked for again"])
+def test_a_confirmed_address_stays_until_the_new_one_is_confirmed(depart, suite, adresse, verifiee):
+    service = depart("courriel_verifie")
+    demande = service.appeler("demander_code('%s')" % b64("alex@exmaple.com"))
+    assert demande["message"].endswith("Notices keep going to alex@example.com until the new address is confirmed.")
+    # The window shows the address waiting for its code, while notices go on to the confirmed one.
+    assert service.appeler("courriel()") == {"verifiee": False, "envoi_possible": True, "adresse": "alex@exmaple.com"}
+    assert reponse_par_courriel(service)
+
+    suite(service)
+    assert service.appeler("courriel()") == {"verifiee": verifiee, "envoi_possible": True, "adresse": adresse}
+    assert reponse_par_courriel(service)
+
+
 # --- Problem report -----------------------------------------------------------------------
 
 def rapport(service, chemin, langue=None):

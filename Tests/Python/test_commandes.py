@@ -4,6 +4,8 @@ import importlib
 
 import pytest
 
+from conftest import b64
+
 ENVOI, RENDU, TELECHARGEMENT = 20, 120, 10
 PLANS = ["SEQ_Intro sh010", "SEQ_Intro sh020", "SEQ_Intro sh030"]
 IMAGES = {"SEQ_Intro sh010": 120, "SEQ_Intro sh020": 96, "SEQ_Intro sh030": 144}
@@ -11,11 +13,15 @@ IMAGES = {"SEQ_Intro sh010": 120, "SEQ_Intro sh020": 96, "SEQ_Intro sh030": 144}
 
 
 
-def _commande_acceptee(service):
-    """Measures, quotes and accepts the demo project's order."""
+def _mesurer(service):
     assert service.appeler("lancer_benchmark()")["en_cours"] is True
     service.avancer(60)
     service.appeler("etat_benchmark()")
+
+
+def _commande_acceptee(service):
+    """Measures, quotes and accepts the demo project's order."""
+    _mesurer(service)
     prix = service.appeler("estimer()")["prix_cents"]
     suivi = service.appeler("accepter(1)")
     assert "erreur" not in suivi, suivi
@@ -75,10 +81,15 @@ def test_frames_with_a_wrong_checksum_are_rejected_once_then_fetched_again(servi
     assert (premiere["commande"], premiere["images"], premiere["empreintes_fausses"]) == (commande, "357", 3)
     suivi = service.appeler("suivi()")
     assert suivi["etat_code"] == "termine" and "again" in suivi["etat_detail"]
+    # The headline and the notice say that frames were rejected, not a clean delivery.
+    assert suivi["etat"] == "Delivered, except 3 frames rejected for a wrong checksum: retrieve them again"
+    livre = [n["texte"] for n in service.appeler("verifier_notifications()")["notifications"] if "retrieved" in n["texte"]]
+    assert livre == (["357 frames retrieved and verified, 3 rejected for a wrong checksum: retrieve them again in tab 3."] if auto else [])
 
     seconde = service.appeler("recuperer()")
     assert (seconde["images"], seconde["attendues"], seconde["empreintes_fausses"]) == ("360", "360", 0)
-    assert service.appeler("suivi()")["etat_detail"] == ""
+    suivi = service.appeler("suivi()")
+    assert (suivi["etat"], suivi["etat_detail"]) == ("Delivered: frames verified in your output folder", "")
 
 
 def test_progress_and_delivery_move_only_with_the_editor_clock(service):
@@ -143,3 +154,61 @@ def test_opening_the_frames_folder_goes_through_the_editor(service, monkeypatch)
     monkeypatch.setattr(importlib.import_module("farlume.commandes"), "_effets", type("Effets", (), {"ouvrir_dossier": staticmethod(ouverts.append)}))
     reponse = service.appeler("ouvrir_dossier()")
     assert ouverts == [reponse["dossier"]] and reponse["dossier"].startswith(str(service.saved))
+
+
+@pytest.mark.parametrize("nom, attente, solde, reserve", [
+    ("session_active", 0, 5000, 1017),
+    ("session_fin_proche", 540, 5000 - 156, 0),
+], ids=["session going on", "session ending before the render"])
+def test_a_render_launched_during_a_session_is_included_and_never_cut_off(depart, nom, attente, solde, reserve):
+    service = depart(nom)
+    _mesurer(service)
+    service.avancer(attente)
+    devis = service.appeler("estimer()")
+    assert (devis["prix_cents"], devis.get("nuit_prix_cents", -1)) == (0, -1)
+    assert devis["rabais_texte"].startswith("Included in your session of reserved cards")
+    assert [ligne["prix_cents"] for ligne in devis["lignes"]] == [0]
+    suivi = service.appeler("accepter(1)")
+    assert suivi["etat_code"] == "envoi" and suivi["prix_cents"] == 0
+
+    service.avancer(ENVOI + RENDU + TELECHARGEMENT)
+    fin = service.appeler("suivi()")
+    assert fin["etat_code"] == "termine" and fin["progression"] == {"livres": "3", "total": "3"}
+    assert service.appeler("entete()") == {"connecte": True, "solde_cents": solde, "reserve_cents": reserve}
+    assert all(m["nature"] != "rendu" or m["detail"] != fin["commande_id"] for m in service.appeler("compte()")["mouvements"])
+
+
+def test_a_quote_included_in_a_session_is_not_accepted_once_the_session_is_over(depart):
+    service = depart("session_active")
+    _mesurer(service)
+    assert service.appeler("estimer()")["prix_cents"] == 0
+    service.appeler("fermer_session()")
+    assert service.appeler("accepter(1)")["erreur"].startswith("The session of reserved cards this quote was included in is over")
+    assert service.appeler("estimer()")["prix_cents"] > 0
+
+
+def _tous_les_plans_echouent(service):
+    service.pont.etat_courant().d["commandes"][-1]["plans_echec"] = PLANS
+    service.avancer(ENVOI + RENDU)
+
+
+@pytest.mark.parametrize("accepter, fin, prix, credit, promo", [
+    ("accepter(1, 1)", lambda service: service.appeler("annuler()"), 211, 49, True),
+    ("accepter(1)", lambda service: (service.avancer(ENVOI + RENDU / 2), service.appeler("annuler()")), 288 - 33, 33, False),
+    ("accepter(1)", _tous_les_plans_echouent, 211, 49, True),
+], ids=["cancelled before its night start", "cancelled half-way", "every shot failed"])
+def test_an_order_that_ends_short_gives_back_what_it_did_not_use(depart, accepter, fin, prix, credit, promo):
+    """A paid benchmark leaves a credit of US$0.49 and the promo code takes 10 %: the first
+    quote is US$2.11 where it would be US$2.88."""
+    service = depart("benchmark-payant")
+    service.appeler("appliquer_code('%s')" % b64("BIENVENUE"))
+    assert service.appeler("lancer_benchmark(1)")["en_cours"] is True
+    service.avancer(60)
+    service.appeler("etat_benchmark()")
+    devis = service.appeler("estimer()")
+    assert (devis["prix_cents"], devis["credit_banc_cents"]) == (211, 49)
+    assert "erreur" not in service.appeler(accepter)
+
+    fin(service)
+    suivant = service.appeler("estimer()")
+    assert (suivant["prix_cents"], suivant["credit_banc_cents"], bool(suivant["rabais_texte"])) == (prix, credit, promo)

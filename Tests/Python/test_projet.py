@@ -109,3 +109,19 @@ def test_the_agent_switch_shows_in_the_sharing_reply(service):
     assert service.appeler("basculer_agent()") == {"agent": False}
     partage = service.appeler("partage_etat()")
     assert partage["agent"] is False and partage["detail"]
+
+
+@pytest.mark.parametrize("deja, envoyees, refuse, gardees", [
+    ([], ["rendu", "İ" * 40], True, ["rendu"]),
+    ([], ["rendu", "I" * 40], False, ["rendu", "i" * 40]),
+    (["i\u0307" * 40], ["rendu", "i\u0307" * 40], False, ["rendu", "i\u0307" * 40]),
+], ids=["longer once lowercased", "as long once lowercased", "stored before, sent back as received"])
+def test_intention_lengths_are_checked_as_stored_and_never_lock_the_settings(service, deja, envoyees, refuse, gardees):
+    service.pont.etat_courant().d["projet"]["intentions"] += deja
+    service.appeler("projet_etat()")
+    assert ("erreur" in service.appeler(reglages(intentions=envoyees, budget="25"))) is refuse
+    projet = service.appeler("projet_etat()")
+    assert projet["intentions"] == gardees
+    # Whatever was stored, the window's next save of what it was shown goes through.
+    assert "erreur" not in service.appeler(reglages(intentions=projet["intentions"], budget="30"))
+    assert service.appeler("projet_etat()")["budget_cents"] == 3000

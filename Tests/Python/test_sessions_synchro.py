@@ -1,9 +1,11 @@
 """Reserved cards and the background sync of the simulated service, from the demo state and
 from the starting states that walk their other paths."""
 
+import importlib
+
 import pytest
 
-
+RAPPEL = "GPU session ending"
 
 
 def notifications(service):
@@ -53,9 +55,40 @@ def test_a_failing_session_ends_once_its_cards_should_be_ready_and_charges_nothi
     assert service.appeler("entete()") == {"connecte": True, "solde_cents": solde, "reserve_cents": 0}
 
 
-def test_the_last_session_is_shown_after_it_is_over(depart):
-    session = depart("session_terminee").appeler("session()")["session"]
+def test_the_last_session_is_shown_after_it_is_over_and_booked_as_a_gpu_session(depart):
+    service = depart("session_terminee")
+    session = service.appeler("session()")["session"]
     assert (session["vivante"], session["etat"], session["du_cents"]) == (False, "termine", 1000)
+    compte = service.appeler("compte()")
+    assert (compte["mouvements"][0]["libelle"], compte["mouvements"][0]["cents"]) == ("GPU session", -1000)
+    assert compte["disponible_cents"] == sum(m["cents"] for m in compte["mouvements"]) == 4000
+
+
+@pytest.mark.parametrize("depart_commande, du, rappels", [
+    (None, 250, 1),
+    (-60, 375, 2),
+    (5 * 3600, 250, 1),
+], ids=["no order", "an order rendering at the end", "an order waiting for its night start"])
+def test_automatic_extension_lasts_only_while_an_order_needs_the_cards(service, depart_commande, du, rappels):
+    """One card for one hour with automatic extension, beside an order that starts this long
+    after the hour ends."""
+    assert "message" in service.appeler("reserver_session('rtx4090', 1, 60, 1, 1)")
+    donnees = service.pont.etat_courant().d
+    if depart_commande is not None:
+        commandes = importlib.import_module("farlume.commandes")
+        depart = donnees["session"]["fin_a"] + depart_commande
+        donnees["commandes"].append(commandes.nouvelle_commande(
+            donnees, [{"nom": "SEQ_Intro", "plans": [{"id": "sh010", "images": 120}]}], 0, service.instant, depart,
+            nuit=depart > service.instant))
+    notifications(service)  # the demo's welcome
+
+    vus = []
+    for _ in range(12 * 6):
+        service.avancer(600)
+        vus += notifications(service)
+    session = service.appeler("session()")["session"]
+    assert (session["etat"], session["du_cents"], vus.count(RAPPEL)) == ("termine", du, rappels)
+    assert service.appeler("entete()") == {"connecte": True, "solde_cents": 5000 - du, "reserve_cents": 0}
 
 
 def test_the_demo_state_has_no_session_and_a_sync_round(service):

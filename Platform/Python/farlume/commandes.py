@@ -17,7 +17,7 @@ except ImportError:
     _effets = None
 
 from . import etat as etat_service
-from . import formats, horloge, reponses
+from . import formats, horloge, reponses, sessions, vu
 from .langues import texte, quantite
 
 DUREE_ENVOI = 20
@@ -42,6 +42,16 @@ def phase_commande(commande, maintenant):
     if maintenant < commande["depart"] + DUREE_ENVOI:
         return "envoi"
     return "rendu"
+
+
+def envoi_ou_rendu_a(etat, instant):
+    """Whether an order was uploading or rendering at that instant; an order waiting for its
+    night start needs no machine yet."""
+    for commande in etat.d["commandes"]:
+        fin = commande["fin_a"] if commande["fin"] is not None else commande["depart"] + DUREE_ENVOI + DUREE_RENDU
+        if commande["depart"] <= instant < fin:
+            return True
+    return False
 
 
 def _part_rendue(commande, maintenant):
@@ -120,7 +130,17 @@ def accepter(etat, confirme, nuit):
                                 ja="このレベルでは夜間開始を選べません。",
                                 zh="此级别不提供夜间开始。",
                                 ko="이 등급에는 야간 시작이 제공되지 않습니다.")}
-    prix = devis["nuit_prix_cents"] if nuit else devis["prix_cents"]
+    session = sessions.session_vivante(etat)
+    if devis.get("session") and (session is None or session["id"] != devis["session"]):
+        return {"erreur": texte("The session of reserved cards this quote was included in is over: estimate again.",
+                                "La session de cartes réservées qui incluait ce devis est terminée : estimez à nouveau.",
+                                es="La sesión de tarjetas reservadas que incluía esta cotización ha terminado: vuelva a estimar.",
+                                de="Die Sitzung mit reservierten Karten, in der dieses Angebot inbegriffen war, ist beendet: Schätzen Sie erneut.",
+                                ja="この見積もりを含んでいた予約したカードのセッションは終了しました。もう一度見積もってください。",
+                                zh="包含此报价的预留显卡会话已结束：请重新获取报价。",
+                                ko="이 견적이 포함된 예약한 카드 세션이 끝났습니다. 견적을 다시 받으세요.")}
+    # During a session the render starts at once on the reserved cards, at no extra cost.
+    prix = 0 if session else devis["nuit_prix_cents"] if nuit else devis["prix_cents"]
     if etat.disponible_cents() < prix:
         return {"erreur": texte("Insufficient balance: add credits in the Account tab.", "Solde insuffisant : ajoutez des crédits dans l'onglet Compte.",
                                 es="Saldo insuficiente: añada créditos en la pestaña Cuenta.",
@@ -137,7 +157,7 @@ def accepter(etat, confirme, nuit):
                                 zh="此项目为保密项目：不得离开您的电脑。",
                                 ko="이 프로젝트는 기밀입니다. 이 컴퓨터 밖으로 내보낼 수 없습니다.")}
     depense = sum(c.get("facture_cents", 0) for c in etat.d["commandes"])
-    if projet["budget_cents"] >= 0 and depense + prix > projet["budget_cents"]:
+    if prix > 0 and projet["budget_cents"] >= 0 and depense + prix > projet["budget_cents"]:
         return {"erreur": texte("This order would go over the project's budget (%s): change the budget in the This project tab.",
                                 "Cette commande dépasserait le budget du projet (%s) : modifiez-le dans l'onglet Ce projet.",
                                 es="Este pedido superaría el presupuesto del proyecto (%s): cambie el presupuesto en la pestaña Este proyecto.",
@@ -147,13 +167,20 @@ def accepter(etat, confirme, nuit):
                                 ko="이 주문은 프로젝트 예산(%s)을 넘습니다. “이 프로젝트” 탭에서 예산을 변경하세요.")
                 % formats.montant(projet["budget_cents"])}
     devis["accepte"] = True
-    if devis["rabais_promo"]:
-        etat.d["rabais_pct"] = 0
-    etat.d["credit_banc_cents"] -= devis["credit_banc_cents"]
-    etat.d["compte"]["reserve_cents"] += prix
-    etat.d["commandes"].append(nouvelle_commande(
+    nuit = nuit and not session
+    commande = nouvelle_commande(
         etat.d, devis["jobs"], prix, maintenant, horloge.prochaine_heure_creuse(maintenant) if nuit else maintenant,
-        niveau=devis["niveau"], machines=devis["machines"], nuit=bool(nuit), octets_envoi=octets_a_envoyer(etat)))
+        niveau=devis["niveau"], machines=devis["machines"], nuit=bool(nuit), octets_envoi=octets_a_envoyer(etat))
+    if session:
+        commande["session"] = session["id"]
+    else:
+        # What the order uses is noted on it, so that a cancellation can give back what it did not consume.
+        if devis["rabais_promo"]:
+            commande["rabais_pct"], etat.d["rabais_pct"] = etat.d["rabais_pct"], 0
+        commande["credit_banc_cents"] = devis["credit_banc_cents"]
+        etat.d["credit_banc_cents"] -= devis["credit_banc_cents"]
+    etat.d["compte"]["reserve_cents"] += prix
+    etat.d["commandes"].append(commande)
     return suivi(etat)
 
 
@@ -186,12 +213,20 @@ def incidents(commande, demandes):
 
 
 def _evenements(commande, maintenant):
-    evenements = [(commande["accepte_a"], texte("Quote accepted: %s reserved", "Devis accepté : %s réservés",
-                                                es="Cotización aceptada: %s reservados",
-                                                de="Angebot angenommen: %s reserviert",
-                                                ja="見積もりを承認：%s を予約",
-                                                zh="报价已确认：已预留 %s",
-                                                ko="견적 승인: %s 예약됨") % formats.montant(commande["prix_cents"]))]
+    evenements = [(commande["accepte_a"], texte("Quote accepted: included in your session of reserved cards",
+                                                "Devis accepté : inclus dans votre session de cartes réservées",
+                                                es="Cotización aceptada: incluida en su sesión de tarjetas reservadas",
+                                                de="Angebot angenommen: in Ihrer Sitzung mit reservierten Karten inbegriffen",
+                                                ja="見積もりを承認：予約したカードのセッションに含まれます",
+                                                zh="报价已确认：已包含在您预留的显卡会话中",
+                                                ko="견적 승인: 예약한 카드 세션에 포함됨")
+                   if commande.get("session") else
+                   texte("Quote accepted: %s reserved", "Devis accepté : %s réservés",
+                         es="Cotización aceptada: %s reservados",
+                         de="Angebot angenommen: %s reserviert",
+                         ja="見積もりを承認：%s を予約",
+                         zh="报价已确认：已预留 %s",
+                         ko="견적 승인: %s 예약됨") % formats.montant(commande["prix_cents"]))]
     if commande["nuit"] and commande["depart"] > commande["accepte_a"]:
         evenements.append((commande["accepte_a"], texte("Off-peak start planned at %s", "Départ en heures creuses prévu à %s",
                                                         es="Inicio en horas valle previsto a las %s",
@@ -276,15 +311,43 @@ def _detail_termine(etat, commande):
                      ja="「フレームを受け取って検証」をクリックしてください。",
                      zh="请点击“取回并校验帧”。",
                      ko="“프레임 받기 및 검증”을 클릭하세요.")
-    recup = etat.d["derniere_recup"] or {}
-    if recup.get("commande") == commande["id"] and recup.get("empreintes_fausses", 0) > 0:
-        return texte("Some frames failed their check: retrieve them again.", "Des images n'ont pas passé la vérification : récupérez-les à nouveau.",
-                     es="Algunos fotogramas no han superado la verificación: vuelva a descargarlos.",
-                     de="Einige Bilder haben die Prüfung nicht bestanden: Rufen Sie sie erneut ab.",
-                     ja="検証に失敗したフレームがあります。もう一度受け取ってください。",
-                     zh="部分帧未通过校验：请重新取回。",
-                     ko="검증에 실패한 프레임이 있습니다. 다시 받으세요.")
+    if _rejetees(etat, commande):
+        return texte("Click « Retrieve and verify the frames » to fetch the rejected frames again.",
+                     "Cliquez sur « Récupérer et vérifier les images » pour récupérer à nouveau les images rejetées.",
+                     es="Haga clic en «Descargar y verificar los fotogramas» para volver a descargar los fotogramas rechazados.",
+                     de="Klicken Sie auf „Bilder abrufen und prüfen“, um die verworfenen Bilder erneut abzurufen.",
+                     ja="「フレームを受け取って検証」をクリックすると、除外したフレームをもう一度受け取ります。",
+                     zh="请点击“取回并校验帧”，重新取回被拒绝的帧。",
+                     ko="“프레임 받기 및 검증”을 클릭하면 거부된 프레임을 다시 받습니다.")
     return ""
+
+
+def _rejetees(etat, commande):
+    """Frames of this order that its last retrieval rejected for a wrong checksum."""
+    recup = etat.d["derniere_recup"] or {}
+    return recup.get("empreintes_fausses", 0) if recup.get("commande") == commande["id"] else 0
+
+
+def _titre_livre(etat, commande):
+    rejetees = _rejetees(etat, commande)
+    if rejetees:
+        return quantite(rejetees, "Delivered, except %d frame rejected for a wrong checksum: retrieve it again|"
+                                  "Delivered, except %d frames rejected for a wrong checksum: retrieve them again",
+                        "Livré, sauf %d image rejetée (empreinte fausse) : récupérez-la à nouveau|"
+                        "Livré, sauf %d images rejetées (empreinte fausse) : récupérez-les à nouveau",
+                        es="Entregado, salvo %d fotograma rechazado por suma de verificación incorrecta: vuelva a descargarlo|"
+                           "Entregado, salvo %d fotogramas rechazados por suma de verificación incorrecta: vuelva a descargarlos",
+                        de="Geliefert bis auf %d verworfenes Bild (falsche Prüfsumme): Rufen Sie es erneut ab|"
+                           "Geliefert bis auf %d verworfene Bilder (falsche Prüfsumme): Rufen Sie sie erneut ab",
+                        ja="納品済み（チェックサムが一致しない %d フレームを除外）：もう一度受け取ってください",
+                        zh="已交付（%d 帧校验和错误，已拒绝）：请重新取回",
+                        ko="납품 완료(체크섬이 잘못된 프레임 %d개 거부됨): 다시 받으세요")
+    return texte("Delivered: frames verified in your output folder", "Livré : images vérifiées dans votre dossier de sortie",
+                 es="Entregado: fotogramas verificados en su carpeta de salida",
+                 de="Geliefert: Bilder geprüft in Ihrem Ausgabeordner",
+                 ja="納品済み：フレームは検証済みで出力フォルダーにあります",
+                 zh="已交付：帧已校验并位于输出文件夹",
+                 ko="납품 완료: 프레임이 검증되어 출력 폴더에 있습니다")
 
 
 def suivi(etat):
@@ -348,12 +411,7 @@ def suivi(etat):
                                  ja="レンダリング完了 — フレームを受け取って検証中",
                                  zh="渲染完成 — 正在取回并校验帧",
                                  ko="렌더링 완료 — 프레임 받기 및 검증 중"), ""),
-        "termine": (texte("Delivered: frames verified in your output folder", "Livré : images vérifiées dans votre dossier de sortie",
-                          es="Entregado: fotogramas verificados en su carpeta de salida",
-                          de="Geliefert: Bilder geprüft in Ihrem Ausgabeordner",
-                          ja="納品済み：フレームは検証済みで出力フォルダーにあります",
-                          zh="已交付：帧已校验并位于输出文件夹",
-                          ko="납품 완료: 프레임이 검증되어 출력 폴더에 있습니다")
+        "termine": (_titre_livre(etat, commande)
                     if commande["recuperee"] else texte("Render done — the frames are waiting in the cloud", "Rendu terminé — les images attendent dans le cloud",
                                                         es="Render terminado — los fotogramas esperan en la nube",
                                                         de="Rendering fertig — die Bilder warten in der Cloud",
@@ -404,6 +462,16 @@ def suivi(etat):
     }
 
 
+def _rendre_inutilise(etat, commande, livrees):
+    """Gives back what an order that ends short did not consume: the share of its benchmark
+    credit for the frames not delivered, and its promo code when nothing was delivered."""
+    total = max(1, _images_total(commande))
+    credit = commande.get("credit_banc_cents", 0)
+    etat.d["credit_banc_cents"] += credit - credit * livrees // total
+    if livrees == 0 and commande.get("rabais_pct"):
+        etat.d["rabais_pct"] = max(etat.d["rabais_pct"], commande["rabais_pct"])
+
+
 def annuler(etat):
     if not etat.connecte():
         return reponses.erreur_connexion()
@@ -420,17 +488,19 @@ def annuler(etat):
     facture = math.ceil(commande["prix_cents"] * livrees / max(1, _images_total(commande)))
     commande.update(fin="annulee", fin_a=maintenant, facture_cents=facture)
     etat.d["compte"]["reserve_cents"] -= commande["prix_cents"]
+    _rendre_inutilise(etat, commande, livrees)
     if facture:
         etat.mouvement("rendu", -facture, commande["id"])
     return suivi(etat)
 
 
 def options(etat):
-    return {"auto_recup": etat.d["auto_recup"]}
+    return {"auto_recup": vu.retenir(etat, "auto_recup", etat.d["auto_recup"])}
 
 
 def basculer_auto_recup(etat):
-    etat.d["auto_recup"] = not etat.d["auto_recup"]
+    # The box the user clicked showed what this editor was shown, whatever another one did since.
+    etat.d["auto_recup"] = vu.retenir(etat, "auto_recup", not vu.vu(etat, "auto_recup", etat.d["auto_recup"]))
     return {"auto_recup": etat.d["auto_recup"]}
 
 
@@ -502,6 +572,7 @@ def _finir(etat, commande, fin_rendu):
     facture = math.ceil(commande["prix_cents"] * livrees / max(1, _images_total(commande))) if echec else commande["prix_cents"]
     commande.update(fin="echec" if echec else "terminee", fin_a=fin_rendu, facture_cents=facture)
     etat.d["compte"]["reserve_cents"] -= commande["prix_cents"]
+    _rendre_inutilise(etat, commande, livrees)
     if facture:
         etat.mouvement("rendu", -facture, commande["id"])
     etat.d["projet"].update(octets_stockes=etat_service.projet_demo()["octets_projet"], copie="garder", derniere_utilisation=fin_rendu)
@@ -521,4 +592,5 @@ def avancer(etat, maintenant):
         if commande["fin"] in ("terminee", "echec") and commande.get("recup_a") and not commande["recuperee"] and maintenant >= commande["recup_a"]:
             commande["recuperee"] = True
             recup = _recuperation(etat, commande, maintenant)
-            etat.notifier("livre", "livre", commande=commande["id"], images=recup["images"], dossier=recup["dossier"])
+            etat.notifier("livre", "livre", commande=commande["id"], images=recup["images"], dossier=recup["dossier"],
+                          rejetees=recup["empreintes_fausses"])

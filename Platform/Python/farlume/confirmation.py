@@ -82,39 +82,53 @@ def envoyer(etat, porteur, adresse):
 
 def verifier(porteur, code):
     """None when the code is right (and then used up); else the user's error text."""
-    if not porteur.get("code_sha256"):
-        return texte("No code is waiting: ask for one first.", "Aucun code en attente : demandez-en un d'abord.",
-                     es="No hay ningún código pendiente: solicite uno primero.",
-                     de="Kein Code ausstehend: Fordern Sie zuerst einen an.",
-                     ja="待機中のコードはありません。先にコードを請求してください。",
-                     zh="没有待验证的验证码：请先获取一个。",
-                     ko="대기 중인 코드가 없습니다. 먼저 코드를 요청하세요.")
-    if horloge.maintenant() > porteur["code_expire_a"]:
-        porteur["code_sha256"] = ""
-        return texte("This code has expired: ask for a new one.", "Ce code a expiré : demandez-en un nouveau.",
-                     es="Este código ha caducado: solicite uno nuevo.",
-                     de="Dieser Code ist abgelaufen: Fordern Sie einen neuen an.",
-                     ja="このコードは期限切れです。新しいコードを請求してください。",
-                     zh="此验证码已过期：请重新获取。",
-                     ko="이 코드는 만료되었습니다. 새 코드를 요청하세요.")
-    if len(code) != 6 or not secrets.compare_digest(empreinte(code), porteur["code_sha256"]):
-        porteur["essais"] = porteur.get("essais", 0) + 1
-        if porteur["essais"] >= ESSAIS_MAX:
-            porteur["code_sha256"] = ""
-            return texte("Wrong code, too many tries: ask for a new code.", "Code faux, trop d'essais : demandez un nouveau code.",
-                         es="Código incorrecto, demasiados intentos: solicite un código nuevo.",
-                         de="Falscher Code, zu viele Versuche: Fordern Sie einen neuen Code an.",
-                         ja="コードが違います。試行回数が上限に達しました。新しいコードを請求してください。",
-                         zh="验证码错误，尝试次数过多：请重新获取验证码。",
-                         ko="코드가 틀렸고 시도 횟수를 초과했습니다. 새 코드를 요청하세요.")
-        return texte("Wrong code: check the 6 digits you received.", "Code faux : vérifiez les 6 chiffres reçus.",
-                     es="Código incorrecto: compruebe los 6 dígitos recibidos.",
-                     de="Falscher Code: Prüfen Sie die 6 erhaltenen Ziffern.",
-                     ja="コードが違います。受け取った 6 桁を確認してください。",
-                     zh="验证码错误：请核对收到的 6 位数字。",
-                     ko="코드가 틀렸습니다. 받은 6자리를 확인하세요.")
-    porteur["code_sha256"] = ""
-    return None
+    return verifier_parmi(porteur, [porteur], code)[1]
+
+
+def verifier_parmi(compteur, attentes, code):
+    """The waiting code (a dict of the state) that this code matches, used up, and None; else None
+    and the user's error text. Wrong tries are counted on `compteur`, for all the codes at once."""
+    vivantes = [attente for attente in attentes if attente.get("code_sha256")]
+    if not vivantes:
+        return None, texte("No code is waiting: ask for one first.", "Aucun code en attente : demandez-en un d'abord.",
+                           es="No hay ningún código pendiente: solicite uno primero.",
+                           de="Kein Code ausstehend: Fordern Sie zuerst einen an.",
+                           ja="待機中のコードはありません。先にコードを請求してください。",
+                           zh="没有待验证的验证码：请先获取一个。",
+                           ko="대기 중인 코드가 없습니다. 먼저 코드를 요청하세요.")
+    maintenant = horloge.maintenant()
+    for attente in vivantes:
+        if maintenant > attente["code_expire_a"]:
+            attente["code_sha256"] = ""
+    vivantes = [attente for attente in vivantes if attente["code_sha256"]]
+    if not vivantes:
+        return None, texte("This code has expired: ask for a new one.", "Ce code a expiré : demandez-en un nouveau.",
+                           es="Este código ha caducado: solicite uno nuevo.",
+                           de="Dieser Code ist abgelaufen: Fordern Sie einen neuen an.",
+                           ja="このコードは期限切れです。新しいコードを請求してください。",
+                           zh="此验证码已过期：请重新获取。",
+                           ko="이 코드는 만료되었습니다. 새 코드를 요청하세요.")
+    if len(code) == 6:
+        for attente in vivantes:
+            if secrets.compare_digest(empreinte(code), attente["code_sha256"]):
+                attente["code_sha256"] = ""
+                return attente, None
+    compteur["essais"] = compteur.get("essais", 0) + 1
+    if compteur["essais"] >= ESSAIS_MAX:
+        for attente in vivantes:
+            attente["code_sha256"] = ""
+        return None, texte("Wrong code, too many tries: ask for a new code.", "Code faux, trop d'essais : demandez un nouveau code.",
+                           es="Código incorrecto, demasiados intentos: solicite un código nuevo.",
+                           de="Falscher Code, zu viele Versuche: Fordern Sie einen neuen Code an.",
+                           ja="コードが違います。試行回数が上限に達しました。新しいコードを請求してください。",
+                           zh="验证码错误，尝试次数过多：请重新获取验证码。",
+                           ko="코드가 틀렸고 시도 횟수를 초과했습니다. 새 코드를 요청하세요.")
+    return None, texte("Wrong code: check the 6 digits you received.", "Code faux : vérifiez les 6 chiffres reçus.",
+                       es="Código incorrecto: compruebe los 6 dígitos recibidos.",
+                       de="Falscher Code: Prüfen Sie die 6 erhaltenen Ziffern.",
+                       ja="コードが違います。受け取った 6 桁を確認してください。",
+                       zh="验证码错误：请核对收到的 6 位数字。",
+                       ko="코드가 틀렸습니다. 받은 6자리를 확인하세요.")
 
 
 def adresse_valide(adresse):

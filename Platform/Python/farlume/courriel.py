@@ -1,19 +1,56 @@
 """The notification e-mail address, confirmed by a six-digit code."""
 
-from . import confirmation
+from . import confirmation, horloge
 from .langues import texte
 from .reponses import erreur_connexion
+
+# Codes waiting at once, each for its own address.
+ATTENTES_MAX = 5
 
 
 def _envoi_possible(donnees):
     return donnees.get("envoi_possible", True)
 
 
+def _attentes(donnees):
+    """The codes waiting for confirmation, oldest first, each with the address it was mailed to,
+    so that a code confirms that address whichever editor asked for it. A code the state kept
+    before, on the record itself, waits for the address on record."""
+    attentes = donnees.get("attentes")
+    if not isinstance(attentes, list):
+        attentes = donnees["attentes"] = []
+    if donnees.get("code_sha256"):
+        attentes.append({"adresse": donnees["adresse"], "code_sha256": donnees["code_sha256"], "code_expire_a": donnees["code_expire_a"]})
+        donnees["code_sha256"] = ""
+    # Used codes go, and so does anything the service cannot read there.
+    attentes[:] = [a for a in attentes if isinstance(a, dict) and isinstance(a.get("adresse"), str) and isinstance(a.get("code_sha256"), str)
+                   and a["code_sha256"] and isinstance(a.get("code_expire_a"), (int, float)) and not isinstance(a["code_expire_a"], bool)]
+    return attentes
+
+
+def _vivantes(attentes):
+    maintenant = horloge.maintenant()
+    return [a for a in attentes if maintenant <= a["code_expire_a"]]
+
+
 def courriel(etat):
     if not etat.connecte():
         return erreur_connexion()
     donnees = etat.d["courriel"]
-    return {"verifiee": donnees["verifiee"], "envoi_possible": _envoi_possible(donnees), "adresse": donnees["adresse"]}
+    attentes = _vivantes(_attentes(donnees))
+    # The address waiting for its code is shown, so that the code can be typed; notices go on to
+    # the confirmed address meanwhile.
+    adresse, verifiee = (attentes[-1]["adresse"], False) if attentes else (donnees["adresse"], donnees["verifiee"])
+    return {"verifiee": verifiee, "envoi_possible": _envoi_possible(donnees), "adresse": adresse}
+
+
+def _deja_confirmee():
+    return texte("This address is already confirmed.", "Cette adresse est déjà confirmée.",
+                 es="Esta dirección ya está confirmada.",
+                 de="Diese Adresse ist bereits bestätigt.",
+                 ja="このアドレスは確認済みです。",
+                 zh="此邮箱已确认。",
+                 ko="이 주소는 이미 확인되었습니다.")
 
 
 def demander_code(etat, adresse):
@@ -35,34 +72,51 @@ def demander_code(etat, adresse):
                                 ja="このメールアドレスは正しくないようです。",
                                 zh="此邮箱地址似乎不正确。",
                                 ko="이 이메일 주소가 올바르지 않은 것 같습니다.")}
-    reponse = confirmation.envoyer(etat, donnees, adresse)
-    if "erreur" not in reponse:
+    confirmee = donnees["adresse"] if donnees["verifiee"] else ""
+    if adresse == confirmee:
+        # Keeping the confirmed address drops the codes asked for another one.
+        _attentes(donnees).clear()
+        return {"message": _deja_confirmee()}
+    attente = {"adresse": adresse}
+    reponse = confirmation.envoyer(etat, attente, adresse)
+    if "erreur" in reponse:
+        return reponse
+    attentes = _attentes(donnees)
+    attentes[:] = [a for a in _vivantes(attentes) if a["adresse"] != adresse][-(ATTENTES_MAX - 1):] + [attente]
+    donnees["essais"] = 0
+    if not confirmee:
+        # Nothing was confirmed: the address on record is the one asked for.
         donnees.update(adresse=adresse, verifiee=False)
-    return reponse
+        return reponse
+    # A confirmed address stays until the new one is confirmed: a typo never stops the notices.
+    return dict(reponse, message=reponse["message"] + " " + texte(
+        "Notices keep going to %s until the new address is confirmed.",
+        "Les avis partent toujours à %s tant que la nouvelle adresse n'est pas confirmée.",
+        es="Los avisos siguen enviándose a %s hasta que se confirme la nueva dirección.",
+        de="Benachrichtigungen gehen weiter an %s, bis die neue Adresse bestätigt ist.",
+        ja="新しいアドレスが確認されるまで、通知は引き続き %s に届きます。",
+        zh="新邮箱确认之前，通知仍发送至 %s。",
+        ko="새 주소가 확인될 때까지 알림은 기존 주소(%s)로 계속 갑니다.") % confirmee)
 
 
 def confirmer_code(etat, code):
     if not etat.connecte():
         return erreur_connexion()
     donnees = etat.d["courriel"]
-    if not donnees["adresse"]:
+    attentes = _attentes(donnees)
+    if not attentes and not donnees["adresse"]:
         return {"erreur": texte("Give an address first.", "Donnez d'abord une adresse.",
                                 es="Indique primero una dirección.",
                                 de="Geben Sie zuerst eine Adresse an.",
                                 ja="先にアドレスを入力してください。",
                                 zh="请先填写邮箱。",
                                 ko="먼저 주소를 입력하세요.")}
-    if donnees["verifiee"]:
-        return {"erreur": texte("This address is already confirmed.", "Cette adresse est déjà confirmée.",
-                                es="Esta dirección ya está confirmada.",
-                                de="Diese Adresse ist bereits bestätigt.",
-                                ja="このアドレスは確認済みです。",
-                                zh="此邮箱已确认。",
-                                ko="이 주소는 이미 확인되었습니다.")}
-    erreur = confirmation.verifier(donnees, code)
+    if not attentes and donnees["verifiee"]:
+        return {"erreur": _deja_confirmee()}
+    attente, erreur = confirmation.verifier_parmi(donnees, attentes, code)
     if erreur:
         return {"erreur": erreur}
-    donnees["verifiee"] = True
+    donnees.update(adresse=attente["adresse"], verifiee=True, attentes=[], essais=0)
     return {"message": texte("Address confirmed: notices now go to %s.", "Adresse confirmée : les avis partent maintenant à %s.",
                              es="Dirección confirmada: los avisos se envían ahora a %s.",
                              de="Adresse bestätigt: Benachrichtigungen gehen jetzt an %s.",
@@ -74,7 +128,7 @@ def confirmer_code(etat, code):
 def oublier_courriel(etat):
     if not etat.connecte():
         return erreur_connexion()
-    etat.d["courriel"].update(adresse="", verifiee=False, code_sha256="", essais=0)
+    etat.d["courriel"].update(adresse="", verifiee=False, code_sha256="", essais=0, attentes=[])
     return {"message": texte("Address removed: you are notified in Unreal and Windows only.",
                              "Adresse retirée : vous êtes prévenu dans Unreal et Windows seulement.",
                              es="Dirección quitada: solo recibe avisos en Unreal y Windows.",

@@ -2,7 +2,7 @@
 
 import math
 
-from . import analyse, formats, horloge, reponses, travaux
+from . import analyse, formats, horloge, reponses, sessions, travaux
 from . import etat as etat_service
 from .langues import texte, quantite
 
@@ -125,6 +125,13 @@ def estimer(etat):
     transfert = math.ceil(max(a_envoyer, 0) / 1e9 * 3)
     credit_banc = min(etat.d["credit_banc_cents"], sous_total - rabais)
     prix = sous_total - rabais + transfert - credit_banc
+    session = sessions.session_vivante(etat)
+    if session is not None:
+        # A render launched during a session runs on its cards: it costs nothing more and uses
+        # neither a promo code nor a benchmark credit.
+        rabais_texte, rabais_promo, transfert, credit_banc, prix = sessions.texte_inclus(session), False, 0, 0, 0
+        for ligne in lignes:
+            ligne.update(prix_cents=0, prime_cents=0)
 
     libre, besoin = analyse.espace_libre(), analyse.octets_images(choisis)
     insuffisant = 0 <= libre < besoin
@@ -163,7 +170,7 @@ def estimer(etat):
     if niveau_cle == "normal":
         reponse["intervalle_s"] = [round(distante * 0.85), round(distante * 1.3)]
     nuit_prix = -1
-    if niveau_cle != "extra":
+    if niveau_cle != "extra" and session is None:
         nuit_prix = math.ceil(prix * (100 - RABAIS_NUIT_PCT) / 100)
         depart = horloge.prochaine_heure_creuse(maintenant)
         reponse.update(nuit_prix_cents=nuit_prix, nuit_rabais_pct=RABAIS_NUIT_PCT,
@@ -181,7 +188,7 @@ def estimer(etat):
     etat.d["devis"] = {"a": maintenant, "expire_a": maintenant + VALIDITE_DEVIS, "niveau": niveau_cle, "prix_cents": prix,
                        "nuit_prix_cents": nuit_prix, "credit_banc_cents": credit_banc, "machines": machines,
                        "jobs": [{"nom": job["nom"], "plans": job["plans"]} for job in choisis],
-                       "rabais_promo": rabais_promo,
+                       "rabais_promo": rabais_promo, "session": session["id"] if session else "",
                        "accepte": False, "rappel_fait": False}
     return reponse
 

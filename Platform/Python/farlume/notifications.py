@@ -1,7 +1,7 @@
 """Pending notifications, each handed out once, worded in the reply language."""
 
 from . import formats
-from .langues import texte
+from .langues import quantite, texte
 
 
 def _rediger(notification):
@@ -87,12 +87,30 @@ def _rediger(notification):
                       zh="部分镜头无法渲染；仅对已交付的镜头收费。",
                       ko="일부 샷을 렌더링할 수 없었습니다. 납품된 샷만 청구됩니다."))
     if sujet == "livre":
-        return (texte("Render %s delivered", "Rendu %s livré",
+        titre = texte("Render %s delivered", "Rendu %s livré",
                       es="Render %s entregado",
                       de="Rendering %s geliefert",
                       ja="レンダリング %s 納品",
                       zh="渲染 %s 已交付",
-                      ko="렌더링 %s 납품") % valeurs["commande"],
+                      ko="렌더링 %s 납품") % valeurs["commande"]
+        rejetees = valeurs.get("rejetees", 0)
+        if rejetees:
+            return (titre, texte("%s frames retrieved and verified, %s.", "%s images récupérées et vérifiées, %s.",
+                                 es="%s fotogramas descargados y verificados, %s.",
+                                 de="%s Bilder abgerufen und geprüft, %s.",
+                                 ja="%s フレームを受け取って検証しました。%s。",
+                                 zh="已取回并校验 %s 帧，%s。",
+                                 ko="%s프레임 받기 및 검증 완료, %s.") % (valeurs["images"], quantite(
+                rejetees, "%d rejected for a wrong checksum: retrieve it again in tab 3|%d rejected for a wrong checksum: retrieve them again in tab 3",
+                "%d rejetée (empreinte fausse) : récupérez-la à nouveau dans l'onglet 3|%d rejetées (empreinte fausse) : récupérez-les à nouveau dans l'onglet 3",
+                es="%d rechazado por suma de verificación incorrecta: vuelva a descargarlo en la pestaña 3|"
+                   "%d rechazados por suma de verificación incorrecta: vuelva a descargarlos en la pestaña 3",
+                de="%d wegen falscher Prüfsumme verworfen: Rufen Sie es in Registerkarte 3 erneut ab|"
+                   "%d wegen falscher Prüfsumme verworfen: Rufen Sie sie in Registerkarte 3 erneut ab",
+                ja="チェックサムが一致しない %d フレームを除外しました。タブ 3 でもう一度受け取ってください",
+                zh="%d 帧校验和错误，已拒绝：请在选项卡 3 中重新取回",
+                ko="체크섬이 잘못된 프레임 %d개 거부됨: 탭 3에서 다시 받으세요")))
+        return (titre,
                 texte("%s frames retrieved and verified.", "%s images récupérées et vérifiées.",
                       es="%s fotogramas descargados y verificados.",
                       de="%s Bilder abgerufen und geprüft.",

@@ -49,8 +49,7 @@ def _avancer(etat):
     benchmark.avancer(etat, maintenant)
     devis.avancer(etat, maintenant)
     commandes.avancer(etat, maintenant)
-    courante = commandes.commande_courante(etat)
-    sessions.avancer(etat, maintenant, courante is not None and courante["fin"] is None)
+    sessions.avancer(etat, maintenant, lambda instant: commandes.envoi_ou_rendu_a(etat, instant))
     _compte.avancer(etat, maintenant)
 
 

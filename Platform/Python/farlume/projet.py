@@ -5,13 +5,16 @@ import json
 import os
 
 from . import etat as etat_service
-from . import formats, horloge
+from . import formats, horloge, vu
 from .langues import texte, quantite
 from .reponses import erreur_connexion
 
 STOCKAGE_INCLUS = 50_000_000_000
 COUT_GO_MOIS_CENTS = 2
 RYTHMES = ("essais", "ponctuel", "regulier")
+LONGUEUR_MAX_INTENTION = 40
+# The settings the window edits and sends back whole.
+REGLAGES = ("intentions", "rythme", "budget_cents", "confidentiel", "envoi_avance")
 
 
 def nom_projet():
@@ -89,6 +92,7 @@ def projet_etat(etat):
     }
     if projet["budget_cents"] >= 0:
         reponse["budget_reste_cents"] = projet["budget_cents"] - depense
+    vu.retenir(etat, "reglages", {cle: projet[cle] for cle in REGLAGES})
     return reponse
 
 
@@ -144,6 +148,22 @@ def _refus_reglages():
                             ko="프로젝트 설정을 읽을 수 없습니다. 다시 시도하세요. 계속되면 플러그인을 업데이트하세요.")}
 
 
+def _changements_appliques(stockes, montres, envoyes):
+    """The stored settings with what the saving editor changed from what it was shown, so that
+    what another editor saved in between stands. An intention is added or removed on its own."""
+    if montres is None:
+        return dict(envoyes)
+    voulu = {}
+    for cle, valeur in envoyes.items():
+        if cle == "intentions":
+            retirees = set(montres[cle]) - set(valeur)
+            gardees = [i for i in stockes[cle] if i not in retirees]
+            voulu[cle] = gardees + [i for i in valeur if i not in montres[cle] and i not in gardees]
+        else:
+            voulu[cle] = valeur if valeur != montres[cle] else stockes[cle]
+    return voulu
+
+
 def projet_enregistrer(etat, document):
     if not etat.connecte():
         return erreur_connexion()
@@ -155,9 +175,15 @@ def projet_enregistrer(etat, document):
         return _refus_reglages()
     intentions, rythme, budget = reglages.get("intentions"), reglages.get("rythme"), reglages.get("budget")
     confidentiel, envoi_avance = reglages.get("confidentiel"), reglages.get("envoi_avance")
-    if (not isinstance(intentions, list) or not all(isinstance(i, str) and len(i) <= 40 for i in intentions) or len(intentions) > 10
+    if (not isinstance(intentions, list) or not all(isinstance(i, str) for i in intentions) or len(intentions) > 10
             or not isinstance(rythme, str) or len(rythme) > 40 or not isinstance(budget, str)
             or not isinstance(confidentiel, bool) or not isinstance(envoi_avance, bool)):
+        return _refus_reglages()
+    projet = etat.d["projet"]
+    # Lengths are checked on the form that is stored (lowercasing may lengthen a text); what the
+    # window sends back as it received it is never refused.
+    intentions = list(dict.fromkeys(i.lower() for i in intentions))
+    if any(len(i) > LONGUEUR_MAX_INTENTION and i not in projet["intentions"] for i in intentions):
         return _refus_reglages()
     budget_cents = -1
     if budget.strip():
@@ -170,11 +196,12 @@ def projet_enregistrer(etat, document):
                                     ja="予算を認識できません。米ドルで金額を入力してください（例：25 または 12.50）。",
                                     zh="无法识别预算：请以美元填写金额，例如 25 或 12.50。",
                                     ko="예산을 인식할 수 없습니다. 미국 달러로 금액을 입력하세요(예: 25 또는 12.50).")}
-    projet = etat.d["projet"]
-    intentions = list(dict.fromkeys(i.lower() for i in intentions))
+    voulu = _changements_appliques(projet, vu.vu(etat, "reglages"), {
+        "intentions": intentions, "rythme": rythme, "budget_cents": budget_cents,
+        "confidentiel": confidentiel, "envoi_avance": envoi_avance})
+    intentions, rythme, budget_cents, confidentiel = voulu["intentions"], voulu["rythme"], voulu["budget_cents"], voulu["confidentiel"]
     autorise = not confidentiel and bool({"rendu", "campagne"} & set(intentions))
-    nouveau = {"intentions": intentions, "rythme": rythme, "budget_cents": budget_cents,
-               "confidentiel": confidentiel, "envoi_avance": envoi_avance and autorise}
+    nouveau = dict(voulu, envoi_avance=voulu["envoi_avance"] and autorise)
     consequences = []
     if nouveau["confidentiel"] != projet["confidentiel"]:
         consequences.append(texte("The project stays on this computer: cloud renders and background upload are off for it.",
@@ -385,6 +412,7 @@ def partage_etat(etat):
                                 ja="%s から受信：%s。", zh="已从 %s 接收：%s。", ko="%s에서 받음: %s.") % (
             distant, quantite(nombre, "%d file|%d files", "%d fichier|%d fichiers", es="%d archivo|%d archivos", de="%d Datei|%d Dateien",
                               ja="ファイル %d 個", zh="%d 个文件", ko="파일 %d개"))
+    vu.retenir(etat, "agent", partage["agent"])
     if not partage["agent"]:
         reponse["detail"] = texte("The sync agent is off: changes arrive only while Unreal is open.", "L'agent de synchronisation est coupé : les changements n'arrivent que quand Unreal est ouvert.",
                                   es="El agente de sincronización está desactivado: los cambios solo llegan con Unreal abierto.",
@@ -423,5 +451,6 @@ def basculer_agent(etat):
     if not etat.connecte():
         return erreur_connexion()
     partage = etat.d["partage"]
-    partage["agent"] = not partage["agent"]
+    # The box the user clicked showed what this editor was shown, whatever another one did since.
+    partage["agent"] = vu.retenir(etat, "agent", not vu.vu(etat, "agent", partage["agent"]))
     return {"agent": partage["agent"]}

@@ -17,7 +17,7 @@ def cout_cents(cartes, tarif, secondes):
     return math.ceil(cartes * tarif * secondes / 3600)
 
 
-def _cartes_texte(session):
+def cartes_texte(session):
     return "%d × %s" % (session["cartes"], NOMS_CARTES[session["modele"]])
 
 
@@ -45,7 +45,7 @@ def session(etat):
     active = vivante and maintenant >= courante["debut"] + PREPARATION_S
     objet = {
         "vivante": vivante,
-        "cartes_texte": _cartes_texte(courante),
+        "cartes_texte": cartes_texte(courante),
         "tarif_cents_h_carte": courante["tarif"],
         "cartes": courante["cartes"],
         "fin_a": courante["fin_a"],
@@ -126,7 +126,7 @@ def reserver_session(etat, modele, cartes, minutes, prolongation_auto, _confirme
                              de="Sitzung reserviert (%s): Ihre Karten werden vorbereitet.",
                              ja="セッションを予約しました（%s）。予約したカードを準備中です。",
                              zh="会话已预留（%s）：正在准备您预留的显卡。",
-                             ko="세션이 예약되었습니다(%s). 예약한 카드를 준비하고 있습니다.") % _cartes_texte(etat.d["session"])}
+                             ko="세션이 예약되었습니다(%s). 예약한 카드를 준비하고 있습니다.") % cartes_texte(etat.d["session"])}
 
 
 def _prolonger(etat, courante):
@@ -140,6 +140,23 @@ def _prolonger(etat, courante):
     return True
 
 
+def session_vivante(etat):
+    """The session whose cards are reserved now (being prepared or running), else None."""
+    courante = etat.d["session"]
+    return courante if courante is not None and courante["etat"] == "vivante" else None
+
+
+def texte_inclus(session):
+    """What a quote says of a render launched during the session."""
+    return texte("Included in your session of reserved cards (%s): no extra cost",
+                 "Inclus dans votre session de cartes réservées (%s) : aucun coût en plus",
+                 es="Incluido en su sesión de tarjetas reservadas (%s): sin coste adicional",
+                 de="In Ihrer Sitzung mit reservierten Karten (%s) inbegriffen: keine zusätzlichen Kosten",
+                 ja="予約したカードのセッション（%s）に含まれます：追加料金なし",
+                 zh="已包含在您预留的显卡会话（%s）中：无额外费用",
+                 ko="예약한 카드 세션(%s)에 포함: 추가 비용 없음") % cartes_texte(session)
+
+
 def _aucune_session():
     return {"erreur": texte("No session running.", "Aucune session en cours.",
                             es="No hay ninguna sesión en curso.",
@@ -150,8 +167,10 @@ def _aucune_session():
 
 
 def prolonger_session(etat, _confirme):
-    courante = etat.d["session"]
-    if not etat.connecte() or courante is None or courante["etat"] != "vivante":
+    if not etat.connecte():
+        return erreur_connexion()
+    courante = session_vivante(etat)
+    if courante is None:
         return _aucune_session()
     if not _prolonger(etat, courante):
         return {"erreur": texte("Insufficient balance to extend: add credits in the Account tab.", "Solde insuffisant pour prolonger : ajoutez des crédits dans l'onglet Compte.",
@@ -175,13 +194,14 @@ def _terminer(etat, courante, fin):
     etat.d["compte"]["reserve_cents"] -= courante["reserve_cents"]
     courante.update(etat="termine", fin_a=fin, du_cents=du)
     if du:
-        etat.mouvement("session", -du, _cartes_texte(courante))
+        etat.mouvement("session", -du, cartes_texte(courante))
     return du
 
 
 def fermer_session(etat):
-    courante = etat.d["session"]
-    if not etat.connecte() or courante is None or courante["etat"] != "vivante":
+    # The cards run for the account whoever signed out where: ending them only stops the charge.
+    courante = session_vivante(etat)
+    if courante is None:
         return _aucune_session()
     du = _terminer(etat, courante, horloge.maintenant())
     return {"message": texte("Session ended: %s charged.", "Session terminée : %s débités.",
@@ -198,7 +218,8 @@ def _echouer(etat, courante):
     courante.update(etat="echec", fin_a=courante["debut"] + PREPARATION_S, du_cents=0)
 
 
-def avancer(etat, maintenant, rendu_en_cours):
+def avancer(etat, maintenant, rendu_a):
+    """Brings the session up to now; `rendu_a(instant)` says whether a render needed the cards then."""
     courante = etat.d["session"]
     if courante is None or courante["etat"] != "vivante":
         return
@@ -207,7 +228,7 @@ def avancer(etat, maintenant, rendu_en_cours):
         return
     while maintenant >= courante["fin_a"]:
         # A render still running at the end is never cut off.
-        if not (courante["prolongation_auto"] and rendu_en_cours and _prolonger(etat, courante)):
+        if not (courante["prolongation_auto"] and rendu_a(courante["fin_a"]) and _prolonger(etat, courante)):
             _terminer(etat, courante, courante["fin_a"])
             return
     if not courante["rappel_fait"] and courante["fin_a"] - maintenant <= RAPPEL_FIN_S:

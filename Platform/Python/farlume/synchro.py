@@ -7,7 +7,7 @@ instant), a sync waiting for the project's next save, a service that cannot
 be reached. Switching the sync off and on again clears them.
 """
 
-from . import horloge
+from . import horloge, vu
 from .langues import texte
 from .reponses import erreur_connexion
 
@@ -57,6 +57,13 @@ def _lever_condition_echue(synchro, maintenant):
 def synchro_etat(etat):
     if not etat.connecte():
         return erreur_connexion()
+    reponse = _etat(etat)
+    # The card shows the sync on when the reply does not say.
+    vu.retenir(etat, "synchro", reponse.get("active", True))
+    return reponse
+
+
+def _etat(etat):
     synchro = etat.d["synchro"]
     if etat.d["projet"]["confidentiel"]:
         return {"active": synchro["active"], "etat": "arretee_confidentiel",
@@ -90,9 +97,13 @@ def basculer_synchro(etat):
     if not etat.connecte():
         return erreur_connexion()
     synchro = etat.d["synchro"]
+    # The box the user clicked showed what this editor was shown, whatever another one did since.
+    active = vu.retenir(etat, "synchro", not vu.vu(etat, "synchro", synchro["active"]))
+    if active == synchro["active"]:
+        return {"active": active}
     maintenant = horloge.maintenant()
     if synchro["active"] and synchro.get("condition") is None:
         # The last complete round stays the last one while the sync is off.
         synchro["derniere_a"] = _derniere_heure(synchro, maintenant)
-    synchro.update(active=not synchro["active"], depuis=maintenant, condition=None, jusqu_a=None)
-    return {"active": synchro["active"]}
+    synchro.update(active=active, depuis=maintenant, condition=None, jusqu_a=None)
+    return {"active": active}

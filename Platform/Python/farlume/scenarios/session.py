@@ -32,11 +32,16 @@ def session_fin_proche(donnees, maintenant):
 @scenario("session_terminee", "the last session is over and was charged")
 def session_terminee(donnees, maintenant):
     donnees["compteur"] += 1
-    donnees["session"] = {
+    session = donnees["session"] = {
         "id": "S-%d" % donnees["compteur"], "etat": "termine", "modele": "rtx4090", "cartes": 4, "tarif": 250,
         "debut": maintenant - 7200, "fin_a": maintenant - 3600 + sessions.PREPARATION_S, "reserve_cents": 2000,
         "prolongation_auto": True, "du_cents": 1000, "rappel_fait": True, "echec_prevu": False,
     }
+    # Charged as a session ends: a GPU session in the account's history.
+    compte = donnees["compte"]
+    compte["solde_cents"] -= session["du_cents"]
+    compte["mouvements"].append({"a": session["fin_a"], "genre": "session", "cents": -session["du_cents"],
+                                 "ref": sessions.cartes_texte(session)})
 
 
 @scenario("session_echec", "the cards of every new session fail to get ready: the session ends, nothing is charged")
