@@ -68,7 +68,7 @@ def confirmer_code(etat, code):
                              de="Adresse bestätigt: Benachrichtigungen gehen jetzt an %s.",
                              ja="アドレスを確認しました。通知は %s に届きます。",
                              zh="邮箱已确认：通知将发送至 %s。",
-                             ko="주소가 확인되었습니다. 이제 알림이 %s(으)로 갑니다.") % donnees["adresse"]}
+                             ko="주소가 확인되었습니다. 이제 알림이 %s 주소로 갑니다.") % donnees["adresse"]}
 
 
 def oublier_courriel(etat):

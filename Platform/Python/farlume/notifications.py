@@ -112,7 +112,7 @@ def _rediger(notification):
                       de="Der gespeicherte Zustand war nicht verwendbar; er wurde als %s aufbewahrt, und ein neuer Zustand hat begonnen.",
                       ja="保存された状態を使用できませんでした。%s として保管し、新しい状態で開始しました。",
                       zh="无法使用已保存的状态；已另存为 %s，并以新状态开始。",
-                      ko="저장된 상태를 사용할 수 없어 %s(으)로 보관하고 새 상태로 시작했습니다.") % valeurs["chemin"])
+                      ko="저장된 상태를 사용할 수 없어 %s 파일로 보관하고 새 상태로 시작했습니다.") % valeurs["chemin"])
     return ("Farlume", sujet)
 
 

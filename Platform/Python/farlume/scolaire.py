@@ -87,7 +87,7 @@ def scolaire(etat):
                        de="Code an %s gesendet: Geben Sie ihn unten ein.",
                        ja="%s にコードを送信しました。下に入力してください。",
                        zh="验证码已发送至 %s：请在下方输入。",
-                       ko="%s(으)로 코드를 보냈습니다. 아래에 입력하세요.") % s.get("adresse_demandee", s["adresse"])
+                       ko="%s 주소로 코드를 보냈습니다. 아래에 입력하세요.") % s.get("adresse_demandee", s["adresse"])
     else:
         statut = texte("Prove your school address to get the student or teacher pricing.", "Prouvez votre adresse scolaire pour obtenir le tarif étudiant ou enseignant.",
                        es="Confirme su dirección del centro para obtener la tarifa de estudiante o docente.",
@@ -255,7 +255,7 @@ def creer_classe(etat, nom, semaines, eleves):
                              de="Kurs angelegt: Geben Sie den Code %s an Ihre Studierenden weiter.",
                              ja="クラスを作成しました。学生にコード %s を伝えてください。",
                              zh="班级已创建：请将代码 %s 发给您的学生。",
-                             ko="클래스가 만들어졌습니다. 학생에게 코드 %s을(를) 알려 주세요.") % code}
+                             ko="클래스가 만들어졌습니다. 학생에게 알려 줄 코드는 %s입니다.") % code}
 
 
 def fermer_classe(etat, code):
@@ -276,7 +276,7 @@ def fermer_classe(etat, code):
                                      de="Kurs %s geschlossen.",
                                      ja="クラス %s を終了しました。",
                                      zh="班级 %s 已关闭。",
-                                     ko="클래스 %s을(를) 닫았습니다.") % code}
+                                     ko="%s 클래스를 닫았습니다.") % code}
     return {"erreur": texte("This class does not exist.", "Cette classe n'existe pas.",
                             es="Esta clase no existe.",
                             de="Diesen Kurs gibt es nicht.",

@@ -25,7 +25,7 @@ namespace
 			TEXT("Guthaben reicht nicht: Es fehlen %s (Guthaben %s, Preis %s). Laden Sie in der Registerkarte „Konto“ Credits auf oder wählen Sie eine günstigere Stufe."),
 			TEXT("残高不足：%s 足りません（残高 %s、価格 %s）。「アカウント」タブでクレジットを追加するか、より安いレベルを選んでください。"),
 			TEXT("余额不足：还差 %s（余额 %s，价格 %s）。请在“账户”选项卡中充值，或选择更便宜的级别。"),
-			TEXT("잔액 부족: %s 모자랍니다(잔액 %s, 가격 %s). 계정 탭에서 크레딧을 추가하거나 더 저렴한 등급을 선택하세요."),
+			TEXT("잔액 부족: %s 모자랍니다(잔액 %s, 가격 %s). “계정” 탭에서 크레딧을 추가하거나 더 저렴한 등급을 선택하세요."),
 			*Manque, *TexteSolde, *TextePrix);
 	}
 
