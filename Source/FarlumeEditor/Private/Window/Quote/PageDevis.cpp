@@ -71,13 +71,16 @@ TSharedRef<SWidget> SFarlumeFenetre::ConstruireOngletDevis()
 	return PageDefilante(
 		SNew(SHorizontalBox)
 		+ SHorizontalBox::Slot()
-		.FillWidth(1.0f)
+		.AutoWidth()
 		.VAlign(VAlign_Center)
+		.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
 		[
 			TitreSection(TexteLangue(TEXT("Votre devis ferme"), TEXT("Your firm quote"), TEXT("Su cotización firme"), TEXT("Ihr Festpreisangebot"), TEXT("確定見積もり"), TEXT("您的确定报价"), TEXT("확정 견적")))
 		]
+		// The rest of the row, so that the chooser wraps at it rather than squeezing the caption.
 		+ SHorizontalBox::Slot()
-		.AutoWidth()
+		.FillWidth(1.0f)
+		.VAlign(VAlign_Center)
 		[
 			// The level this quote was made at, whatever page 0 chose since.
 			ConstruireChoixNiveau(*this, true, TexteChamp(ReponseDevis, TEXT("niveau"), FString()))
