@@ -77,7 +77,7 @@ def oublier_courriel(etat):
     etat.d["courriel"].update(adresse="", verifiee=False, code_sha256="", essais=0)
     return {"message": texte("Address removed: you are notified in Unreal and Windows only.",
                              "Adresse retirée : vous êtes prévenu dans Unreal et Windows seulement.",
-                             es="Dirección quitada: solo recibe avisos en Unreal y Windows.",
+                             es="Dirección eliminada: solo recibe avisos en Unreal y Windows.",
                              de="Adresse entfernt: Sie werden nur in Unreal und Windows benachrichtigt.",
                              ja="アドレスを削除しました。通知は Unreal と Windows にのみ届きます。",
                              zh="邮箱已移除：仅在 Unreal 和 Windows 中通知您。",

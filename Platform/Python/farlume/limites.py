@@ -80,7 +80,7 @@ def refus_code_faux(etat):
         es="Demasiados códigos incorrectos: vuelva a intentarlo en %d min.",
         de="Zu viele falsche Codes: Versuchen Sie es in %d Min. erneut.",
         ja="誤ったコードが多すぎます。%d 分後にもう一度お試しください。",
-        zh="错误代码过多，请在 %d 分钟后重试。",
+        zh="输错代码次数过多，请在 %d 分钟后重试。",
         ko="잘못된 코드가 너무 많습니다. %d분 후에 다시 시도하세요.") % _minutes(attente)}
 
 

@@ -121,7 +121,7 @@ def projet_retirer(etat):
                              zh="已从云端移除副本（释放 %s）。",
                              ko="클라우드에서 사본을 제거했습니다(%s 확보).") % formats.taille(libere),
             "consequences": [texte("No more storage is billed for this project.", "Plus aucun stockage n'est facturé pour ce projet.",
-                                   es="El almacenamiento de este proyecto deja de facturarse.",
+                                   es="El almacenamiento de este proyecto deja de cobrarse.",
                                    de="Für dieses Projekt wird kein Speicher mehr berechnet.",
                                    ja="このプロジェクトのストレージ料金はかからなくなります。",
                                    zh="此项目不再收取存储费用。",

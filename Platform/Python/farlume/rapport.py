@@ -150,7 +150,7 @@ def envoyer_rapport(etat, description, consentement, relance, chemin_image, nume
                                "image": image, "numero_image": numero_image, "courriel": courriel})
     if courriel or etat.d["courriel"]["verifiee"]:
         return {"message": particules(texte("Report %s sent: we reply by e-mail within 2 working days.", "Rapport %s envoyé : nous répondons par courriel sous 2 jours ouvrés.",
-                                             es="Informe %s enviado: respondemos por correo en 2 días laborables.",
+                                             es="Informe %s enviado: respondemos por correo en un plazo de 2 días laborables.",
                                              de="Bericht %s gesendet: Wir antworten innerhalb von 2 Werktagen per E-Mail.",
                                              ja="レポート %s を送信しました。2 営業日以内にメールで回答します。",
                                              zh="报告 %s 已发送：我们将在 2 个工作日内通过邮件答复。",

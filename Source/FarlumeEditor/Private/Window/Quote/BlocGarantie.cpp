@@ -36,11 +36,11 @@ namespace
 		return TexteLangueFormat(
 			TEXT("Fin prévue avec nos machines les plus rapides (mesurée) : vers %s, soit %s."),
 			TEXT("Expected finish with our fastest machines (measured): around %s, i.e. %s."),
-			TEXT("Fin previsto con nuestras máquinas más rápidas (medido): hacia las %s, es decir, %s."),
+			TEXT("Fin previsto con nuestras máquinas más rápidas (medido): hacia las %s, es decir, dentro de %s."),
 			TEXT("Voraussichtliches Ende mit unseren schnellsten Maschinen (gemessen): gegen %s, also in %s."),
-			TEXT("最速マシンでの完了予定（実測）：%s ごろ（%s）。"),
-			TEXT("使用我们最快的机器预计完成（实测）：约 %s，即 %s。"),
-			TEXT("가장 빠른 머신 기준 예상 완료(실측): %s경, 즉 %s."),
+			TEXT("最速マシンでの完了予定（実測）：%s ごろ（%s 後）。"),
+			TEXT("使用我们最快的机器预计完成（实测）：约 %s，即 %s 后。"),
+			TEXT("가장 빠른 머신 기준 예상 완료(실측): %s경(%s 후)."),
 			*Fin, *Duree);
 	}
 

@@ -106,7 +106,7 @@ namespace
 			TEXT("Disponibilidad de máquinas: se comprueba al iniciar"),
 			TEXT("Verfügbarkeit der Maschinen: wird beim Start geprüft"),
 			TEXT("マシンの空き状況：開始時に確認"),
-			TEXT("机器可用情况：启动时确认"),
+			TEXT("机器可用情况：启动时检查"),
 			TEXT("머신 가용성: 시작 시 확인"));
 	}
 
@@ -145,9 +145,9 @@ namespace
 			TEXT("Render tonight: %s%% off, %s, starts %s"),
 			TEXT("Renderizar esta noche: %s %% de descuento, %s, empieza %s"),
 			TEXT("Heute Nacht rendern: %s %% Rabatt, %s, Start %s"),
-			TEXT("今夜レンダリング：%s%% 割引、%s、%s開始"),
-			TEXT("今晚渲染：优惠 %s%%，%s，%s开始"),
-			TEXT("오늘 밤 렌더링: %s%% 할인, %s, %s 시작"),
+			TEXT("今夜レンダリング：%s%% 割引、%s、開始 %s"),
+			TEXT("今晚渲染：优惠 %s%%，%s，开始 %s"),
+			TEXT("오늘 밤 렌더링: %s%% 할인, %s, 시작 %s"),
 			*Rabais, *Montant, *Quand);
 		// clang-format on
 	}
