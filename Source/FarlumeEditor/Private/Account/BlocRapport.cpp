@@ -83,7 +83,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 		TEXT("Parcourir…"), TEXT("Browse…"), TEXT("Examinar…"), TEXT("Durchsuchen…"),
 		TEXT("参照…"), TEXT("浏览…"), TEXT("찾아보기…"));
 	const FString IndiceNumero = TexteLangue(
-		TEXT("N° de l'image"), TEXT("Frame no."), TEXT("N.º de fotograma"), TEXT("Bild-Nr."),
+		TEXT("N° de l'image"), TEXT("Frame no."), TEXT("N.º fotograma"), TEXT("Bild-Nr."),
 		TEXT("フレーム番号"), TEXT("帧号"), TEXT("프레임 번호"));
 	const FString IndiceCourriel = TexteLangue(
 		TEXT("Votre courriel, pour vous répondre"), TEXT("Your email, so we can reply"), TEXT("Su correo, para poder responderle"),
