@@ -147,14 +147,15 @@ def test_every_reply_text_of_the_service_has_its_seven_variants():
 
 
 def test_every_korean_particle_pair_is_resolved_before_it_is_shown():
-    """A service text that writes a particle pair goes through `particules`; the plug-in, which
-    has no such step, writes none."""
+    """A service text that writes a particle pair is built in a function that puts its sentence
+    through `particules`; the plug-in, which has no such step, writes none."""
     fautes = []
     for chemin in sorted(SERVICE.rglob("*.py")):
         arbre = ast.parse(chemin.read_text(encoding="utf-8"))
-        resolus = {id(n) for appel in ast.walk(arbre)
-                   if isinstance(appel, ast.Call) and getattr(appel.func, "id", "") == "particules"
-                   for n in ast.walk(appel)}
+        resolus = {id(n) for fonction in ast.walk(arbre) if isinstance(fonction, ast.FunctionDef)
+                   if any(isinstance(appel, ast.Call) and getattr(appel.func, "id", "") == "particules"
+                          for appel in ast.walk(fonction))
+                   for n in ast.walk(fonction)}
         for noeud in ast.walk(arbre):
             if isinstance(noeud, ast.Call) and getattr(noeud.func, "id", "") in ("texte", "quantite"):
                 ko = next((k.value for k in noeud.keywords if k.arg == "ko"), None)
