@@ -4,6 +4,7 @@ walked through the demo state and every named starting state, no text falls back
 sentences fits that sentence."""
 
 import ast
+import importlib
 import pathlib
 import re
 
@@ -110,6 +111,10 @@ def _parcourir(depart, scenario, langue):
     return vus
 
 
+# A Korean particle shown in both its forms, as a text written before its word was known.
+DEUX_PARTICULES = re.compile(r"을\(를\)|를\(을\)|이\(가\)|가\(이\)|은\(는\)|는\(은\)|과\(와\)|와\(과\)|\(으\)로|\(이\)")
+
+
 @pytest.mark.parametrize("scenario", [""] + SCENARIOS)
 def test_no_reply_text_falls_back_to_english(depart, scenario):
     fautes = []
@@ -121,6 +126,8 @@ def test_no_reply_text_falls_back_to_english(depart, scenario):
             mots = _mots_anglais(langue, t)
             if mots:
                 fautes.append("%s %s %s: %r %s" % (langue, appel, cle, t, mots))
+            if langue == "ko" and DEUX_PARTICULES.search(t):
+                fautes.append("ko %s %s: %r shows both particles" % (appel, cle, t))
     assert textes > 100
     assert not fautes, "\n".join(sorted(set(fautes))[:40])
 
@@ -137,6 +144,62 @@ def test_every_reply_text_of_the_service_has_its_seven_variants():
                 if langues != set(LANGUES):
                     manquants.append("%s:%d %s" % (chemin.name, noeud.lineno, sorted(set(LANGUES) - langues)))
     assert not manquants, "\n".join(manquants)
+
+
+def test_every_korean_particle_pair_is_resolved_before_it_is_shown():
+    """A service text that writes a particle pair is built in a function that puts its sentence
+    through `particules`; the plug-in, which has no such step, writes none."""
+    fautes = []
+    for chemin in sorted(SERVICE.rglob("*.py")):
+        arbre = ast.parse(chemin.read_text(encoding="utf-8"))
+        resolus = {id(n) for fonction in ast.walk(arbre) if isinstance(fonction, ast.FunctionDef)
+                   if any(isinstance(appel, ast.Call) and getattr(appel.func, "id", "") == "particules"
+                          for appel in ast.walk(fonction))
+                   for n in ast.walk(fonction)}
+        for noeud in ast.walk(arbre):
+            if isinstance(noeud, ast.Call) and getattr(noeud.func, "id", "") in ("texte", "quantite"):
+                ko = next((k.value for k in noeud.keywords if k.arg == "ko"), None)
+                if isinstance(ko, ast.Constant) and DEUX_PARTICULES.search(ko.value) and id(noeud) not in resolus:
+                    fautes.append("%s:%d %s" % (chemin.name, noeud.lineno, ko.value))
+    for chemin in sorted((RACINE / "Source").rglob("*.cpp")):
+        for numero, ligne in enumerate(chemin.read_text(encoding="utf-8-sig").splitlines(), 1):
+            if DEUX_PARTICULES.search(ligne):
+                fautes.append("%s:%d %s" % (chemin.name, numero, ligne.strip()))
+    assert not fautes, "\n".join(fautes)
+
+
+# (inserted word, particle pair, what is shown): the form follows the word's last sound.
+PARTICULES = [
+    ("보고서", "을(를)", "보고서를"),                # a Hangul syllable without a final consonant
+    ("책", "을(를)", "책을"),                        # with one
+    ("서울", "(으)로", "서울로"),                    # ㄹ takes 로
+    ("집", "(으)로", "집으로"),
+    ("카드", "이(가)", "카드가"),
+    ("R-1004", "을(를)", "R-1004를"),              # 사
+    ("R-1001", "(으)로", "R-1001로"),              # 일: ㄹ
+    ("R-1003", "은(는)", "R-1003은"),              # 삼
+    ("R-1010", "을(를)", "R-1010을"),              # 천십: the unit of the trailing zero
+    ("R-1100", "이(가)", "R-1100이"),              # 천백
+    ("3000", "과(와)", "3000과"),                  # 삼천
+    ("20000", "(으)로", "20000으로"),              # 이만
+    ("0", "을(를)", "0을"),                        # 영
+    ("2.50", "을(를)", "2.50을"),                  # 이 점 오 영: decimals digit by digit
+    ("US$8.00", "을(를)", "US$8.00를"),            # an amount reads 팔 달러
+    ("CL-AB3N", "을(를)", "CL-AB3N을"),            # 엔
+    ("CL-AB3K", "을(를)", "CL-AB3K를"),            # 케이
+    ("“계정”", "이(가)", "“계정”이"),              # quotes are not read
+]
+
+
+@pytest.mark.parametrize("mot, paire, attendu", PARTICULES)
+def test_a_korean_particle_takes_the_form_of_the_word_before_it(charger_farlume, mot, paire, attendu):
+    charger_farlume(SERVICE.parent)
+    langues = importlib.import_module("farlume.langues")
+    langues.fixer("ko")
+    assert langues.particules("%s%s 보냈습니다." % (mot, paire)) == attendu + " 보냈습니다."
+    # Another language's sentence is left as it is.
+    langues.fixer("en")
+    assert langues.particules(mot + paire) == mot + paire
 
 
 def _phrase_du_module(fichier, fonction):

@@ -96,7 +96,7 @@ def verif_eclairage():
                                 es="%s: hay que reconstruir la iluminación (%s, %s, %s). La nube renderiza la iluminación tal como está guardada.",
                                 de="%s: Die Beleuchtung muss neu berechnet werden (%s, %s, %s). Die Cloud rendert die Beleuchtung wie gespeichert.",
                                 ja="%s：ライティングの再ビルドが必要です（%s、%s、%s）。クラウドは保存されたままのライティングでレンダリングします。",
-                                zh="%s：需要重新构建光照（%s，%s，%s）。云端按已保存的光照进行渲染。",
+                                zh="%s：需要重新构建光照（%s、%s、%s）。云端按已保存的光照进行渲染。",
                                 ko="%s: 라이팅을 다시 빌드해야 합니다(%s, %s, %s). 클라우드는 저장된 상태의 라이팅으로 렌더링합니다.")
                 % (carte,
                    quantite(objets, "%d object|%d objects", "%d objet|%d objets", es="%d objeto|%d objetos", de="%d Objekt|%d Objekte",
@@ -111,7 +111,7 @@ def verif_eclairage():
                             es="%s: iluminación construida (%s, %s).",
                             de="%s: Beleuchtung berechnet (%s, %s).",
                             ja="%s：ライティングはビルド済みです（%s、%s）。",
-                            zh="%s：光照已构建（%s，%s）。",
+                            zh="%s：光照已构建（%s、%s）。",
                             ko="%s: 라이팅이 빌드되었습니다(%s, %s).")
             % (carte,
                quantite(_nombre(eclairage, "lumieres_precalculees"), "%d baked light|%d baked lights", "%d lumière précalculée|%d lumières précalculées",

@@ -26,10 +26,10 @@ def _erreur_banc(banc):
                          ko="벤치마크가 샷 %s에서 멈췄습니다. 테스트 프레임을 렌더링할 수 없었습니다. 다시 실행하세요.") % banc["echoue_sur"]
     if banc.get("payant_cents"):
         texte_erreur += " " + texte("Its %s were refunded.", "Ses %s ont été remboursés.",
-                                    es="Se han reembolsado sus %s.",
+                                    es="Se le han reembolsado los %s.",
                                     de="Die %s dafür wurden erstattet.",
-                                    ja="その %s は返金されました。",
-                                    zh="其 %s 已退款。",
+                                    ja="ベンチマーク料金 %s は返金されました。",
+                                    zh="基准测试费用 %s 已退还。",
                                     ko="결제한 %s는 환불되었습니다.") % formats.montant(banc["payant_cents"])
     return texte_erreur
 

@@ -230,7 +230,7 @@ def _evenements(commande, maintenant):
     if commande["nuit"] and commande["depart"] > commande["accepte_a"]:
         evenements.append((commande["accepte_a"], texte("Off-peak start planned at %s", "Départ en heures creuses prévu à %s",
                                                         es="Inicio en horas valle previsto a las %s",
-                                                        de="Start in der Nebenzeit geplant um %s",
+                                                        de="Start in der Nebenzeit um %s geplant",
                                                         ja="オフピーク開始を %s に予定",
                                                         zh="已安排在非高峰时段 %s 开始",
                                                         ko="한산한 시간 %s에 시작 예정") % horloge.heure(commande["depart"])))
@@ -335,8 +335,8 @@ def _titre_livre(etat, commande):
                                   "Delivered, except %d frames rejected for a wrong checksum: retrieve them again",
                         "Livré, sauf %d image rejetée (empreinte fausse) : récupérez-la à nouveau|"
                         "Livré, sauf %d images rejetées (empreinte fausse) : récupérez-les à nouveau",
-                        es="Entregado, salvo %d fotograma rechazado por suma de verificación incorrecta: vuelva a descargarlo|"
-                           "Entregado, salvo %d fotogramas rechazados por suma de verificación incorrecta: vuelva a descargarlos",
+                        es="Entregado, salvo %d fotograma rechazado por suma de comprobación incorrecta: vuelva a descargarlo|"
+                           "Entregado, salvo %d fotogramas rechazados por suma de comprobación incorrecta: vuelva a descargarlos",
                         de="Geliefert bis auf %d verworfenes Bild (falsche Prüfsumme): Rufen Sie es erneut ab|"
                            "Geliefert bis auf %d verworfene Bilder (falsche Prüfsumme): Rufen Sie sie erneut ab",
                         ja="納品済み（チェックサムが一致しない %d フレームを除外）：もう一度受け取ってください",
@@ -344,7 +344,7 @@ def _titre_livre(etat, commande):
                         ko="납품 완료(체크섬이 잘못된 프레임 %d개 거부됨): 다시 받으세요")
     return texte("Delivered: frames verified in your output folder", "Livré : images vérifiées dans votre dossier de sortie",
                  es="Entregado: fotogramas verificados en su carpeta de salida",
-                 de="Geliefert: Bilder geprüft in Ihrem Ausgabeordner",
+                 de="Geliefert: Bilder in Ihrem Ausgabeordner geprüft",
                  ja="納品済み：フレームは検証済みで出力フォルダーにあります",
                  zh="已交付：帧已校验并位于输出文件夹",
                  ko="납품 완료: 프레임이 검증되어 출력 폴더에 있습니다")
@@ -388,7 +388,7 @@ def suivi(etat):
                     texte("Starts at %s", "Départ à %s",
                           es="Empieza a las %s",
                           de="Start um %s",
-                          ja="%s に開始",
+                          ja="%s開始",
                           zh="%s 开始",
                           ko="%s 시작") % horloge.heure(commande["depart"])),
         "envoi": (texte("Uploading the project", "Envoi du projet",

@@ -105,10 +105,10 @@ def compte(etat):
         "stockage_alerte": stockes > 0.8 * STOCKAGE_INCLUS,
         "stockage_texte": texte("Cloud storage: %s used of %s included.", "Stockage dans le cloud : %s utilisés sur %s inclus.",
                                 es="Almacenamiento en la nube: %s usados de %s incluidos.",
-                                de="Cloud-Speicher: %s von %s inklusive belegt.",
+                                de="Cloud-Speicher: %s von %s Inklusivvolumen belegt.",
                                 ja="クラウドストレージ：%s 使用中（%s まで含まれます）。",
-                                zh="云端存储：已用 %s，包含 %s。",
-                                ko="클라우드 저장 공간: %s 사용 중(%s 포함).")
+                                zh="云端存储：已用 %s（共包含 %s）。",
+                                ko="클라우드 저장 공간: %s 사용 중(포함 용량 %s).")
         % (formats.taille(stockes), formats.taille(STOCKAGE_INCLUS)),
         "mouvements": [{"date": horloge.date_heure(m["a"]), "libelle": _libelle(m["genre"]), "nature": m["genre"],
                         "detail": m["ref"], "montant": formats.montant_signe(m["cents"]), "cents": m["cents"]}
@@ -201,7 +201,7 @@ def achat(etat):
             "texte": texte("Card payment; the credits reach your balance within a minute (demo service: no real payment).",
                            "Paiement par carte ; les crédits arrivent sur votre solde en moins d'une minute (service de démonstration : aucun paiement réel).",
                            es="Pago con tarjeta; los créditos llegan a su saldo en menos de un minuto (servicio de demostración: sin pago real).",
-                           de="Kartenzahlung; die Credits sind innerhalb einer Minute auf Ihrem Guthaben (Demo-Dienst: keine echte Zahlung).",
+                           de="Kartenzahlung; die Credits werden Ihrem Guthaben innerhalb einer Minute gutgeschrieben (Demo-Dienst: keine echte Zahlung).",
                            ja="カード決済。クレジットは 1 分以内に残高に反映されます（デモサービス：実際の支払いは発生しません）。",
                            zh="银行卡支付；点数一分钟内到账（演示服务：不会真实付款）。",
                            ko="카드 결제. 크레딧은 1분 안에 잔액에 들어옵니다(데모 서비스: 실제 결제 없음)."),
@@ -233,7 +233,7 @@ def acheter_credits(etat, montant):
     etat.d["achats"].append({"a": horloge.maintenant(), "cents": cents, "credite": False})
     return {"message": texte("Payment of %s accepted: the credits arrive in a moment.", "Paiement de %s accepté : les crédits arrivent dans un instant.",
                              es="Pago de %s aceptado: los créditos llegan en un momento.",
-                             de="Zahlung von %s angenommen: Die Credits kommen gleich.",
+                             de="Zahlung von %s angenommen: Die Credits werden in Kürze gutgeschrieben.",
                              ja="%s の支払いを受け付けました。クレジットはまもなく反映されます。",
                              zh="已受理 %s 的付款：点数即将到账。",
                              ko="%s 결제가 승인되었습니다. 크레딧이 곧 들어옵니다.")

@@ -77,7 +77,7 @@ def envoyer(etat, porteur, adresse):
                              de="Code an %s gesendet: Geben Sie ihn unten ein. (Demo-Dienst: Die E-Mail liegt in %s.)",
                              ja="%s にコードを送信しました。下に入力してください。（デモサービス：メールは %s にあります。）",
                              zh="验证码已发送至 %s：请在下方输入。（演示服务：邮件位于 %s。）",
-                             ko="%s(으)로 코드를 보냈습니다. 아래에 입력하세요. (데모 서비스: 메일은 %s에 있습니다.)") % (adresse, boite_courrier())}
+                             ko="%s 주소로 코드를 보냈습니다. 아래에 입력하세요. (데모 서비스: 메일은 %s에 있습니다.)") % (adresse, boite_courrier())}
 
 
 def verifier(porteur, code):
@@ -93,7 +93,7 @@ def verifier_parmi(compteur, attentes, code):
         return None, texte("No code is waiting: ask for one first.", "Aucun code en attente : demandez-en un d'abord.",
                            es="No hay ningún código pendiente: solicite uno primero.",
                            de="Kein Code ausstehend: Fordern Sie zuerst einen an.",
-                           ja="待機中のコードはありません。先にコードを請求してください。",
+                           ja="待機中のコードはありません。先に「コードを送信」を押してください。",
                            zh="没有待验证的验证码：请先获取一个。",
                            ko="대기 중인 코드가 없습니다. 먼저 코드를 요청하세요.")
     maintenant = horloge.maintenant()
@@ -105,7 +105,7 @@ def verifier_parmi(compteur, attentes, code):
         return None, texte("This code has expired: ask for a new one.", "Ce code a expiré : demandez-en un nouveau.",
                            es="Este código ha caducado: solicite uno nuevo.",
                            de="Dieser Code ist abgelaufen: Fordern Sie einen neuen an.",
-                           ja="このコードは期限切れです。新しいコードを請求してください。",
+                           ja="このコードは期限切れです。「コードを送信」で新しいコードを受け取ってください。",
                            zh="此验证码已过期：请重新获取。",
                            ko="이 코드는 만료되었습니다. 새 코드를 요청하세요.")
     if len(code) == 6:
@@ -120,7 +120,7 @@ def verifier_parmi(compteur, attentes, code):
         return None, texte("Wrong code, too many tries: ask for a new code.", "Code faux, trop d'essais : demandez un nouveau code.",
                            es="Código incorrecto, demasiados intentos: solicite un código nuevo.",
                            de="Falscher Code, zu viele Versuche: Fordern Sie einen neuen Code an.",
-                           ja="コードが違います。試行回数が上限に達しました。新しいコードを請求してください。",
+                           ja="コードが違います。試行回数が上限に達しました。「コードを送信」で新しいコードを受け取ってください。",
                            zh="验证码错误，尝试次数过多：请重新获取验证码。",
                            ko="코드가 틀렸고 시도 횟수를 초과했습니다. 새 코드를 요청하세요.")
     return None, texte("Wrong code: check the 6 digits you received.", "Code faux : vérifiez les 6 chiffres reçus.",

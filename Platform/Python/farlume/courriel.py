@@ -122,7 +122,7 @@ def confirmer_code(etat, code):
                              de="Adresse bestätigt: Benachrichtigungen gehen jetzt an %s.",
                              ja="アドレスを確認しました。通知は %s に届きます。",
                              zh="邮箱已确认：通知将发送至 %s。",
-                             ko="주소가 확인되었습니다. 이제 알림이 %s(으)로 갑니다.") % donnees["adresse"]}
+                             ko="주소가 확인되었습니다. 이제 알림이 %s 주소로 갑니다.") % donnees["adresse"]}
 
 
 def oublier_courriel(etat):
@@ -131,7 +131,7 @@ def oublier_courriel(etat):
     etat.d["courriel"].update(adresse="", verifiee=False, code_sha256="", essais=0, attentes=[])
     return {"message": texte("Address removed: you are notified in Unreal and Windows only.",
                              "Adresse retirée : vous êtes prévenu dans Unreal et Windows seulement.",
-                             es="Dirección quitada: solo recibe avisos en Unreal y Windows.",
+                             es="Dirección eliminada: solo recibe avisos en Unreal y Windows.",
                              de="Adresse entfernt: Sie werden nur in Unreal und Windows benachrichtigt.",
                              ja="アドレスを削除しました。通知は Unreal と Windows にのみ届きます。",
                              zh="邮箱已移除：仅在 Unreal 和 Windows 中通知您。",

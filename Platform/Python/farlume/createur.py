@@ -43,7 +43,7 @@ def _code(code):
                         ko="캠페인 코드, 종료됨.") if code["campagne"] else
                   texte("10% of the paid purchases of your subscribers during their first year.",
                         "10 % des achats payés de vos abonnés pendant leur première année.",
-                        es="10 % de las compras pagadas de sus suscriptores durante su primer año.",
+                        es="El 10 % de las compras de pago de sus suscriptores durante su primer año.",
                         de="10 % der bezahlten Käufe Ihrer Abonnenten in deren erstem Jahr.",
                         ja="登録者の最初の 1 年間の有料購入額の 10%。",
                         zh="您的订阅者在第一年内付费购买金额的 10%。",

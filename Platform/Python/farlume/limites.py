@@ -59,7 +59,7 @@ def refus_demande_code(etat, adresse):
         "Trop de codes demandés : réessayez dans %d min.",
         es="Demasiados códigos solicitados: vuelva a intentarlo en %d min.",
         de="Zu viele Codes angefordert: Versuchen Sie es in %d Min. erneut.",
-        ja="コードの請求が多すぎます。%d 分後にもう一度お試しください。",
+        ja="コードの送信回数が多すぎます。%d 分後にもう一度お試しください。",
         zh="请求验证码次数过多，请在 %d 分钟后重试。",
         ko="코드 요청이 너무 많습니다. %d분 후에 다시 시도하세요.") % _minutes(attente)}
 
@@ -80,7 +80,7 @@ def refus_code_faux(etat):
         es="Demasiados códigos incorrectos: vuelva a intentarlo en %d min.",
         de="Zu viele falsche Codes: Versuchen Sie es in %d Min. erneut.",
         ja="誤ったコードが多すぎます。%d 分後にもう一度お試しください。",
-        zh="错误代码过多，请在 %d 分钟后重试。",
+        zh="输错代码次数过多，请在 %d 分钟后重试。",
         ko="잘못된 코드가 너무 많습니다. %d분 후에 다시 시도하세요.") % _minutes(attente)}
 
 

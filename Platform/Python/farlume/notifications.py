@@ -16,7 +16,7 @@ def _rediger(notification):
                       ko="Farlume에 오신 것을 환영합니다"),
                 texte("Demo account ready with %s of credits.", "Compte de démonstration prêt avec %s de crédits.",
                       es="Cuenta de demostración lista con %s en créditos.",
-                      de="Demo-Konto bereit mit %s an Credits.",
+                      de="Demo-Konto mit %s an Credits bereit.",
                       ja="デモアカウントの準備ができました（クレジット %s）。",
                       zh="演示账户已就绪，含 %s 点数。",
                       ko="데모 계정이 준비되었습니다(크레딧 %s).") % formats.montant(valeurs["cents"]))
@@ -103,8 +103,8 @@ def _rediger(notification):
                                  ko="%s프레임 받기 및 검증 완료, %s.") % (valeurs["images"], quantite(
                 rejetees, "%d rejected for a wrong checksum: retrieve it again in tab 3|%d rejected for a wrong checksum: retrieve them again in tab 3",
                 "%d rejetée (empreinte fausse) : récupérez-la à nouveau dans l'onglet 3|%d rejetées (empreinte fausse) : récupérez-les à nouveau dans l'onglet 3",
-                es="%d rechazado por suma de verificación incorrecta: vuelva a descargarlo en la pestaña 3|"
-                   "%d rechazados por suma de verificación incorrecta: vuelva a descargarlos en la pestaña 3",
+                es="%d rechazado por suma de comprobación incorrecta: vuelva a descargarlo en la pestaña 3|"
+                   "%d rechazados por suma de comprobación incorrecta: vuelva a descargarlos en la pestaña 3",
                 de="%d wegen falscher Prüfsumme verworfen: Rufen Sie es in Registerkarte 3 erneut ab|"
                    "%d wegen falscher Prüfsumme verworfen: Rufen Sie sie in Registerkarte 3 erneut ab",
                 ja="チェックサムが一致しない %d フレームを除外しました。タブ 3 でもう一度受け取ってください",
@@ -127,10 +127,10 @@ def _rediger(notification):
                 texte("The saved state could not be used; it was kept as %s and a fresh state has started.",
                       "L'état enregistré était inutilisable ; il a été gardé sous %s et un nouvel état a commencé.",
                       es="No se ha podido usar el estado guardado; se ha conservado como %s y se ha empezado con un estado nuevo.",
-                      de="Der gespeicherte Zustand war nicht verwendbar; er wurde als %s aufbewahrt, und ein neuer Zustand hat begonnen.",
+                      de="Der gespeicherte Zustand war nicht verwendbar; er wurde als %s aufbewahrt, und es wurde ein neuer Zustand angelegt.",
                       ja="保存された状態を使用できませんでした。%s として保管し、新しい状態で開始しました。",
                       zh="无法使用已保存的状态；已另存为 %s，并以新状态开始。",
-                      ko="저장된 상태를 사용할 수 없어 %s(으)로 보관하고 새 상태로 시작했습니다.") % valeurs["chemin"])
+                      ko="저장된 상태를 사용할 수 없어 %s 파일로 보관하고 새 상태로 시작했습니다.") % valeurs["chemin"])
     return ("Farlume", sujet)
 
 

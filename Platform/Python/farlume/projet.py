@@ -6,7 +6,7 @@ import os
 
 from . import etat as etat_service
 from . import formats, horloge, vu
-from .langues import texte, quantite
+from .langues import particules, quantite, texte
 from .reponses import erreur_connexion
 
 STOCKAGE_INCLUS = 50_000_000_000
@@ -125,7 +125,7 @@ def projet_retirer(etat):
                              zh="已从云端移除副本（释放 %s）。",
                              ko="클라우드에서 사본을 제거했습니다(%s 확보).") % formats.taille(libere),
             "consequences": [texte("No more storage is billed for this project.", "Plus aucun stockage n'est facturé pour ce projet.",
-                                   es="El almacenamiento de este proyecto deja de facturarse.",
+                                   es="El almacenamiento de este proyecto deja de cobrarse.",
                                    de="Für dieses Projekt wird kein Speicher mehr berechnet.",
                                    ja="このプロジェクトのストレージ料金はかからなくなります。",
                                    zh="此项目不再收取存储费用。",
@@ -231,12 +231,12 @@ def projet_enregistrer(etat, document):
                                                                   zh="不提前上传：渲染在上传完成后开始。",
                                                                   ko="미리 업로드 안 함: 렌더링은 업로드 후에 시작됩니다."))
     if budget_cents != projet["budget_cents"]:
-        consequences.append(texte("Renders stop and ask you before going over %s.", "Les rendus s'arrêtent et vous demandent avant de dépasser %s.",
-                                  es="Los renders se detienen y le preguntan antes de superar %s.",
-                                  de="Renderings halten an und fragen Sie, bevor %s überschritten wird.",
-                                  ja="%s を超える前にレンダリングを止めて確認します。",
-                                  zh="超过 %s 前，渲染会暂停并征求您的同意。",
-                                  ko="%s을(를) 넘기 전에 렌더링을 멈추고 확인을 요청합니다.") % formats.montant(budget_cents)
+        consequences.append(particules(texte("Renders stop and ask you before going over %s.", "Les rendus s'arrêtent et vous demandent avant de dépasser %s.",
+                                             es="Antes de superar %s, los renders se pausan y piden su confirmación.",
+                                             de="Vor dem Überschreiten von %s halten die Renderings an und warten auf Ihre Bestätigung.",
+                                             ja="%s を超える前にレンダリングを止めて確認します。",
+                                             zh="超过 %s 前，渲染会暂停并征求您的同意。",
+                                             ko="%s을(를) 넘기 전에 렌더링을 멈추고 확인을 요청합니다.") % formats.montant(budget_cents))
                             if budget_cents >= 0 else texte("No budget: every render still has its firm price before launch.",
                                                              "Pas de budget : chaque rendu garde son prix ferme avant lancement.",
                                                             es="Sin presupuesto: cada render sigue teniendo su precio firme antes de iniciarse.",
@@ -246,17 +246,17 @@ def projet_enregistrer(etat, document):
                                                             ko="예산 없음: 모든 렌더링은 여전히 시작 전에 가격이 확정됩니다."))
         depense = depense_cents(etat)
         if 0 <= budget_cents <= depense:
-            consequences.append(texte("This project has already spent %s: the next render asks you before it starts.",
-                                      "Ce projet a déjà dépensé %s : le prochain rendu vous demandera avant de partir.",
-                                      es="Este proyecto ya ha gastado %s: el próximo render le preguntará antes de empezar.",
-                                      de="Dieses Projekt hat bereits %s ausgegeben: Das nächste Rendering fragt Sie vor dem Start.",
-                                      ja="このプロジェクトはすでに %s を使っています。次回のレンダリングは開始前に確認します。",
-                                      zh="此项目已花费 %s：下次渲染开始前会征求您的同意。",
-                                      ko="이 프로젝트는 이미 %s을(를) 썼습니다. 다음 렌더링은 시작 전에 확인을 요청합니다.") % formats.montant(depense))
+            consequences.append(particules(texte("This project has already spent %s: the next render asks you before it starts.",
+                                                 "Ce projet a déjà dépensé %s : le prochain rendu vous demandera avant de partir.",
+                                                 es="Este proyecto ya ha gastado %s: el próximo render pedirá su confirmación antes de empezar.",
+                                                 de="Dieses Projekt hat bereits %s ausgegeben: Das nächste Rendering wartet vor dem Start auf Ihre Bestätigung.",
+                                                 ja="このプロジェクトはすでに %s を使っています。次回のレンダリングは開始前に確認します。",
+                                                 zh="此项目已花费 %s：下次渲染开始前会征求您的同意。",
+                                                 ko="이 프로젝트는 이미 %s을(를) 썼습니다. 다음 렌더링은 시작 전에 확인을 요청합니다.") % formats.montant(depense)))
     if nouveau["rythme"] != projet["rythme"] and rythme in RYTHMES:
         consequences.append(texte("Storage of the cloud copy follows your rhythm: kept between renders.", "Le stockage de la copie suit votre rythme : gardée entre les rendus.",
                                   es="El almacenamiento de la copia en la nube sigue su ritmo: se conserva entre renders.",
-                                  de="Die Cloud-Kopie richtet sich nach Ihrem Rhythmus: Sie bleibt zwischen den Renderings erhalten.",
+                                  de="Die Cloud-Kopie richtet sich nach Ihrem Rhythmus: Die Kopie bleibt zwischen den Renderings erhalten.",
                                   ja="クラウド上のコピーは作業のペースに合わせて保管：レンダリングの間も残します。",
                                   zh="云端副本的存储按您的节奏：在两次渲染之间保留。",
                                   ko="클라우드 사본 저장은 작업 주기에 맞춥니다. 렌더링 사이에도 유지됩니다.")
@@ -317,10 +317,10 @@ def partage_etat(etat):
         "aide": texte("Your projects follow you: open one on another computer and its latest version is there.",
                       "Vos projets vous suivent : ouvrez-en un sur un autre ordinateur et sa dernière version y est.",
                       es="Sus proyectos le acompañan: abra uno en otro equipo y allí estará su última versión.",
-                      de="Ihre Projekte kommen mit: Öffnen Sie eines auf einem anderen Computer, und die neueste Version ist da.",
+                      de="Ihre Projekte sind überall verfügbar: Öffnen Sie eines auf einem anderen Computer, und die neueste Version ist da.",
                       ja="プロジェクトはどのコンピューターでも使えます。別のコンピューターで開くと最新版がそろっています。",
                       zh="您的项目随您而行：在另一台电脑上打开，即是最新版本。",
-                      ko="프로젝트가 따라옵니다. 다른 컴퓨터에서 열어도 최신 버전이 있습니다."),
+                      ko="어느 컴퓨터에서나 프로젝트를 이어서 작업할 수 있습니다. 다른 컴퓨터에서 열면 최신 버전이 그대로 있습니다."),
     }
     if ordinateur == "version_differente":
         # Nothing moves between two engine versions, conflict or not.
@@ -338,7 +338,7 @@ def partage_etat(etat):
                          de="Unreal Engine 5.9 hier, 5.8 auf %s: Öffnen Sie das Projekt dort mit 5.9, dann läuft die Synchronisierung wieder.",
                          ja="こちらは Unreal Engine 5.9、%s は 5.8 です。あちらで 5.9 を使ってプロジェクトを開くと同期が再開します。",
                          zh="此处为 Unreal Engine 5.9，%s 上为 5.8：请在那台电脑上用 5.9 打开项目，同步即会恢复。",
-                         ko="여기는 Unreal Engine 5.9, %s은(는) 5.8입니다. 그쪽에서 5.9로 프로젝트를 열면 동기화가 다시 시작됩니다.") % distant)
+                         ko="여기는 Unreal Engine 5.9, %s에서는 5.8입니다. 그쪽에서 5.9로 프로젝트를 열면 동기화가 다시 시작됩니다.") % distant)
     elif partage["conflit"]:
         depuis = partage.get("conflit_depuis")
         reponse.update(
@@ -383,7 +383,7 @@ def partage_etat(etat):
                         de="%s ist aus: Ihre Änderungen kommen an, sobald er wieder läuft.",
                         ja="%s は電源が切れています。再び起動したときに変更が届きます。",
                         zh="%s 已关机：重新开机后即会收到您的更改。",
-                        ko="%s이(가) 꺼져 있습니다. 다시 켜지면 변경 사항이 도착합니다.") % distant)
+                        ko="%s 컴퓨터가 꺼져 있습니다. 다시 켜지면 변경 사항이 도착합니다.") % distant)
         vu_a = partage.get("vu_a")
         if vu_a is not None:
             reponse["ailleurs"] = texte("Last seen %s.", "Vu pour la dernière fois le %s.",
@@ -405,7 +405,7 @@ def partage_etat(etat):
                                   de="Konflikt gelöst: Die Dateien dieses Computers wurden behalten und an %s gesendet.",
                                   ja="競合を解決しました。このコンピューターのファイルを残し、%s に送信しました。",
                                   zh="冲突已解决：已保留此电脑的文件并发送至 %s。",
-                                  ko="충돌이 해결되었습니다. 이 컴퓨터의 파일을 유지하고 %s(으)로 보냈습니다.") % distant
+                                  ko="충돌이 해결되었습니다. 이 컴퓨터의 파일을 유지하고 %s에 보냈습니다.") % distant
     elif partage["reglement"] == "prendre":
         nombre = len(partage.get("fichiers") or demo["fichiers_en_conflit"])
         reponse["recu"] = texte("Received from %s: %s.", "Reçu de %s : %s.", es="Recibido de %s: %s.", de="Von %s empfangen: %s.",

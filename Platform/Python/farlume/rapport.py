@@ -6,7 +6,7 @@ import stat
 
 from . import confirmation, horloge
 from . import etat as etat_service
-from .langues import texte
+from .langues import particules, texte
 from .reponses import erreur_connexion
 
 TAILLE_IMAGE_MAX = 200_000_000
@@ -149,15 +149,17 @@ def envoyer_rapport(etat, description, consentement, relance, chemin_image, nume
     etat.d["rapports"].append({"id": reference, "a": horloge.maintenant(), "description": description, "relance": relance == 1,
                                "image": image, "numero_image": numero_image, "courriel": courriel})
     if courriel or etat.d["courriel"]["verifiee"]:
-        return {"message": texte("Report %s sent: we reply by e-mail within 2 working days.", "Rapport %s envoyé : nous répondons par courriel sous 2 jours ouvrés.",
-                                 es="Informe %s enviado: respondemos por correo en 2 días laborables.",
-                                 de="Bericht %s gesendet: Wir antworten innerhalb von 2 Werktagen per E-Mail.",
-                                 ja="レポート %s を送信しました。2 営業日以内にメールで回答します。",
-                                 zh="报告 %s 已发送：我们将在 2 个工作日内通过邮件答复。",
-                                 ko="보고서 %s을(를) 보냈습니다. 영업일 기준 2일 안에 이메일로 답변합니다.") % reference}
-    return {"message": texte("Report %s sent: our answer will come as a notification in Unreal.", "Rapport %s envoyé : notre réponse arrivera en notification dans Unreal.",
-                             es="Informe %s enviado: nuestra respuesta llegará como notificación en Unreal.",
-                             de="Bericht %s gesendet: Unsere Antwort kommt als Benachrichtigung in Unreal.",
-                             ja="レポート %s を送信しました。回答は Unreal の通知で届きます。",
-                             zh="报告 %s 已发送：我们的答复将以 Unreal 通知的形式送达。",
-                             ko="보고서 %s을(를) 보냈습니다. 답변은 Unreal 알림으로 옵니다.") % reference}
+        phrase = texte("Report %s sent: we reply by e-mail within 2 working days.", "Rapport %s envoyé : nous répondons par courriel sous 2 jours ouvrés.",
+                       es="Informe %s enviado: respondemos por correo en un plazo de 2 días laborables.",
+                       de="Bericht %s gesendet: Wir antworten innerhalb von 2 Werktagen per E-Mail.",
+                       ja="レポート %s を送信しました。2 営業日以内にメールで回答します。",
+                       zh="报告 %s 已发送：我们将在 2 个工作日内通过邮件答复。",
+                       ko="보고서 %s을(를) 보냈습니다. 영업일 기준 2일 안에 이메일로 답변합니다.")
+    else:
+        phrase = texte("Report %s sent: our answer will come as a notification in Unreal.", "Rapport %s envoyé : notre réponse arrivera en notification dans Unreal.",
+                       es="Informe %s enviado: nuestra respuesta llegará como notificación en Unreal.",
+                       de="Bericht %s gesendet: Unsere Antwort kommt als Benachrichtigung in Unreal.",
+                       ja="レポート %s を送信しました。回答は Unreal の通知で届きます。",
+                       zh="报告 %s 已发送：我们的答复将以 Unreal 通知的形式送达。",
+                       ko="보고서 %s을(를) 보냈습니다. 답변은 Unreal 알림으로 옵니다.")
+    return {"message": particules(phrase % reference)}

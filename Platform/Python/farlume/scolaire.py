@@ -56,7 +56,7 @@ def scolaire(etat):
     if actif and enseignant and not s["approuve"]:
         statut = texte("Teacher address verified (%s): our team approves teacher accounts within 2 working days.",
                        "Adresse enseignant vérifiée (%s) : notre équipe approuve les comptes enseignants sous 2 jours ouvrés.",
-                       es="Dirección de docente verificada (%s): nuestro equipo aprueba las cuentas de docentes en 2 días laborables.",
+                       es="Dirección de docente verificada (%s): nuestro equipo aprueba las cuentas de docentes en un plazo de 2 días laborables.",
                        de="Lehrkraft-Adresse bestätigt (%s): Unser Team gibt Lehrkraft-Konten innerhalb von 2 Werktagen frei.",
                        ja="教員のアドレスを確認しました（%s）。教員アカウントは 2 営業日以内にチームが承認します。",
                        zh="教师邮箱已验证（%s）：我们的团队将在 2 个工作日内审核教师账户。",
@@ -87,11 +87,11 @@ def scolaire(etat):
                        de="Code an %s gesendet: Geben Sie ihn unten ein.",
                        ja="%s にコードを送信しました。下に入力してください。",
                        zh="验证码已发送至 %s：请在下方输入。",
-                       ko="%s(으)로 코드를 보냈습니다. 아래에 입력하세요.") % s.get("adresse_demandee", s["adresse"])
+                       ko="%s 주소로 코드를 보냈습니다. 아래에 입력하세요.") % s.get("adresse_demandee", s["adresse"])
     else:
         statut = texte("Prove your school address to get the student or teacher pricing.", "Prouvez votre adresse scolaire pour obtenir le tarif étudiant ou enseignant.",
                        es="Confirme su dirección del centro para obtener la tarifa de estudiante o docente.",
-                       de="Bestätigen Sie Ihre Hochschuladresse, um die Preise für Studierende oder Lehrende zu erhalten.",
+                       de="Bestätigen Sie Ihre Hochschuladresse, um die Preise für Studierende oder Lehrkräfte zu erhalten.",
                        ja="学生・教員向け料金を受けるには、学校のアドレスを確認してください。",
                        zh="验证您的学校邮箱即可享受学生或教师价格。",
                        ko="학생 또는 교사 요금을 받으려면 학교 주소를 확인하세요.")
@@ -222,7 +222,7 @@ def demander_ecole(etat, nom, site):
                                 ko="학교 이름을 입력하세요(알면 웹사이트도).")}
     etat.d["scolaire"]["ecoles_demandees"].append({"a": horloge.maintenant(), "nom": nom, "site": site})
     return {"message": texte("Request sent for %s: we check it and add it within 2 working days.", "Demande envoyée pour %s : nous la vérifions et l'ajoutons sous 2 jours ouvrés.",
-                             es="Solicitud enviada para %s: la verificamos y la añadimos en 2 días laborables.",
+                             es="Solicitud enviada para %s: la verificamos y la añadimos en un plazo de 2 días laborables.",
                              de="Antrag für %s gesendet: Wir prüfen ihn und nehmen die Hochschule innerhalb von 2 Werktagen auf.",
                              ja="%s の申請を送信しました。2 営業日以内に確認して追加します。",
                              zh="已提交 %s 的申请：我们将在 2 个工作日内审核并添加。",
@@ -238,7 +238,7 @@ def creer_classe(etat, nom, semaines, eleves):
                                 es="Las clases son para docentes aprobados.",
                                 de="Kurse sind freigegebenen Lehrkräften vorbehalten.",
                                 ja="クラスは承認済みの教員のみ作成できます。",
-                                zh="班级仅供已审核的教师使用。",
+                                zh="班级仅供已通过审核的教师使用。",
                                 ko="클래스는 승인된 교사만 만들 수 있습니다.")}
     nom = nom.strip()
     if not nom or len(nom) > 80:
@@ -255,7 +255,7 @@ def creer_classe(etat, nom, semaines, eleves):
                              de="Kurs angelegt: Geben Sie den Code %s an Ihre Studierenden weiter.",
                              ja="クラスを作成しました。学生にコード %s を伝えてください。",
                              zh="班级已创建：请将代码 %s 发给您的学生。",
-                             ko="클래스가 만들어졌습니다. 학생에게 코드 %s을(를) 알려 주세요.") % code}
+                             ko="클래스가 만들어졌습니다. 학생에게 알려 줄 코드는 %s입니다.") % code}
 
 
 def fermer_classe(etat, code):
@@ -276,7 +276,7 @@ def fermer_classe(etat, code):
                                      de="Kurs %s geschlossen.",
                                      ja="クラス %s を終了しました。",
                                      zh="班级 %s 已关闭。",
-                                     ko="클래스 %s을(를) 닫았습니다.") % code}
+                                     ko="%s 클래스를 닫았습니다.") % code}
     return {"erreur": texte("This class does not exist.", "Cette classe n'existe pas.",
                             es="Esta clase no existe.",
                             de="Diesen Kurs gibt es nicht.",

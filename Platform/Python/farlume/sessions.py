@@ -31,10 +31,10 @@ def session(etat):
                         "Ending it early charges the time used only.",
                         "Facturé à l'heure et par carte, pour les cartes obtenues. Une session se prolonge de 30 minutes tant qu'elle tourne. "
                         "Y mettre fin plus tôt ne facture que le temps utilisé.",
-                        es="Se factura por hora y por tarjeta, por las tarjetas que obtenga. Una sesión en curso se puede prolongar 30 minutos. Si la finaliza antes, solo se cobra el tiempo usado.",
-                        de="Abgerechnet pro Stunde und Karte, für die Karten, die Sie erhalten. Eine laufende Sitzung lässt sich um 30 Minuten verlängern. Bei vorzeitigem Beenden wird nur die genutzte Zeit berechnet.",
+                        es="Se cobra por hora y por tarjeta, por las tarjetas que obtenga. Una sesión en curso se puede prolongar 30 minutos. Si la finaliza antes, solo se cobra el tiempo usado.",
+                        de="Berechnet wird pro Stunde und Karte, für die Karten, die Sie erhalten. Eine laufende Sitzung lässt sich um 30 Minuten verlängern. Bei vorzeitigem Beenden wird nur die genutzte Zeit berechnet.",
                         ja="確保できたカードの分だけ、時間単位・カード単位で請求します。セッションは実行中に 30 分ずつ延長できます。早めに終了した場合は使用した時間分のみ請求します。",
-                        zh="按小时、按显卡计费，只对实际获得的显卡收费。会话进行中可延长 30 分钟。提前结束仅按已用时间收费。",
+                        zh="按小时、按显卡收费，仅限实际获得的显卡。会话进行中可延长 30 分钟。提前结束仅按已用时间收费。",
                         ko="받은 카드에 대해 시간당, 카드당 청구됩니다. 세션은 진행 중에 30분씩 연장할 수 있습니다. 일찍 종료하면 사용한 시간만 청구됩니다."),
     }
     courante = etat.d["session"]
@@ -101,7 +101,7 @@ def reserver_session(etat, modele, cartes, minutes, prolongation_auto, _confirme
                                 es="Las sesiones se reservan por medias horas.",
                                 de="Sitzungen werden in halben Stunden gebucht.",
                                 ja="セッションは 30 分単位で予約します。",
-                                zh="会话按半小时预订。",
+                                zh="会话以半小时为单位预留。",
                                 ko="세션은 30분 단위로 예약합니다.")}
     tarif = TARIFS_CENTS_H_CARTE[modele]
     cout = cout_cents(cartes, tarif, minutes * 60)
@@ -160,7 +160,7 @@ def texte_inclus(session):
 def _aucune_session():
     return {"erreur": texte("No session running.", "Aucune session en cours.",
                             es="No hay ninguna sesión en curso.",
-                            de="Keine Sitzung läuft.",
+                            de="Es läuft keine Sitzung.",
                             ja="実行中のセッションはありません。",
                             zh="没有正在进行的会话。",
                             ko="진행 중인 세션이 없습니다.")}

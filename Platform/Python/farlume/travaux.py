@@ -126,15 +126,15 @@ def ajouter_sequence_ouverte(etat):
                                 de="%s ist bereits in der Render-Warteschlange.",
                                 ja="%s はすでにレンダリングキューにあります。",
                                 zh="%s 已在渲染队列中。",
-                                ko="%s은(는) 이미 렌더링 대기열에 있습니다.") % sequence["nom"]}
+                                ko="%s 시퀀스는 이미 렌더링 대기열에 있습니다.") % sequence["nom"]}
     etat.d["jobs"].append(copy.deepcopy(sequence))
     etat.d["sequence_ajoutee"] = True
     return {"message": texte("%s added to the Movie Render Queue, on map %s.", "%s ajoutée à la Movie Render Queue, sur la carte %s.",
                              es="%s añadido a la Movie Render Queue, en el mapa %s.",
-                             de="%s zur Movie Render Queue hinzugefügt, auf Map %s.",
+                             de="%s auf Map %s zur Movie Render Queue hinzugefügt.",
                              ja="%s を Movie Render Queue に追加しました（マップ %s）。",
-                             zh="已将 %s 添加到 Movie Render Queue，地图 %s。",
-                             ko="%s을(를) Movie Render Queue에 추가했습니다(맵 %s).")
+                             zh="已将 %s 添加到 Movie Render Queue（地图 %s）。",
+                             ko="%s 시퀀스를 Movie Render Queue에 추가했습니다(맵 %s).")
             % (sequence["nom"], sequence["carte"])}
 
 

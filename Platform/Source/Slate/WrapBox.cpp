@@ -10,6 +10,8 @@ void SWrapBox::Construct(const FArguments& InArgs)
 	Children.AddSlots(this, InArgs._Slots);
 	PreferredSize = InArgs._PreferredSize;
 	CachedPreferredSize = PreferredSize.Get(100.0f);
+	HAlign = InArgs._HAlign;
+	CachedHAlign = HAlign.Get(HAlign_Left);
 	InnerSlotPadding = InArgs._InnerSlotPadding;
 	bUseAllottedSize = InArgs._UseAllottedSize;
 }
@@ -17,9 +19,11 @@ void SWrapBox::Construct(const FArguments& InArgs)
 void SWrapBox::RefreshAttributes(uint8& Changes)
 {
 	const float Now = PreferredSize.Get(100.0f);
-	if (Now != CachedPreferredSize)
+	const EHorizontalAlignment AlignNow = HAlign.Get(HAlign_Left);
+	if (Now != CachedPreferredSize || AlignNow != CachedHAlign)
 	{
 		CachedPreferredSize = Now;
+		CachedHAlign = AlignNow;
 		Changes |= ESlateChange::Layout | ESlateChange::Paint;
 	}
 }
@@ -38,6 +42,7 @@ FVector2D SWrapBox::PlaceChildren(double WrapWidth, TArray<FPlacement>* OutPlace
 	bool bLineEmpty = true;
 	int32 LineStart = OutPlacements ? OutPlacements->Num() : 0;
 	bool bAnyLine = false;
+	int32 Line = 0;
 
 	auto EndLine = [&]() {
 		if (OutPlacements)
@@ -50,6 +55,7 @@ FVector2D SWrapBox::PlaceChildren(double WrapWidth, TArray<FPlacement>* OutPlace
 		}
 		Widest = std::max(Widest, X);
 		LineTop += LineHeight + InnerSlotPadding.Y;
+		++Line;
 		LineHeight = 0;
 		X = 0;
 		bLineEmpty = true;
@@ -81,6 +87,7 @@ FVector2D SWrapBox::PlaceChildren(double WrapWidth, TArray<FPlacement>* OutPlace
 		{
 			FPlacement Placement;
 			Placement.SlotIndex = Index;
+			Placement.Line = Line;
 			Placement.X = Left;
 			Placement.Y = LineTop;
 			Placement.Width = Width;
@@ -103,6 +110,47 @@ FVector2D SWrapBox::PlaceChildren(double WrapWidth, TArray<FPlacement>* OutPlace
 	return FVector2D(Widest, Height);
 }
 
+void SWrapBox::AlignLines(double BoxWidth, TArray<FPlacement>& Placements) const
+{
+	if (CachedHAlign == HAlign_Left)
+	{
+		return;
+	}
+	for (int32 First = 0; First < Placements.Num();)
+	{
+		int32 End = First + 1;
+		while (End < Placements.Num() && Placements[End].Line == Placements[First].Line)
+		{
+			++End;
+		}
+		// A line that ends in a child filling the rest of it is as wide as the wrap width.
+		const double LineWidth = Placements[End - 1].X + Placements[End - 1].Width;
+		if (CachedHAlign == HAlign_Fill)
+		{
+			// Every child grows in proportion to its width; the gaps between them stay as they are.
+			const double Scale = LineWidth > 0 ? BoxWidth / LineWidth : 1.0;
+			double Shift = 0;
+			for (int32 Index = First; Index < End; ++Index)
+			{
+				const double NewWidth = Placements[Index].Width * Scale;
+				Placements[Index].X += Shift;
+				Shift += NewWidth - Placements[Index].Width;
+				Placements[Index].Width = NewWidth;
+			}
+		}
+		else
+		{
+			const double Room = BoxWidth - LineWidth;
+			const double Left = std::floor(CachedHAlign == HAlign_Right ? Room : Room / 2);
+			for (int32 Index = First; Index < End; ++Index)
+			{
+				Placements[Index].X += Left;
+			}
+		}
+		First = End;
+	}
+}
+
 FVector2D SWrapBox::MeasureContent(double AvailableWidth)
 {
 	return PlaceChildren(WrapWidthFor(AvailableWidth), nullptr);
@@ -110,8 +158,10 @@ FVector2D SWrapBox::MeasureContent(double AvailableWidth)
 
 void SWrapBox::ArrangeContent(const FGeometry& AllottedGeometry, FArrangedChildren& ArrangedChildren) const
 {
+	const double BoxWidth = AllottedGeometry.GetLocalSize().X;
 	TArray<FPlacement> Placements;
-	PlaceChildren(WrapWidthFor(AllottedGeometry.GetLocalSize().X), &Placements);
+	PlaceChildren(WrapWidthFor(BoxWidth), &Placements);
+	AlignLines(BoxWidth, Placements);
 	for (const FPlacement& Placement : Placements)
 	{
 		const FSlot& Slot = Children[Placement.SlotIndex];

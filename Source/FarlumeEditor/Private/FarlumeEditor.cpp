@@ -35,7 +35,7 @@ void FFarlumeEditorModule::StartupModule()
 	const FString InfoBulleOnglet = TexteLangue(
 		TEXT("Rendus Movie Render Queue sur des GPU distants, prix ferme avant le lancement"),
 		TEXT("Movie Render Queue renders on cloud GPUs, firm price before launch"),
-		TEXT("Renders de Movie Render Queue en GPU en la nube, precio firme antes del inicio"),
+		TEXT("Renders de Movie Render Queue en GPU en la nube, precio firme antes del lanzamiento"),
 		TEXT("Movie-Render-Queue-Renderings auf Cloud-GPUs, Festpreis vor dem Start"),
 		TEXT("クラウド GPU で Movie Render Queue をレンダリング、開始前に価格確定"),
 		TEXT("在云端 GPU 上渲染 Movie Render Queue，开始前确定价格"),
@@ -89,7 +89,7 @@ void FFarlumeEditorModule::EnregistrerMenu()
 		TEXT("Preparar, estimar, aceptar, seguir y descargar"),
 		TEXT("Vorbereiten, schätzen, annehmen, verfolgen und abrufen"),
 		TEXT("準備・見積もり・承認・追跡・受け取り"),
-		TEXT("准备、报价、确认、跟踪和取回"),
+		TEXT("准备、估价、确认、跟踪和取回"),
 		TEXT("준비, 견적, 승인, 추적, 받기"));
 
 	Section.AddMenuEntry(

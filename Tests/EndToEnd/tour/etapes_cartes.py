@@ -24,7 +24,7 @@ TEXTES = {
            "confirmer": "Bestätigen", "verifiee": "Bestätigte Adresse: %s", "description": "Was ist passiert? Was haben Sie erwartet?",
            "accord": "Ich bin einverstanden, diese Informationen an das Farlume-Team zu senden", "envoyer_rapport": "Bericht senden"},
     "ja": {"compte": "アカウント", "exemple": "alex@example.com", "envoyer_code": "コードを送信", "code": "6 桁のコード",
-           "confirmer": "確認", "verifiee": "確認済みのアドレス：%s", "description": "何が起きましたか？ 何を期待していましたか？",
+           "confirmer": "確認", "verifiee": "確認済みのアドレス: %s", "description": "何が起きましたか？ 何を期待していましたか？",
            "accord": "この情報を Farlume チームに送信することに同意します", "envoyer_rapport": "レポートを送信"},
     "zh": {"compte": "账户", "exemple": "alex@example.com", "envoyer_code": "发送验证码", "code": "6 位验证码",
            "confirmer": "确认", "verifiee": "已验证的邮箱：%s", "description": "发生了什么？您期望的结果是什么？",

@@ -13,7 +13,7 @@ BOUTONS_PAGES = {
     "es": ["1 · Preparar y analizar", "2 · Estimar y aceptar", "3 · Seguimiento y descarga", "Este proyecto", "Tarjetas reservadas", "Cuenta"],
     "de": ["1 · Vorbereiten und analysieren", "2 · Schätzen und annehmen", "3 · Verfolgen und abrufen", "Dieses Projekt", "Reservierte Karten", "Konto"],
     "ja": ["1 · 準備と分析", "2 · 見積もりと承認", "3 · 進行状況と受け取り", "このプロジェクト", "予約カード", "アカウント"],
-    "zh": ["1 · 准备与分析", "2 · 报价与确认", "3 · 跟踪与取回", "此项目", "预留显卡", "账户"],
+    "zh": ["1 · 准备与分析", "2 · 估价与确认", "3 · 跟踪与取回", "此项目", "预留显卡", "账户"],
     "ko": ["1 · 준비 및 분석", "2 · 견적 및 승인", "3 · 진행 상황 및 받기", "이 프로젝트", "예약 카드", "계정"],
 }
 

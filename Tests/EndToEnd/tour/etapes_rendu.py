@@ -40,8 +40,8 @@ TEXTES = {
                   "es": "Descargar y verificar los fotogramas", "de": "Bilder abrufen und prüfen",
                   "ja": "フレームを受け取って検証", "zh": "取回并校验帧", "ko": "프레임 받기 및 검증"},
     "recuperees": {"en": "360 / 360 frames retrieved and verified in ", "fr": "360 / 360 images récupérées et vérifiées dans ",
-                   "es": "360 / 360 fotogramas descargados y verificados en ", "de": "360 / 360 Bilder abgerufen und geprüft in ",
-                   "ja": "360 / 360 フレームを受け取り検証済み：", "zh": "360 / 360 帧已取回并校验：", "ko": "360 / 360 프레임 받기 및 검증 완료: "},
+                   "es": "360 / 360 fotogramas descargados y verificados en ", "de": "360 / 360 Bilder in ",
+                   "ja": "360 / 360 フレームを受け取り検証済み: ", "zh": "360 / 360 帧已取回并校验：", "ko": "360 / 360프레임 받기 및 검증 완료: "},
 }
 
 # Editor seconds: the simulated benchmark lasts under a minute, the order 150 s from acceptance

@@ -102,3 +102,43 @@ TEST_F(FSlateTest, WrapBoxKeepsItsPreferredWidthGapsAndForcedLines)
 	EXPECT_EQ(Rect(C), FSlateRect(100, 74, 200, 94));
 	EXPECT_EQ(Rect(D), FSlateRect(100, 98, 110, 118));
 }
+
+// Each line of a box aligned to the right, the centre or both edges takes its place across the
+// box's width, line by line; aligned to the left it stays where the lines fall.
+TEST_F(FSlateTest, WrapBoxPlacesEachLineAcrossItsWidthByItsAlignment)
+{
+	struct FCase
+	{
+		const char* Name;
+		EHorizontalAlignment Align;
+		// Left and right of A and B (first line) and of C (second line), in the window.
+		FSlateRect A, B, C;
+	};
+	// clang-format off
+	// Boxes of 100, 60 and 150 in a 300-wide window: A and B (100 + 10 + 60) share a line, C has its own.
+	const FCase Cases[] = {
+		{"left", HAlign_Left, FSlateRect(100, 50, 200, 70), FSlateRect(210, 50, 270, 70), FSlateRect(100, 74, 250, 94)},
+		{"right", HAlign_Right, FSlateRect(230, 50, 330, 70), FSlateRect(340, 50, 400, 70), FSlateRect(250, 74, 400, 94)},
+		{"centre", HAlign_Center, FSlateRect(165, 50, 265, 70), FSlateRect(275, 50, 335, 70), FSlateRect(175, 74, 325, 94)},
+		{"fill", HAlign_Fill, FSlateRect(100, 50, 276.470588, 70), FSlateRect(286.470588, 50, 392.352941, 70), FSlateRect(100, 74, 400, 94)},
+	};
+	// clang-format on
+	for (const FCase& Case : Cases)
+	{
+		TSharedPtr<SBox> A, B, C;
+		// clang-format off
+		Show(SNew(SWrapBox).UseAllottedSize(true).HAlign(Case.Align).InnerSlotPadding(FVector2D(10, 4))
+				+ SWrapBox::Slot()[SAssignNew(A, SBox).WidthOverride(100).HeightOverride(20)]
+				+ SWrapBox::Slot()[SAssignNew(B, SBox).WidthOverride(60).HeightOverride(20)]
+				+ SWrapBox::Slot()[SAssignNew(C, SBox).WidthOverride(150).HeightOverride(20)],
+			FVector2D(300, 300));
+		// clang-format on
+		EXPECT_NEAR(Rect(A).Left, Case.A.Left, 1e-3) << Case.Name;
+		EXPECT_NEAR(Rect(A).Right, Case.A.Right, 1e-3) << Case.Name;
+		EXPECT_NEAR(Rect(B).Left, Case.B.Left, 1e-3) << Case.Name;
+		EXPECT_NEAR(Rect(B).Right, Case.B.Right, 1e-3) << Case.Name;
+		EXPECT_EQ(Rect(C).Top, Case.C.Top) << Case.Name;
+		EXPECT_NEAR(Rect(C).Left, Case.C.Left, 1e-3) << Case.Name;
+		EXPECT_NEAR(Rect(C).Right, Case.C.Right, 1e-3) << Case.Name;
+	}
+}

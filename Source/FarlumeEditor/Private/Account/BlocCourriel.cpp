@@ -55,13 +55,13 @@ namespace
 		if (Etat.bVerifiee)
 		{
 			return BlocTexte(TexteLangueFormat(TEXT("Adresse vérifiée : %s"), TEXT("Verified address: %s"), TEXT("Dirección verificada: %s"),
-				TEXT("Bestätigte Adresse: %s"), TEXT("確認済みのアドレス：%s"), TEXT("已验证的邮箱：%s"), TEXT("확인된 주소: %s"), *Etat.Adresse), 10, CouleurVert, false);
+				TEXT("Bestätigte Adresse: %s"), TEXT("確認済みのアドレス: %s"), TEXT("已验证的邮箱：%s"), TEXT("확인된 주소: %s"), *Etat.Adresse), 10, CouleurVert, false);
 		}
 		return BlocTexte(TexteLangueFormat(TEXT("Adresse en attente de confirmation : %s — entrez le code reçu"),
 			TEXT("Address waiting for confirmation: %s — enter the code you received"),
 			TEXT("Dirección pendiente de confirmación: %s — introduzca el código recibido"),
 			TEXT("Adresse wartet auf Bestätigung: %s — geben Sie den erhaltenen Code ein"),
-			TEXT("確認待ちのアドレス：%s — 受け取ったコードを入力してください"),
+			TEXT("確認待ちのアドレス: %s — 受け取ったコードを入力してください"),
 			TEXT("邮箱待确认：%s — 请输入收到的验证码"),
 			TEXT("확인 대기 중인 주소: %s — 받은 코드를 입력하세요"), *Etat.Adresse), 10, CouleurSecondaire, false);
 		// clang-format on

@@ -24,7 +24,7 @@ namespace
 				TEXT("紹介した登録者"), TEXT("通过您的代码注册的订阅者"), TEXT("유치한 가입자")),
 			TexteLangue(TEXT("Achats de vos abonnés"), TEXT("Your subscribers' purchases"), TEXT("Compras de sus suscriptores"), TEXT("Käufe Ihrer Abonnenten"),
 				TEXT("登録者の購入額"), TEXT("订阅者的消费"), TEXT("가입자 구매액")),
-			TexteLangue(TEXT("À vous verser"), TEXT("Owed to you"), TEXT("Por pagarle"), TEXT("An Sie auszuzahlen"),
+			TexteLangue(TEXT("À vous verser"), TEXT("Owed to you"), TEXT("A su favor"), TEXT("An Sie auszuzahlen"),
 				TEXT("支払い予定額"), TEXT("待支付给您的佣金"), TEXT("지급 예정액")),
 			TexteLangue(TEXT("En attente (30 jours)"), TEXT("Pending (30 days)"), TEXT("Pendiente (30 días)"), TEXT("Ausstehend (30 Tage)"),
 				TEXT("保留中（30 日）"), TEXT("待结算（30 天）"), TEXT("보류 중(30일)")),
@@ -140,14 +140,14 @@ TSharedRef<SWidget> ConstruireBlocCreateur(SFarlumeFenetre& Fenetre, bool bConne
 	const FString Titre = TexteLangue(
 		TEXT("Espace créateur — vos codes et vos commissions"), TEXT("Creator space — your codes and commissions"),
 		TEXT("Espacio de creador — sus códigos y comisiones"), TEXT("Creator-Bereich — Ihre Codes und Provisionen"),
-		TEXT("クリエイタースペース — コードとコミッション"), TEXT("创作者空间 — 您的推广码与佣金"), TEXT("크리에이터 공간 — 코드와 커미션"));
+		TEXT("クリエイタースペース — コードとコミッション"), TEXT("创作者空间 — 您的代码与佣金"), TEXT("크리에이터 공간 — 코드와 커미션"));
 	const FString TitrePaiements = TexteLangue(
 		TEXT("Versements reçus"), TEXT("Payments received"), TEXT("Pagos recibidos"), TEXT("Erhaltene Zahlungen"),
 		TEXT("受け取った支払い"), TEXT("已收款项"), TEXT("받은 지급액"));
 	const FString PiedDePage = TexteLangue(
 		TEXT("Chaque commission devient payable 30 jours après l'achat (délai des remboursements). Seuls les achats payés comptent, jamais les crédits offerts. L'identité de vos abonnés n'est jamais montrée."),
 		TEXT("Each commission becomes payable 30 days after the purchase (refund period). Only paid purchases count, never free credits. Your subscribers' identities are never shown."),
-		TEXT("Cada comisión se puede cobrar 30 días después de la compra (plazo de reembolso). Solo cuentan las compras pagadas, nunca los créditos gratuitos. La identidad de sus suscriptores nunca se muestra."),
+		TEXT("Cada comisión se puede cobrar 30 días después de la compra (plazo de reembolso). Solo cuentan las compras de pago, nunca los créditos gratuitos. La identidad de sus suscriptores nunca se muestra."),
 		TEXT("Jede Provision wird 30 Tage nach dem Kauf fällig (Rückerstattungsfrist). Es zählen nur bezahlte Käufe, nie geschenkte Credits. Die Identität Ihrer Abonnenten wird nie angezeigt."),
 		TEXT("各コミッションは購入の 30 日後（返金期間の終了後）に支払い対象になります。対象は有料の購入のみで、無料クレジットは含みません。登録者の身元が表示されることはありません。"),
 		TEXT("每笔佣金在购买 30 天后（退款期结束）方可支付。仅计入付费购买，不含赠送点数。绝不显示您的订阅者身份。"),

@@ -47,7 +47,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 		TEXT("Décrivez ce qui ne va pas. Avec votre message partent : la version d'Unreal et du plugin, votre carte graphique, les numéros de vos commandes, le résultat de la dernière analyse et les lignes « Farlume » du journal d'Unreal. Aucun fichier de votre projet n'est envoyé."),
 		TEXT("Describe what is wrong. Sent with your message: the Unreal and plugin versions, your graphics card, your order numbers, the result of the last analysis and the “Farlume” lines of the Unreal log. No file from your project is sent."),
 		TEXT("Describa qué falla. Con su mensaje se envían: las versiones de Unreal y del plugin, su tarjeta gráfica, sus números de pedido, el resultado del último análisis y las líneas «Farlume» del registro de Unreal. No se envía ningún archivo de su proyecto."),
-		TEXT("Beschreiben Sie, was nicht stimmt. Mit Ihrer Nachricht werden gesendet: die Unreal- und Plugin-Version, Ihre Grafikkarte, Ihre Auftragsnummern, das Ergebnis der letzten Analyse und die „Farlume“-Zeilen des Unreal-Logs. Keine Datei Ihres Projekts wird gesendet."),
+		TEXT("Beschreiben Sie, was nicht stimmt. Mit Ihrer Nachricht werden gesendet: die Unreal- und Plugin-Version, Ihre Grafikkarte, Ihre Auftragsnummern, das Ergebnis der letzten Analyse und die „Farlume“-Zeilen des Unreal-Logs. Es wird keine Datei aus Ihrem Projekt gesendet."),
 		TEXT("問題の内容を記入してください。メッセージと一緒に、Unreal とプラグインのバージョン、グラフィックカード、注文番号、前回の分析結果、Unreal ログの「Farlume」行が送信されます。プロジェクトのファイルは送信されません。"),
 		TEXT("请描述出现的问题。随消息一起发送：Unreal 和插件的版本、您的显卡、您的订单号、上次分析的结果以及 Unreal 日志中的“Farlume”行。不会发送您项目中的任何文件。"),
 		TEXT("무엇이 잘못되었는지 설명해 주세요. 메시지와 함께 Unreal 및 플러그인 버전, 그래픽 카드, 주문 번호, 마지막 분석 결과, Unreal 로그의 “Farlume” 줄이 전송됩니다. 프로젝트 파일은 전송되지 않습니다."));
@@ -64,7 +64,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 		TEXT("Optional: I allow the team to re-run this render on its machines and compare my frames to find the problem (at no cost to me)"),
 		TEXT("Opcional: autorizo al equipo a volver a ejecutar este render en sus máquinas y a comparar mis fotogramas para encontrar el problema (sin coste para mí)"),
 		TEXT("Optional: Ich erlaube dem Team, dieses Rendering auf seinen Maschinen erneut auszuführen und meine Bilder zu vergleichen, um das Problem zu finden (für mich kostenlos)"),
-		TEXT("任意：問題を特定するため、チームが自社のマシンでこのレンダリングを再実行し、私のフレームと比較することを許可します（費用はかかりません）"),
+		TEXT("任意：問題を特定するため、チームが Farlume のマシンでこのレンダリングを再実行し、私のフレームと比較することを許可します（費用はかかりません）"),
 		TEXT("可选：我允许团队在其机器上重新运行此渲染，并比对我的帧以查找问题（我无需付费）"),
 		TEXT("선택: 문제를 찾기 위해 팀이 자체 머신에서 이 렌더링을 다시 실행하고 내 프레임과 비교하도록 허용합니다(비용 없음)"));
 	const FString ExplicationImage = TexteLangue(
@@ -83,7 +83,7 @@ TSharedRef<SWidget> ConstruireBlocRapport(SFarlumeFenetre& Fenetre, bool bConnec
 		TEXT("Parcourir…"), TEXT("Browse…"), TEXT("Examinar…"), TEXT("Durchsuchen…"),
 		TEXT("参照…"), TEXT("浏览…"), TEXT("찾아보기…"));
 	const FString IndiceNumero = TexteLangue(
-		TEXT("N° de l'image"), TEXT("Frame no."), TEXT("N.º de fotograma"), TEXT("Bild-Nr."),
+		TEXT("N° de l'image"), TEXT("Frame no."), TEXT("N.º fotograma"), TEXT("Bild-Nr."),
 		TEXT("フレーム番号"), TEXT("帧号"), TEXT("프레임 번호"));
 	const FString IndiceCourriel = TexteLangue(
 		TEXT("Votre courriel, pour vous répondre"), TEXT("Your email, so we can reply"), TEXT("Su correo, para poder responderle"),

@@ -260,7 +260,7 @@ TSharedRef<SWidget> ConstruireBlocScolaire(SFarlumeFenetre& Fenetre, bool bConne
 
 	const FString Titre = TexteLangue(
 		TEXT("Tarif étudiant et enseignant"), TEXT("Student and teacher pricing"), TEXT("Tarifa para estudiantes y docentes"),
-		TEXT("Preise für Studierende und Lehrende"), TEXT("学生・教員向け料金"), TEXT("学生与教师价格"), TEXT("학생 및 교사 요금"));
+		TEXT("Preise für Studierende und Lehrkräfte"), TEXT("学生・教員向け料金"), TEXT("学生与教师价格"), TEXT("학생 및 교사 요금"));
 	const FLinearColor CouleurStatut = Statut.bActif ? CouleurVert : (Statut.bVerifie ? CouleurOrange : CouleurSecondaire);
 
 	const TSharedRef<SVerticalBox> Contenu = SNew(SVerticalBox)
@@ -309,7 +309,7 @@ TSharedRef<SWidget> ConstruireBlocScolaire(SFarlumeFenetre& Fenetre, bool bConne
 				TEXT("Demnächst: Die Prüfung Ihrer Hochschuladresse wird in Kürze freigeschaltet."),
 				TEXT("近日公開：学校のアドレスの確認はまもなく開始します。"),
 				TEXT("即将推出：学校邮箱验证即将开放。"),
-				TEXT("곧 제공: 학교 주소 확인이 곧 시작됩니다.")), 10, CouleurSecondaire, false)
+				TEXT("준비 중: 학교 주소 확인이 곧 시작됩니다.")), 10, CouleurSecondaire, false)
 		];
 		return Carte(Contenu, CouleurCadre);
 	}

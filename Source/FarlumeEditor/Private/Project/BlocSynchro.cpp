@@ -62,8 +62,8 @@ FString TexteEnvoiSynchro(const SFarlumeFenetre& Fenetre)
 	}
 
 	return TexteLangueFormat(TEXT("Envoi des fichiers modifiés : %s / %s"), TEXT("Uploading changed files: %s / %s"),
-		TEXT("Subiendo archivos modificados: %s / %s"), TEXT("Geänderte Dateien werden hochgeladen: %s / %s"),
-		TEXT("変更されたファイルをアップロード中：%s / %s"), TEXT("正在上传修改的文件：%s / %s"), TEXT("변경된 파일 업로드 중: %s / %s"), *FormaterTaille(Fait), *FormaterTaille(Total));
+		TEXT("Enviando archivos modificados: %s / %s"), TEXT("Geänderte Dateien werden hochgeladen: %s / %s"),
+		TEXT("変更されたファイルを送信中: %s / %s"), TEXT("正在上传修改的文件：%s / %s"), TEXT("변경된 파일 업로드 중: %s / %s"), *FormaterTaille(Fait), *FormaterTaille(Total));
 }
 
 FString TexteEtatSynchro(const SFarlumeFenetre& Fenetre)
@@ -148,7 +148,7 @@ TSharedRef<SWidget> ConstruireBlocSynchro(SFarlumeFenetre& Fenetre, bool bConnec
 	{
 		DerniereSynchro = TexteLangueFormat(TEXT("Dernière synchronisation complète : %s"), TEXT("Last complete sync: %s"),
 			TEXT("Última sincronización completa: %s"), TEXT("Letzte vollständige Synchronisierung: %s"),
-			TEXT("最後の完全同期：%s"), TEXT("上次完整同步：%s"), TEXT("마지막 전체 동기화: %s"), *DerniereHeure);
+			TEXT("最後の完全同期: %s"), TEXT("上次完整同步：%s"), TEXT("마지막 전체 동기화: %s"), *DerniereHeure);
 	}
 
 	return Carte(

@@ -46,11 +46,11 @@ TSharedRef<SWidget> CarteOffreSession(SFarlumeFenetre& Fenetre)
 	const FString Facturation = TexteLangue(
 		TEXT("Seules les cartes obtenues sont facturées. Votre heure commence quand elles sont prêtes."),
 		TEXT("Only the cards you get are charged. Your hour starts when they are ready."),
-		TEXT("Solo se cobran las tarjetas que obtenga. Su hora empieza cuando están listas."),
-		TEXT("Berechnet werden nur die Karten, die Sie erhalten. Ihre Stunde beginnt, sobald sie bereit sind."),
+		TEXT("Solo se cobran las tarjetas que obtenga. El tiempo empieza a contar cuando están listas."),
+		TEXT("Berechnet werden nur die Karten, die Sie erhalten. Die Zeit läuft erst, sobald sie bereit sind."),
 		TEXT("料金は確保できたカードの分だけです。時間はカードの準備ができてから始まります。"),
-		TEXT("只对实际获得的显卡计费。显卡就绪后才开始计时。"),
-		TEXT("받은 카드만 청구됩니다. 카드가 준비되면 시간이 시작됩니다."));
+		TEXT("只对实际获得的显卡收费。显卡就绪后才开始计时。"),
+		TEXT("받은 카드에 대해서만 요금이 청구됩니다. 시간은 카드가 준비된 뒤부터 계산됩니다."));
 	const FString Reserver = TexteLangue(
 		TEXT("Réserver les cartes"), TEXT("Reserve the cards"), TEXT("Reservar las tarjetas"), TEXT("Karten reservieren"),
 		TEXT("カードを予約"), TEXT("预留所选显卡"), TEXT("카드 예약"));

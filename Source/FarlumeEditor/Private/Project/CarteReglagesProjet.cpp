@@ -261,7 +261,7 @@ TSharedRef<SWidget> ConstruireCarteReglagesProjet(SFarlumeFenetre& Fenetre)
 		TEXT("Puede cambiar de opinión en cualquier momento: cada cambio queda registrado y le indicamos lo que implica."),
 		TEXT("Sie können es sich jederzeit anders überlegen: Jede Änderung wird festgehalten, und wir sagen Ihnen, was sie bedeutet."),
 		TEXT("設定はいつでも変更できます。変更はすべて記録され、その影響をお知らせします。"),
-		TEXT("您可以随时改变主意：每次更改都会被记录，我们会告诉您它意味着什么。"),
+		TEXT("您可以随时改变主意：每次更改都会被记录，我们也会说明其影响。"),
 		TEXT("언제든지 바꿀 수 있습니다. 모든 변경 사항은 기록되며 그에 따른 영향을 알려 드립니다."));
 
 	return Carte(

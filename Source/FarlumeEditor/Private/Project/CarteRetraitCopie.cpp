@@ -24,8 +24,8 @@ TSharedRef<SWidget> ConstruireCarteRetraitCopie(SFarlumeFenetre& Fenetre)
 	const FString Explication = TexteLangue(
 		TEXT("Retirer la copie de ce projet du cloud : plus aucun stockage facturé pour elle. Les fichiers partagés avec vos autres projets sont gardés. Un prochain rendu n'enverra que ce qui manque."),
 		TEXT("Remove this project's copy from the cloud: no more storage billed for it. Files shared with your other projects are kept. A next render will upload only what is missing."),
-		TEXT("Retirar la copia de este proyecto de la nube: su almacenamiento deja de facturarse. Los archivos compartidos con sus otros proyectos se conservan. El próximo render solo subirá lo que falte."),
-		TEXT("Die Kopie dieses Projekts aus der Cloud entfernen: Dafür wird kein Speicher mehr berechnet. Dateien, die Ihre anderen Projekte mitnutzen, bleiben erhalten. Ein nächstes Rendering lädt nur hoch, was fehlt."),
+		TEXT("Retirar la copia de este proyecto de la nube: su almacenamiento deja de cobrarse. Los archivos compartidos con sus otros proyectos se conservan. El próximo render solo subirá lo que falte."),
+		TEXT("Die Kopie dieses Projekts aus der Cloud entfernen: Dafür wird kein Speicher mehr berechnet. Dateien, die Ihre anderen Projekte mitnutzen, bleiben erhalten. Beim nächsten Rendering wird nur hochgeladen, was fehlt."),
 		TEXT("このプロジェクトのコピーをクラウドから削除します。以後ストレージ料金はかかりません。ほかのプロジェクトと共有しているファイルは残ります。次回のレンダリングでは不足分だけをアップロードします。"),
 		TEXT("从云端移除此项目的副本：不再为它收取存储费用。与您其他项目共享的文件会保留。下次渲染只上传缺少的部分。"),
 		TEXT("이 프로젝트의 사본을 클라우드에서 제거합니다. 더 이상 저장 요금이 청구되지 않습니다. 다른 프로젝트와 공유하는 파일은 유지됩니다. 다음 렌더링 때는 없는 부분만 업로드합니다."));

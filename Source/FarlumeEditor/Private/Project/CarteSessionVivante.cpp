@@ -43,11 +43,11 @@ namespace
 				BlocTexte(TexteLangue(
 					TEXT("Votre heure commence quand toutes vos cartes sont prêtes (en général 2 à 4 min)."),
 					TEXT("Your hour starts when all your cards are ready (usually 2 to 4 min)."),
-					TEXT("Su hora empieza cuando todas sus tarjetas están listas (normalmente de 2 a 4 min)."),
-					TEXT("Ihre Stunde beginnt, sobald alle Ihre Karten bereit sind (meist 2 bis 4 Min.)."),
+					TEXT("El tiempo empieza a contar cuando todas sus tarjetas están listas (normalmente de 2 a 4 min)."),
+					TEXT("Die Zeit läuft erst, sobald alle Ihre Karten bereit sind (meist 2 bis 4 Min.)."),
 					TEXT("すべてのカードの準備ができた時点から時間が始まります（通常 2～4 分）。"),
 					TEXT("所有显卡就绪后才开始计时（通常需要 2 到 4 分钟）。"),
-					TEXT("모든 카드가 준비되면 시간이 시작됩니다(보통 2~4분).")),
+					TEXT("시간은 모든 카드가 준비된 뒤부터 계산됩니다(보통 2~4분).")),
 					10, CouleurSecondaire, false)
 			];
 		// clang-format on

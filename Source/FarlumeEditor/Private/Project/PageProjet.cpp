@@ -85,7 +85,7 @@ FString TexteDerniereUtilisation(const ReponsePont& Projet)
 		TEXT("Last used: %s"),
 		TEXT("Último uso: %s"),
 		TEXT("Zuletzt verwendet: %s"),
-		TEXT("最終使用：%s"),
+		TEXT("最終使用: %s"),
 		TEXT("上次使用：%s"),
 		TEXT("마지막 사용: %s"), *Instant);
 }

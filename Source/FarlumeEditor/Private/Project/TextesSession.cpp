@@ -17,7 +17,7 @@ FString TextePrixCarteHeure(double Prix)
 FString TexteTotalSession(double Total)
 {
 	return TexteLangueFormat(TEXT("Total : %s"), TEXT("Total: %s"), TEXT("Total: %s"), TEXT("Gesamt: %s"),
-		TEXT("合計：%s"), TEXT("总计：%s"), TEXT("합계: %s"), *FormaterMontant(Total));
+		TEXT("合計: %s"), TEXT("总计：%s"), TEXT("합계: %s"), *FormaterMontant(Total));
 }
 
 FString TexteConfirmationReservation(const SFarlumeFenetre& Fenetre, double Total)
@@ -49,7 +49,7 @@ FString TexteDerniereSession(const TSharedRef<FJsonObject>& Session)
 {
 	return TexteLangueFormat(TEXT("Dernière session : %s · %s débités"), TEXT("Last session: %s · %s charged"),
 		TEXT("Última sesión: %s · %s cobrados"), TEXT("Letzte Sitzung: %s · %s berechnet"),
-		TEXT("前回のセッション：%s · 請求額 %s"), TEXT("上次会话：%s · 已扣 %s"), TEXT("지난 세션: %s · %s 청구됨"), *TexteChamp(Session, TEXT("cartes_texte"), TEXT("—")),
+		TEXT("前回のセッション: %s · 請求額 %s"), TEXT("上次会话：%s · 已扣 %s"), TEXT("지난 세션: %s · %s 청구됨"), *TexteChamp(Session, TEXT("cartes_texte"), TEXT("—")),
 		*FormaterMontant(NombreChamp(Session, TEXT("du_cents"), 0.0)));
 }
 

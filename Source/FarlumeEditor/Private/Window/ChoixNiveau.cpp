@@ -7,7 +7,7 @@
 #include "Styling/AppStyle.h"
 #include "Widgets/Input/SCheckBox.h"
 #include "Widgets/Layout/SBox.h"
-#include "Widgets/SBoxPanel.h"
+#include "Widgets/Layout/SWrapBox.h"
 #include "Widgets/Text/STextBlock.h"
 #include "Window/SFarlumeFenetre.h"
 
@@ -85,35 +85,54 @@ namespace
 			? FAppStyle::Get().GetWidgetStyle<FCheckBoxStyle>(NomStyle)
 			: FAppStyle::Get().GetWidgetStyle<FCheckBoxStyle>(TEXT("Checkbox"));
 	}
+
+	// One level's radio box: ticked when it is the level to show (ignoring case), fixed at build.
+	TSharedRef<SWidget> CaseNiveau(SFarlumeFenetre& Fenetre, bool bPageDevis, const FNiveauRendu& Niveau, const FString& NiveauCoche)
+	{
+		const bool bCoche = NiveauCoche.Equals(Niveau.Cle, ESearchCase::IgnoreCase);
+		// clang-format off
+		return SNew(SCheckBox)
+			.Style(&StyleRadio())
+			.IsChecked(bCoche ? ECheckBoxState::Checked : ECheckBoxState::Unchecked)
+			.ToolTipText(FText::FromString(Niveau.InfoBulle))
+			.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::ChoisirNiveau, bPageDevis, FString(Niveau.Cle)))
+			[
+				BlocTexte(Niveau.Libelle, 10, Niveau.Couleur, true)
+			];
+		// clang-format on
+	}
 }
 
 TSharedRef<SWidget> ConstruireChoixNiveau(SFarlumeFenetre& Fenetre, bool bPageDevis, const FString& NiveauACocher)
 {
-	// clang-format off
 	// Asked at every build, also when the quote's own level is ticked, so that every build of
 	// the pages costs the same one call.
 	const FString NiveauCourant = TexteChamp(AppelPython(TEXT("niveau()")), TEXT("niveau"), TEXT("normal"));
 	const FString& NiveauCoche = NiveauACocher.IsEmpty() ? NiveauCourant : NiveauACocher;
+	const TArray<FNiveauRendu> Niveaux = NiveauxRendu();
 
-	const TSharedRef<SHorizontalBox> Rangee = SNew(SHorizontalBox);
-	for (const FNiveauRendu& Niveau : NiveauxRendu())
-	{
-		const bool bCoche = NiveauCoche.Equals(Niveau.Cle, ESearchCase::IgnoreCase);
-		Rangee->AddSlot()
-			.AutoWidth()
-			.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
-			[
-				SNew(SCheckBox)
-				.Style(&StyleRadio())
-				.IsChecked(bCoche ? ECheckBoxState::Checked : ECheckBoxState::Unchecked)
-				.ToolTipText(FText::FromString(Niveau.InfoBulle))
-				.OnCheckStateChanged(FOnCheckStateChanged::CreateSP(&Fenetre, &SFarlumeFenetre::ChoisirNiveau, bPageDevis, FString(Niveau.Cle)))
-				[
-					BlocTexte(Niveau.Libelle, 10, Niveau.Couleur, true)
-				]
-			];
-	}
-	return Rangee;
+	// clang-format off
+	// The choices flow as a row that wraps at the width the page gives it, its lines kept at the
+	// right: in a narrow window a long label takes a second line instead of running past the edge.
+	return SNew(SWrapBox)
+		.UseAllottedSize(true)
+		.HAlign(HAlign_Right)
+		.InnerSlotPadding(FVector2D(0.0f, 4.0f))
+		+ SWrapBox::Slot()
+		.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
+		[
+			CaseNiveau(Fenetre, bPageDevis, Niveaux[0], NiveauCoche)
+		]
+		+ SWrapBox::Slot()
+		.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
+		[
+			CaseNiveau(Fenetre, bPageDevis, Niveaux[1], NiveauCoche)
+		]
+		+ SWrapBox::Slot()
+		.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
+		[
+			CaseNiveau(Fenetre, bPageDevis, Niveaux[2], NiveauCoche)
+		];
 	// clang-format on
 }
 

@@ -7,7 +7,8 @@ class SWidget;
 
 /**
  * The render-level chooser: a row of three radio boxes, "normal", "rush" and "extra", made
- * from a fresh "niveau()" at every build (one call; the reply is not kept). A click sends
+ * from a fresh "niveau()" at every build (one call; the reply is not kept). The row wraps at the
+ * width it is given, its lines kept at the right: the caller places it in a slot that fills. A click sends
  * "choisir_niveau('<key>')" and rebuilds the page that holds the chooser; on the quote page it
  * also asks a new quote ("estimer()") and unticks the acceptance and night boxes.
  *

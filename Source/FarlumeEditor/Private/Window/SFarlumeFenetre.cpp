@@ -125,7 +125,7 @@ TSharedRef<SWidget> ConstruireEntete(SFarlumeFenetre& Fenetre)
 		TEXT("1 · 準備と分析"), TEXT("1 · 准备与分析"), TEXT("1 · 준비 및 분석"));
 	const FString LibelleDevis = TexteLangue(
 		TEXT("2 · Estimer et accepter"), TEXT("2 · Estimate and accept"), TEXT("2 · Estimar y aceptar"), TEXT("2 · Schätzen und annehmen"),
-		TEXT("2 · 見積もりと承認"), TEXT("2 · 报价与确认"), TEXT("2 · 견적 및 승인"));
+		TEXT("2 · 見積もりと承認"), TEXT("2 · 估价与确认"), TEXT("2 · 견적 및 승인"));
 	const FString LibelleSuivi = TexteLangue(
 		TEXT("3 · Suivi et récupération"), TEXT("3 · Track and retrieve"), TEXT("3 · Seguimiento y descarga"), TEXT("3 · Verfolgen und abrufen"),
 		TEXT("3 · 進行状況と受け取り"), TEXT("3 · 跟踪与取回"), TEXT("3 · 진행 상황 및 받기"));
@@ -230,7 +230,7 @@ FString TexteSolde(const ReponsePont& Reponse)
 		TEXT("Balance: %s  ·  reserved: %s"),
 		TEXT("Saldo: %s  ·  reservado: %s"),
 		TEXT("Guthaben: %s  ·  reserviert: %s"),
-		TEXT("残高：%s  ·  予約済み：%s"),
+		TEXT("残高: %s  ·  予約済み: %s"),
 		TEXT("余额：%s  ·  已预留：%s"),
 		TEXT("잔액: %s  ·  예약됨: %s"),
 		*Solde, *Reserve);

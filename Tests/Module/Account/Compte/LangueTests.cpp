@@ -33,7 +33,7 @@ namespace
 		{1, "en", TEXT("English"), TEXT("Account"), TEXT("Refresh"), TEXT("Farlume language"),
 			TEXT("Prices always fixed before launch. No automatic paid launch. 1 credit = US$1.")},
 		{2, "es", TEXT("Español"), TEXT("Cuenta"), TEXT("Actualizar"), TEXT("Idioma de Farlume"),
-			TEXT("Precios siempre fijados antes del inicio. Ningún inicio de pago automático. 1 crédito = 1 US$.")},
+			TEXT("Precios siempre fijados antes del lanzamiento. Ningún lanzamiento de pago automático. 1 crédito = 1 US$.")},
 		{3, "de", TEXT("Deutsch"), TEXT("Konto"), TEXT("Aktualisieren"), TEXT("Sprache von Farlume"),
 			TEXT("Preise stehen immer vor dem Start fest. Kein automatischer kostenpflichtiger Start. 1 Credit = 1 US$.")},
 		{4, "ja", TEXT("日本語"), TEXT("アカウント"), TEXT("更新"), TEXT("Farlume の表示言語"),

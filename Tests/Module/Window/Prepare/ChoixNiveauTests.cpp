@@ -1,7 +1,9 @@
 #include "PreparerTest.h"
 
 #include "Core/Palette.h"
+#include "Framework/Application/SlateApplication.h"
 #include "Widgets/Layout/SWidgetSwitcher.h"
+#include "Widgets/SWindow.h"
 #include "Window/ChoixNiveau.h"
 
 namespace
@@ -140,6 +142,129 @@ namespace
 			EXPECT_NE(&Fenetre->BoiteDevis->GetContent().Get(), PageDevisAvant);
 			EXPECT_EQ(ContenuPage(), PagePreparerAvant);
 			EXPECT_EQ(Fenetre->Onglets->GetActiveWidgetIndex(), SFarlumeFenetre::OngletDevis);
+			FermerFenetre();
+		}
+	}
+
+	struct FCasLargeur
+	{
+		int32 Langue;
+		double Largeur;
+		// A wide window: the three choices share one line on both pages.
+		bool bUneLigne;
+	};
+
+	// Every text shown by the page, whole inside its box: the visible ones whose right edge passes it.
+	std::string TextesCoupes(const FWidgetDumpNode& Page)
+	{
+		std::string Coupes;
+		const double Bord = Page.X + Page.Width + 0.5;
+		TArray<const FWidgetDumpNode*> Pile = {&Page};
+		while (!Pile.IsEmpty())
+		{
+			const FWidgetDumpNode* Noeud = Pile.Pop();
+			if (Noeud->bVisible && Noeud->bHasText && !Noeud->Text.IsEmpty() && Noeud->X + Noeud->Width > Bord)
+			{
+				Coupes += std::string(TCHAR_TO_UTF8(*Noeud->Text)) + "; ";
+			}
+			for (const FWidgetDumpNode& Enfant : Noeud->Children)
+			{
+				Pile.Push(&Enfant);
+			}
+		}
+		return Coupes;
+	}
+
+	bool MontreMorceau(const FWidgetDumpNode& Noeud, const TCHAR* Morceau)
+	{
+		if (Noeud.bHasText && Noeud.Text.Contains(Morceau, ESearchCase::CaseSensitive))
+		{
+			return true;
+		}
+		for (const FWidgetDumpNode& Enfant : Noeud.Children)
+		{
+			if (MontreMorceau(Enfant, Morceau))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// The chooser's first and last boxes ("normal" and "extra"), found in the page's check
+	// boxes in the order shown: "extra" is the one labelled with its premium, in every language.
+	TPair<const FWidgetDumpNode*, const FWidgetDumpNode*> CasesNiveau(const FWidgetDumpNode& Page)
+	{
+		TArray<const FWidgetDumpNode*> Cases;
+		TArray<const FWidgetDumpNode*> Pile = {&Page};
+		while (!Pile.IsEmpty())
+		{
+			const FWidgetDumpNode* Noeud = Pile.Pop();
+			if (Noeud->Type == TEXT("SCheckBox") && Noeud->bVisible)
+			{
+				Cases.Add(Noeud);
+			}
+			for (int32 Index = Noeud->Children.Num() - 1; Index >= 0; --Index)
+			{
+				Pile.Push(&Noeud->Children[Index]);
+			}
+		}
+		for (int32 Index = 2; Index < Cases.Num(); ++Index)
+		{
+			if (MontreMorceau(*Cases[Index], TEXT("+50")))
+			{
+				return {Cases[Index - 2], Cases[Index]};
+			}
+		}
+		return {nullptr, nullptr};
+	}
+
+	// In a narrow window the choices wrap to a second line instead of running past the edge,
+	// on page 0 under the analysis and on the quote page beside its caption; a wide window keeps
+	// them on one line. Widths: a 1024 work area's window for the Latin-script languages, an
+	// 800 one for the others, and narrower still, where the quote page has to wrap too.
+	TEST_F(ChoixNiveauTest, TheChoicesWrapInANarrowWindowAndEveryTextStaysWhole)
+	{
+		// clang-format off
+		const FCasLargeur Cas[] = {
+			{ELangue::Fr, 972.0, false}, {ELangue::Es, 972.0, false}, {ELangue::De, 972.0, false},
+			{ELangue::Ja, 800.0, false}, {ELangue::Zh, 800.0, false}, {ELangue::Ko, 800.0, false},
+			{ELangue::De, 620.0, false}, {ELangue::Es, 620.0, false}, {ELangue::Ko, 560.0, false},
+			{ELangue::De, 1900.0, true}, {ELangue::Ja, 1900.0, true},
+		};
+		// clang-format on
+		FBackEndScripte::Repondre(TEXT("niveau"), TEXT(R"({"niveau": "normal"})"));
+		FBackEndScripte::Repondre(TEXT("analyser"), AnalyseReussie);
+		for (const FCasLargeur& Un : Cas)
+		{
+			SCOPED_TRACE(std::string(TCHAR_TO_UTF8(*FString::Printf(TEXT("language %d, %.0f wide"), Un.Langue, Un.Largeur))));
+			FGardeLangue Langue(Un.Langue);
+			OuvrirPage(SFarlumeFenetre::OngletPreparer);
+			const TSharedPtr<SWindow> Hote = FSlateApplication::Get().FindWidgetWindow(Fenetre.ToSharedRef());
+			ASSERT_TRUE(Hote.IsValid());
+			Hote->Resize(FVector2D(Un.Largeur, 900.0));
+			Fenetre->ReponseAnalyse = AppelPython(TEXT("analyser()"));
+			Fenetre->BoitePreparer->SetContent(Fenetre->ConstruireOngletPreparer());
+			Fenetre->ReponseDevis = LireReponse(TEXT(R"({"prix_cents": 4321, "niveau": "normal"})"));
+			Fenetre->ChangerOnglet(SFarlumeFenetre::OngletDevis);
+
+			for (const int32 Page : {SFarlumeFenetre::OngletPreparer, SFarlumeFenetre::OngletDevis})
+			{
+				SCOPED_TRACE(Page == SFarlumeFenetre::OngletDevis ? "quote page" : "page 0");
+				Fenetre->ChangerOnglet(Page);
+				const FWidgetDumpNode Arbre = ArbrePage(Page);
+				EXPECT_EQ(TextesCoupes(Arbre), "");
+				const TPair<const FWidgetDumpNode*, const FWidgetDumpNode*> Cases = CasesNiveau(Arbre);
+				ASSERT_TRUE(Cases.Key && Cases.Value);
+				const FWidgetDumpNode& Premiere = *Cases.Key;
+				const FWidgetDumpNode& Derniere = *Cases.Value;
+				if (Un.bUneLigne)
+				{
+					EXPECT_EQ(Premiere.Y, Derniere.Y);
+				}
+				// The lines keep to the right, as the single line of a wide window does.
+				EXPECT_NEAR(Derniere.X + Derniere.Width, Arbre.X + Arbre.Width, 60.0);
+			}
 			FermerFenetre();
 		}
 	}

@@ -136,8 +136,8 @@ namespace
 
 		FGardeLangue Japonais(ELangue::Ja);
 		const FWidgetDumpNode BarresJa = MontrerBloc(&ConstruireBarresGpu, Devis);
-		EXPECT_MONTRE(BarresJa, TEXT("GPU 1 基：2 時間 00 分"), CouleurSecondaire);
-		EXPECT_MONTRE(BarresJa, TEXT("GPU 4 基：20 – 40 min"), CouleurSecondaire);
+		EXPECT_MONTRE(BarresJa, TEXT("GPU 1 基: 2 時間 00 分"), CouleurSecondaire);
+		EXPECT_MONTRE(BarresJa, TEXT("GPU 4 基: 20 – 40 min"), CouleurSecondaire);
 	}
 
 	TEST_F(BlocsDevisTest, SpeedUpFactorKeepsAPointInEveryLanguage)

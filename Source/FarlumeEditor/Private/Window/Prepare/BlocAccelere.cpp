@@ -31,7 +31,7 @@ TSharedRef<SWidget> ConstruireOffreAcceleree(SFarlumeFenetre& Fenetre)
 		TEXT("Schnelleres Rendering: halb so viele Path-Tracer-Samples + Denoiser (nur angeboten, wenn der Benchmark mit Ihren Bildern keinen sichtbaren Unterschied zeigt)"),
 		TEXT("高速レンダリング：Path Tracer のサンプル数を半分にしてデノイザーを使用（このプロジェクトのフレームでのベンチマークで目に見える違いがない場合のみ）"),
 		TEXT("加速渲染：Path Tracer 采样减半 + 降噪（仅当您帧上的基准测试显示无可见差异时提供）"),
-		TEXT("빠른 렌더링: Path Tracer 샘플 절반 + 디노이저 (이 프로젝트의 프레임으로 실행한 벤치마크에서 눈에 띄는 차이가 없을 때만 제공)"));
+		TEXT("빠른 렌더링: Path Tracer 샘플 절반 + 디노이저(이 프로젝트의 프레임으로 실행한 벤치마크에서 눈에 띄는 차이가 없을 때만 제공)"));
 
 	return SNew(SBox)
 		.Padding(FMargin(0.0f, 0.0f, 0.0f, 8.0f))

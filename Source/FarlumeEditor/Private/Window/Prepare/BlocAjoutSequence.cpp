@@ -20,7 +20,7 @@ TSharedRef<SWidget> ConstruireAjoutSequence(SFarlumeFenetre& Fenetre)
 		TEXT("Ajoute la séquence ouverte dans Sequencer à la Movie Render Queue, sur la carte ouverte"),
 		TEXT("Adds the sequence open in Sequencer to the Movie Render Queue, on the open map"),
 		TEXT("Añade la secuencia abierta en Sequencer a la Movie Render Queue, en el mapa abierto"),
-		TEXT("Fügt die in Sequencer geöffnete Sequenz der Movie Render Queue hinzu, auf der geöffneten Map"),
+		TEXT("Fügt die im Sequencer geöffnete Sequenz auf der geöffneten Map der Movie Render Queue hinzu"),
 		TEXT("Sequencer で開いているシーケンスを、開いているマップで Movie Render Queue に追加します"),
 		TEXT("将 Sequencer 中打开的序列添加到 Movie Render Queue，使用当前打开的地图"),
 		TEXT("Sequencer에서 열린 시퀀스를 열린 맵에서 Movie Render Queue에 추가합니다"));

@@ -19,7 +19,7 @@ TSharedRef<SWidget> ConstruireSansAnalyse(const ReponsePont& Analyse)
 	const FString Invitation = TexteLangue(
 		TEXT("Cochez le rendu à faire, puis « Analyser » : nous vérifions que votre projet est prêt pour le cloud."),
 		TEXT("Tick the render to do, then « Analyze »: we check that your project is ready for the cloud."),
-		TEXT("Marque el render pendiente y luego «Analizar»: comprobamos que su proyecto está listo para la nube."),
+		TEXT("Marque el render pendiente y haga clic en «Analizar»: comprobamos que su proyecto está listo para la nube."),
 		TEXT("Wählen Sie das gewünschte Rendering aus und klicken Sie auf „Analysieren“: Wir prüfen, ob Ihr Projekt bereit für die Cloud ist."),
 		TEXT("レンダリングにチェックを入れてから「分析」をクリックしてください。プロジェクトがクラウドで使える状態か確認します。"),
 		TEXT("勾选要进行的渲染，然后点击“分析”：我们会检查您的项目是否已准备好上云。"),

@@ -33,7 +33,7 @@ namespace
 			TEXT("Rien à rendre pour l'instant : ouvrez votre séquence dans Sequencer, puis cliquez sur « Ajouter la séquence ouverte »."),
 			TEXT("Nothing to render yet: open your sequence in Sequencer, then click « Add the open sequence »."),
 			TEXT("Nada que renderizar todavía: abra su secuencia en Sequencer y haga clic en «Añadir la secuencia abierta»."),
-			TEXT("Noch nichts zu rendern: Öffnen Sie Ihre Sequenz in Sequencer und klicken Sie dann auf „Geöffnete Sequenz hinzufügen“."),
+			TEXT("Noch nichts zu rendern: Öffnen Sie Ihre Sequenz im Sequencer und klicken Sie dann auf „Geöffnete Sequenz hinzufügen“."),
 			TEXT("レンダリングするものはまだありません。Sequencer でシーケンスを開き、「開いているシーケンスを追加」をクリックしてください。"),
 			TEXT("暂无可渲染内容：请在 Sequencer 中打开序列，然后点击“添加已打开的序列”。"),
 			TEXT("아직 렌더링할 항목이 없습니다. Sequencer에서 시퀀스를 연 다음 “열린 시퀀스 추가”를 클릭하세요."));

@@ -109,9 +109,9 @@ namespace
 				];
 		}
 
+		// The whole width, so that the chooser wraps at it; its lines keep to the right.
 		Colonne->AddSlot()
 			.AutoHeight()
-			.HAlign(HAlign_Right)
 			.Padding(FMargin(0.0f, 0.0f, 0.0f, 8.0f))
 			[
 				ConstruireChoixNiveau(Fenetre, false)

@@ -54,7 +54,7 @@ namespace
 			TEXT("1 GPU: %s"),
 			TEXT("1 GPU: %s"),
 			TEXT("1 GPU: %s"),
-			TEXT("GPU 1 基：%s"),
+			TEXT("GPU 1 基: %s"),
 			TEXT("1 块 GPU：%s"),
 			TEXT("GPU 1개: %s"),
 			*Duree);
@@ -69,7 +69,7 @@ namespace
 			TEXT("%s GPUs: %s"),
 			TEXT("%s GPU: %s"),
 			TEXT("%s GPUs: %s"),
-			TEXT("GPU %s 基：%s"),
+			TEXT("GPU %s 基: %s"),
 			TEXT("%s 块 GPU：%s"),
 			TEXT("GPU %s개: %s"),
 			*Machines, *Duree);

@@ -180,10 +180,10 @@ TSharedRef<SWidget> ConstruireBlocBenchmark(SFarlumeFenetre& Fenetre)
 				TEXT("Aucun chiffre n'est inventé : le benchmark gratuit rend quelques images au début, au milieu et à la fin de chaque plan sur nos machines (quelques minutes). Le devis ferme s'affiche ensuite ici de lui-même."),
 				TEXT("No number is made up: the free benchmark renders a few frames at the start, middle and end of each shot on our machines (a few minutes). The firm quote then appears here by itself."),
 				TEXT("No inventamos ninguna cifra: el benchmark gratuito renderiza unos fotogramas al principio, en medio y al final de cada plano en nuestras máquinas (unos minutos). Después, la cotización firme aparece aquí sola."),
-				TEXT("Keine Zahl ist erfunden: Der kostenlose Benchmark rendert auf unseren Maschinen einige Bilder am Anfang, in der Mitte und am Ende jedes Shots (einige Minuten). Danach erscheint das Festpreisangebot hier von selbst."),
+				TEXT("Alle Zahlen sind gemessen, nicht geschätzt: Der kostenlose Benchmark rendert auf unseren Maschinen einige Bilder am Anfang, in der Mitte und am Ende jedes Shots (einige Minuten). Danach erscheint das Festpreisangebot hier von selbst."),
 				TEXT("推測の数字は使いません。無料ベンチマークでは、各ショットの最初・中間・最後の数フレームを当社のマシンでレンダリングします（数分）。その後、確定見積もりがここに自動で表示されます。"),
-				TEXT("所有数字都不是凭空估计的：免费基准测试会在我们的机器上渲染每个镜头开头、中间和结尾的几帧（几分钟）。随后，确定报价会自动显示在这里。"),
-				TEXT("추정한 숫자는 없습니다. 무료 벤치마크가 저희 머신에서 각 샷의 처음, 중간, 끝 프레임 몇 장을 렌더링합니다(몇 분 소요). 그러면 확정 견적이 여기에 자동으로 표시됩니다.")), 10, CouleurSecondaire, false)
+				TEXT("所有数字均为实测，而非估算：免费基准测试会在我们的机器上渲染每个镜头开头、中间和结尾的几帧（几分钟）。随后，确定报价会自动显示在这里。"),
+				TEXT("모든 숫자는 실제 측정값입니다. 무료 벤치마크가 저희 머신에서 각 샷의 처음, 중간, 끝 프레임 몇 장을 렌더링합니다(몇 분 소요). 그러면 확정 견적이 여기에 자동으로 표시됩니다.")), 10, CouleurSecondaire, false)
 		];
 
 	double Cout = 0.0;

@@ -36,11 +36,11 @@ namespace
 		return TexteLangueFormat(
 			TEXT("Fin prévue avec nos machines les plus rapides (mesurée) : vers %s, soit %s."),
 			TEXT("Expected finish with our fastest machines (measured): around %s, i.e. %s."),
-			TEXT("Fin prevista con nuestras máquinas más rápidas (medida): hacia las %s, es decir, %s."),
+			TEXT("Fin previsto con nuestras máquinas más rápidas (medido): hacia las %s, es decir, dentro de %s."),
 			TEXT("Voraussichtliches Ende mit unseren schnellsten Maschinen (gemessen): gegen %s, also in %s."),
-			TEXT("最速マシンでの完了予定（実測）：%s ごろ（%s）。"),
-			TEXT("使用我们最快的机器预计完成（实测）：约 %s，即 %s。"),
-			TEXT("가장 빠른 머신 기준 예상 완료(실측): %s경, 즉 %s."),
+			TEXT("最速マシンでの完了予定（実測）：%s ごろ（%s 後）。"),
+			TEXT("使用我们最快的机器预计完成（实测）：约 %s，即 %s 后。"),
+			TEXT("가장 빠른 머신 기준 예상 완료(실측): %s경(%s 후)."),
 			*Fin, *Duree);
 	}
 
@@ -49,7 +49,7 @@ namespace
 		return TexteLangue(
 			TEXT("Vitesse : machines lancées dès que vous acceptez, pendant l'envoi du projet, avec des machines de réserve."),
 			TEXT("Speed: machines started as soon as you accept, during the project upload, with spare machines."),
-			TEXT("Velocidad: máquinas iniciadas en cuanto acepte, durante el envío del proyecto, con máquinas de reserva."),
+			TEXT("Velocidad: máquinas iniciadas en cuanto acepte, durante la subida del proyecto, con máquinas de reserva."),
 			TEXT("Tempo: Maschinen starten, sobald Sie annehmen, schon während des Projekt-Uploads, mit Reservemaschinen."),
 			TEXT("速度：承認と同時に、プロジェクトのアップロード中から予備マシンを含めて起動します。"),
 			TEXT("速度：确认后立即启动机器，在项目上传期间即开始，并配有备用机器。"),

@@ -25,7 +25,7 @@ namespace
 			TEXT("Guthaben reicht nicht: Es fehlen %s (Guthaben %s, Preis %s). Laden Sie in der Registerkarte „Konto“ Credits auf oder wählen Sie eine günstigere Stufe."),
 			TEXT("残高不足：%s 足りません（残高 %s、価格 %s）。「アカウント」タブでクレジットを追加するか、より安いレベルを選んでください。"),
 			TEXT("余额不足：还差 %s（余额 %s，价格 %s）。请在“账户”选项卡中充值，或选择更便宜的级别。"),
-			TEXT("잔액 부족: %s 모자랍니다(잔액 %s, 가격 %s). 계정 탭에서 크레딧을 추가하거나 더 저렴한 등급을 선택하세요."),
+			TEXT("잔액 부족: %s 모자랍니다(잔액 %s, 가격 %s). “계정” 탭에서 크레딧을 추가하거나 더 저렴한 등급을 선택하세요."),
 			*Manque, *TexteSolde, *TextePrix);
 	}
 
@@ -106,7 +106,7 @@ namespace
 			TEXT("Disponibilidad de máquinas: se comprueba al iniciar"),
 			TEXT("Verfügbarkeit der Maschinen: wird beim Start geprüft"),
 			TEXT("マシンの空き状況：開始時に確認"),
-			TEXT("机器可用情况：启动时确认"),
+			TEXT("机器可用情况：启动时检查"),
 			TEXT("머신 가용성: 시작 시 확인"));
 	}
 
@@ -145,9 +145,9 @@ namespace
 			TEXT("Render tonight: %s%% off, %s, starts %s"),
 			TEXT("Renderizar esta noche: %s %% de descuento, %s, empieza %s"),
 			TEXT("Heute Nacht rendern: %s %% Rabatt, %s, Start %s"),
-			TEXT("今夜レンダリング：%s%% 割引、%s、%s開始"),
-			TEXT("今晚渲染：优惠 %s%%，%s，%s开始"),
-			TEXT("오늘 밤 렌더링: %s%% 할인, %s, %s 시작"),
+			TEXT("今夜レンダリング：%s%% 割引、%s、開始 %s"),
+			TEXT("今晚渲染：优惠 %s%%，%s，开始 %s"),
+			TEXT("오늘 밤 렌더링: %s%% 할인, %s, 시작 %s"),
 			*Rabais, *Montant, *Quand);
 		// clang-format on
 	}

@@ -19,7 +19,7 @@ namespace
 			TEXT("Rendu accéléré : mesuré sur vos images, %.1f dB, %.2f %% de pixels visiblement changés (identique à l'œil)"),
 			TEXT("Faster render: measured on your frames, %.1f dB, %.2f%% of pixels visibly changed (identical to the eye)"),
 			TEXT("Render acelerado: medido en sus fotogramas, %.1f dB, %.2f %% de píxeles visiblemente cambiados (idéntico a la vista)"),
-			TEXT("Schnelleres Rendering: an Ihren Bildern gemessen, %.1f dB, %.2f %% sichtbar veränderte Pixel (fürs Auge identisch)"),
+			TEXT("Schnelleres Rendern: an Ihren Bildern gemessen, %.1f dB, %.2f %% sichtbar veränderte Pixel (fürs Auge identisch)"),
 			TEXT("高速レンダリング：このプロジェクトのフレームで計測、%.1f dB、目に見えて変化したピクセル %.2f%%（見た目は同一）"),
 			TEXT("加速渲染：在您的帧上测得，%.1f dB，%.2f%% 的像素有可见变化（肉眼看来相同）"),
 			TEXT("빠른 렌더링: 이 프로젝트의 프레임에서 측정, %.1f dB, 눈에 띄게 바뀐 픽셀 %.2f%%(육안으로는 동일)"),

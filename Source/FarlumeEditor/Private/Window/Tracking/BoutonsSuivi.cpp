@@ -26,7 +26,7 @@ TSharedRef<SWidget> ConstruireBoutonsSuivi(SFarlumeFenetre& Fenetre)
 		TexteLangue(
 			TEXT("Annuler (seuls les plans livrés sont facturés)"), TEXT("Cancel (only delivered shots are charged)"),
 			TEXT("Cancelar (solo se cobran los planos entregados)"), TEXT("Abbrechen (nur gelieferte Shots werden berechnet)"),
-			TEXT("キャンセル（納品済みのショットのみ課金）"), TEXT("取消（仅对已交付镜头收费）"), TEXT("취소(납품된 샷만 청구)")),
+			TEXT("キャンセル（納品済みのショットのみ請求）"), TEXT("取消（仅对已交付镜头收费）"), TEXT("취소(납품된 샷만 청구)")),
 		FOnClicked::CreateSP(Moi, &SFarlumeFenetre::AnnulerCommande), EStyleBouton::Defaut, MargeBouton);
 	Annuler->SetVisibility(CommandeAchevee(Fenetre.ReponseSuivi) ? EVisibility::Collapsed : EVisibility::Visible);
 

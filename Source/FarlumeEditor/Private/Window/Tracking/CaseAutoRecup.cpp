@@ -21,9 +21,9 @@ TSharedRef<SWidget> ConstruireCaseAutoRecup(SFarlumeFenetre& Fenetre, bool bAuto
 					TEXT("Automatically retrieve and verify the frames at the end, even if Unreal is closed, and notify me (Unreal + Windows)"),
 					TEXT("Descargar y verificar automáticamente los fotogramas al final, aunque Unreal esté cerrado, y avisarme (Unreal + Windows)"),
 					TEXT("Bilder am Ende automatisch abrufen und prüfen, auch wenn Unreal geschlossen ist, und mich benachrichtigen (Unreal + Windows)"),
-					TEXT("終了時にフレームを自動で受け取って検証し、Unreal を閉じていても通知する（Unreal + Windows）"),
+					TEXT("Unreal を閉じていても、終了時にフレームを自動で受け取って検証し、通知する（Unreal + Windows）"),
 					TEXT("结束时自动取回并校验帧（即使 Unreal 已关闭），并通知我（Unreal + Windows）"),
-					TEXT("완료 시 Unreal이 닫혀 있어도 프레임을 자동으로 받아 검증하고 알림 (Unreal + Windows)")),
+					TEXT("완료 시 Unreal이 닫혀 있어도 프레임을 자동으로 받아 검증하고 알림(Unreal + Windows)")),
 				10, CouleurTexte, false)
 		];
 	// clang-format on

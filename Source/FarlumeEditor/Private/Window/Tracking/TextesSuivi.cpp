@@ -37,7 +37,7 @@ FString SFarlumeFenetre::TexteProgressionPct() const
 		TEXT("Progress: %d %% (based on the quoted duration)"),
 		TEXT("Progreso: %d %% (según la duración presupuestada)"),
 		TEXT("Fortschritt: %d %% (nach der angebotenen Dauer)"),
-		TEXT("進行状況：%d %%（見積もり時間に基づく）"),
+		TEXT("進行状況: %d %%（見積もり時間に基づく）"),
 		TEXT("进度：%d %%（按报价时长）"),
 		TEXT("진행: %d %% (견적 시간 기준)"),
 		Pourcentage);
@@ -79,10 +79,10 @@ FString SFarlumeFenetre::TexteImagesRecuperees() const
 		TEXT("%s / %s images récupérées et vérifiées dans %s"),
 		TEXT("%s / %s frames retrieved and verified in %s"),
 		TEXT("%s / %s fotogramas descargados y verificados en %s"),
-		TEXT("%s / %s Bilder abgerufen und geprüft in %s"),
-		TEXT("%s / %s フレームを受け取り検証済み：%s"),
+		TEXT("%s / %s Bilder in %s abgerufen und geprüft"),
+		TEXT("%s / %s フレームを受け取り検証済み: %s"),
 		TEXT("%s / %s 帧已取回并校验：%s"),
-		TEXT("%s / %s 프레임 받기 및 검증 완료: %s"),
+		TEXT("%s / %s프레임 받기 및 검증 완료: %s"),
 		*Images, *Attendues, *Dossier);
 }
 
@@ -92,7 +92,7 @@ FString SFarlumeFenetre::TexteEmpreintesFausses() const
 	return TexteLangueFormat(
 		TEXT(" · %s image(s) à l'empreinte fausse rejetée(s)"),
 		TEXT(" · %s frame(s) with a wrong checksum rejected"),
-		TEXT(" · %s fotograma(s) con suma de verificación incorrecta rechazado(s)"),
+		TEXT(" · %s fotograma(s) con suma de comprobación incorrecta rechazado(s)"),
 		TEXT(" · %s Bild(er) mit falscher Prüfsumme verworfen"),
 		TEXT(" · チェックサムが一致しない %s フレームを除外"),
 		TEXT(" · %s 帧校验和错误，已拒绝"),
