@@ -11,6 +11,7 @@ from .reponses import erreur_connexion
 
 TAILLE_IMAGE_MAX = 200_000_000
 DESCRIPTION_MAX = 10_000
+RAPPORTS_GARDES = 5
 BLOC_LECTURE = 1 << 20
 
 _TIFF = (b"II*\x00", b"MM\x00*", b"II+\x00", b"MM\x00+")
@@ -146,6 +147,8 @@ def envoyer_rapport(etat, description, consentement, relance, chemin_image, nume
         except ImageRefusee as refus:
             return {"erreur": str(refus)}
     reference = etat.nouvel_id("R")
+    # Only the last reports stay in the state: they are sent, and the state stays small.
+    del etat.d["rapports"][:-(RAPPORTS_GARDES - 1)]
     etat.d["rapports"].append({"id": reference, "a": horloge.maintenant(), "description": description, "relance": relance == 1,
                                "image": image, "numero_image": numero_image, "courriel": courriel})
     if courriel or etat.d["courriel"]["verifiee"]:
