@@ -60,7 +60,7 @@ def _mesurer(editeur):
     # The first editor estimates again: it now shows the extra-rush quote and may accept it.
     ([("A", "estimer()"), ("B", "choisir_niveau('extra')"), ("B", "estimer()"), ("A", "estimer()"), ("A", "accepter(1)")], True, "A"),
     ([("A", "estimer()"), ("A", "accepter(1)")], True, "A"),
-])
+], ids=["other_level_estimated_elsewhere", "same_level_estimated_elsewhere", "estimated_again_here", "one_editor"])
 def test_accept_reserves_only_the_quote_this_editor_showed(projet, etapes, accepte, reserve_cents):
     _, ouvrir = projet
     editeurs = {"A": ouvrir(), "B": ouvrir()}
@@ -86,7 +86,7 @@ def test_accept_reserves_only_the_quote_this_editor_showed(projet, etapes, accep
     ("verrou_lien_mort", 0, 0, "The service cannot take the lock "),
     # A state that cannot be read now is neither replaced by a fresh one nor moved aside.
     ("etat_illisible", 0, 0, "The service cannot read its state "),
-])
+], ids=["read_only_lock_of_another_user", "lock_is_a_folder", "lock_is_a_dangling_link", "state_unreadable"])
 def test_no_purchase_is_confirmed_and_then_lost_when_the_lock_or_the_state_cannot_be_used(projet, preparer, confirmes, enregistres, refus):
     saved, ouvrir = projet
     ouvrir().appeler("entete()")
@@ -128,16 +128,19 @@ def test_no_purchase_is_confirmed_and_then_lost_when_the_lock_or_the_state_canno
 
 
 @pytest.mark.parametrize("retard_s, scenarios, appels_devant, duree_s, appel_derriere, lire, attendu", [
-    # Wrong codes typed ahead stay counted for an editor 2 s behind: the lock-out holds.
+    # Wrong codes typed ahead stay counted for an editor 2 s behind, or half a second: the lock-out holds.
     (2, (), ["appliquer_code('%s')" % b64("FL-GUES-SING-%04d" % rang) for rang in range(10)], 0,
+     "appliquer_code('%s')" % b64("BIENVENUE"), "erreur", "Too many wrong codes: try again in 60 min."),
+    (0.5, (), ["appliquer_code('%s')" % b64("FL-GUES-SING-%04d" % rang) for rang in range(10)], 0,
      "appliquer_code('%s')" % b64("BIENVENUE"), "erreur", "Too many wrong codes: try again in 60 min."),
     # A 4-card session 50 minutes in, ended from an editor 48 minutes behind, costs its 50 minutes.
     (48 * 60, (), ["reserver_session('rtx5090', 4, 120, 0, 1)"], 50 * 60, "fermer_session()", "du_cents", 1287),
-])
+], ids=["codes_2s_behind", "codes_half_a_second_behind", "session_48min_behind"])
 def test_an_editor_whose_clock_is_behind_counts_and_charges_from_the_latest_instant_seen(
         projet, retard_s, scenarios, appels_devant, duree_s, appel_derriere, lire, attendu):
     _, ouvrir = projet
-    devant = ouvrir(scenarios=scenarios)
+    # Clocks that read fractions of a second, as real ones do.
+    devant = ouvrir(scenarios=scenarios, horloge=1_750_000_000.6)
     derriere = ouvrir(scenarios=scenarios, horloge=devant.horloge - retard_s)
     for appel in appels_devant:
         devant.appeler(appel)

@@ -265,6 +265,15 @@ def _dire(ligne):
     print("Farlume: %s" % ligne, file=sys.stderr, flush=True)
 
 
+# How far the latest instant seen moves on before it is written by itself.
+INSTANT_A_ECRIRE_S = 1.0
+
+
+def _instant_vu(donnees):
+    vu = donnees.get("instant_vu")
+    return vu if isinstance(vu, (int, float)) and not isinstance(vu, bool) and math.isfinite(vu) else None
+
+
 def _copie(donnees):
     return pickle.loads(pickle.dumps(donnees, pickle.HIGHEST_PROTOCOL))
 
@@ -317,7 +326,8 @@ class Etat:
         """Writes the state when it changed since the last write."""
         if self._ecriture_interdite:
             raise OSError(self._ecriture_interdite)
-        if self._cliche is not None and self.d == self._cliche:
+        self._noter_instant()
+        if self._cliche is not None and not self._change():
             return
         texte = texte_json(self.d, ensure_ascii=False, indent=1, sort_keys=True)
         if texte != self._texte_ecrit:
@@ -327,15 +337,28 @@ class Etat:
         self._cliche = _copie(self.d)
 
     def suivre_horloge(self):
-        """Keeps the latest instant any editor of the project has seen, in whole seconds, and
-        makes it the floor of this call's present: an editor whose clock is behind neither
-        counts time backwards nor charges less than has passed."""
-        vu = self.d.get("instant_vu")
-        plancher = vu if isinstance(vu, (int, float)) and not isinstance(vu, bool) and math.isfinite(vu) else None
-        horloge.fixer_plancher(plancher)
-        instant = math.floor(horloge.maintenant())
-        if plancher is None or instant > plancher:
+        """Makes the latest instant any editor of the project has seen the floor of this call's
+        present, and keeps this call's own: an editor whose clock is behind neither counts time
+        backwards (dropping what another editor dated later) nor charges less than has passed."""
+        vu = _instant_vu(self.d)
+        horloge.fixer_plancher(vu)
+        self._noter_instant()
+
+    def _noter_instant(self):
+        instant = horloge.maintenant()
+        vu = _instant_vu(self.d)
+        if vu is None or instant > vu:
             self.d["instant_vu"] = instant
+
+    def _change(self):
+        """Whether the data differ from those last read or written. The instant seen moving on
+        by less than a second is no change by itself: it is written with the next one."""
+        if self.d == self._cliche:
+            return False
+        vu, ecrit = _instant_vu(self.d), _instant_vu(self._cliche)
+        if vu is None or ecrit is None or vu == ecrit or vu - ecrit >= INSTANT_A_ECRIRE_S:
+            return True
+        return dict(self.d, instant_vu=self._cliche["instant_vu"]) != self._cliche
 
     def enregistrer_ou_signaler(self, reponse):
         """Writes the state; when it cannot, the reply says so in its "message" and the log
