@@ -158,7 +158,7 @@ def refus_etat_illisible(panne):
         de="Der Dienst kann seinen Zustand %s nicht lesen (%s): Es wurde nichts ausgeführt, und die Datei bleibt unverändert. Prüfen Sie ihre Berechtigungen und versuchen Sie es erneut.",
         ja="サービスの状態 %s を読み取れません（%s）。何も実行せず、ファイルはそのままです。権限を確認してから、もう一度お試しください。",
         zh="服务无法读取其状态 %s（%s）：未执行任何操作，文件保持原样。请检查其权限，然后重试。",
-        ko="서비스 상태 %s을(를) 읽을 수 없습니다(%s). 아무것도 하지 않았으며 파일은 그대로 두었습니다. 권한을 확인한 다음 다시 시도하세요.")
+        ko="서비스 상태 파일(%s)을 읽을 수 없습니다(%s). 아무것도 하지 않았으며 파일은 그대로 두었습니다. 권한을 확인한 다음 다시 시도하세요.")
         % (panne.filename, panne.strerror)}
 
 
@@ -171,7 +171,7 @@ def refus_sans_verrou(panne):
         de="Der Dienst kann die Sperre %s, die er mit anderen Editoren teilt, nicht setzen: Es wurde nichts ausgeführt. Entfernen oder reparieren Sie diese Datei und versuchen Sie es erneut.",
         ja="他のエディターと共有するロック %s を取得できないため、何も実行していません。このファイルを削除または修復してから、もう一度お試しください。",
         zh="服务无法获取与其他编辑器共享的锁 %s：未执行任何操作。请删除或修复该文件，然后重试。",
-        ko="다른 에디터와 공유하는 잠금 %s을(를) 가져올 수 없어 아무것도 하지 않았습니다. 이 파일을 삭제하거나 복구한 다음 다시 시도하세요.")
+        ko="다른 에디터와 공유하는 잠금 파일(%s)을 사용할 수 없어 아무것도 하지 않았습니다. 이 파일을 삭제하거나 복구한 다음 다시 시도하세요.")
         % panne.filename}
 
 
@@ -258,6 +258,13 @@ def lire_etat(chemin):
         raise EtatInutilisable("the state is not JSON: %s" % panne) from None
     verifier_etat(donnees)
     return donnees, texte
+
+
+def ajouter_aux_derniers(liste, element, nombre):
+    """Appends to a record of past requests that keeps only its last ones: they were sent on,
+    and the state, written whole at each change, stays small."""
+    del liste[:max(0, len(liste) + 1 - nombre)]
+    liste.append(element)
 
 
 def _dire(ligne):

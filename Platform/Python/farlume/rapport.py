@@ -147,10 +147,9 @@ def envoyer_rapport(etat, description, consentement, relance, chemin_image, nume
         except ImageRefusee as refus:
             return {"erreur": str(refus)}
     reference = etat.nouvel_id("R")
-    # Only the last reports stay in the state: they are sent, and the state stays small.
-    del etat.d["rapports"][:-(RAPPORTS_GARDES - 1)]
-    etat.d["rapports"].append({"id": reference, "a": horloge.maintenant(), "description": description, "relance": relance == 1,
-                               "image": image, "numero_image": numero_image, "courriel": courriel})
+    rapport_envoye = {"id": reference, "a": horloge.maintenant(), "description": description, "relance": relance == 1,
+                      "image": image, "numero_image": numero_image, "courriel": courriel}
+    etat_service.ajouter_aux_derniers(etat.d["rapports"], rapport_envoye, RAPPORTS_GARDES)
     if courriel or etat.d["courriel"]["verifiee"]:
         return {"message": texte("Report %s sent: we reply by e-mail within 2 working days.", "Rapport %s envoyé : nous répondons par courriel sous 2 jours ouvrés.",
                                  es="Informe %s enviado: respondemos por correo en 2 días laborables.",

@@ -4,6 +4,7 @@ renewal, school requests and a teacher's classes."""
 import secrets
 
 from . import confirmation, formats, horloge
+from . import etat as etat_service
 from .langues import texte, quantite
 from .devis import PLAFOND_SCOLAIRE_MOIS_CENTS, RABAIS_ETUDIANT_PCT
 from .reponses import erreur_connexion
@@ -220,9 +221,7 @@ def demander_ecole(etat, nom, site):
                                 ja="学校名を入力してください（わかればウェブサイトも）。",
                                 zh="请填写学校名称（如知道，也请填写其网站）。",
                                 ko="학교 이름을 입력하세요(알면 웹사이트도).")}
-    # Only the last requests stay in the state: they are sent, and the state stays small.
-    del etat.d["scolaire"]["ecoles_demandees"][:-(ECOLES_DEMANDEES_GARDEES - 1)]
-    etat.d["scolaire"]["ecoles_demandees"].append({"a": horloge.maintenant(), "nom": nom, "site": site})
+    etat_service.ajouter_aux_derniers(etat.d["scolaire"]["ecoles_demandees"], {"a": horloge.maintenant(), "nom": nom, "site": site}, ECOLES_DEMANDEES_GARDEES)
     return {"message": texte("Request sent for %s: we check it and add it within 2 working days.", "Demande envoyée pour %s : nous la vérifions et l'ajoutons sous 2 jours ouvrés.",
                              es="Solicitud enviada para %s: la verificamos y la añadimos en 2 días laborables.",
                              de="Antrag für %s gesendet: Wir prüfen ihn und nehmen die Hochschule innerhalb von 2 Werktagen auf.",
