@@ -52,16 +52,16 @@ def _mesurer(editeur):
     assert editeur.appeler("etat_benchmark()")["fini"] is True
 
 
-@pytest.mark.parametrize("etapes, accepte, reserve_cents", [
+@pytest.mark.parametrize("etapes, reserve_prix_de", [
     # The other editor changes the level and estimates: the first one's tick is for another quote.
-    ([("A", "estimer()"), ("B", "choisir_niveau('extra')"), ("B", "estimer()"), ("A", "accepter(1)")], False, 0),
+    ([("A", "estimer()"), ("B", "choisir_niveau('extra')"), ("B", "estimer()"), ("A", "accepter(1)")], None),
     # Even the same level estimated again elsewhere is not the quote this window shows.
-    ([("A", "estimer()"), ("B", "estimer()"), ("A", "accepter(1)")], False, 0),
+    ([("A", "estimer()"), ("B", "estimer()"), ("A", "accepter(1)")], None),
     # The first editor estimates again: it now shows the extra-rush quote and may accept it.
-    ([("A", "estimer()"), ("B", "choisir_niveau('extra')"), ("B", "estimer()"), ("A", "estimer()"), ("A", "accepter(1)")], True, "A"),
-    ([("A", "estimer()"), ("A", "accepter(1)")], True, "A"),
+    ([("A", "estimer()"), ("B", "choisir_niveau('extra')"), ("B", "estimer()"), ("A", "estimer()"), ("A", "accepter(1)")], "A"),
+    ([("A", "estimer()"), ("A", "accepter(1)")], "A"),
 ], ids=["other_level_estimated_elsewhere", "same_level_estimated_elsewhere", "estimated_again_here", "one_editor"])
-def test_accept_reserves_only_the_quote_this_editor_showed(projet, etapes, accepte, reserve_cents):
+def test_accept_reserves_only_the_quote_this_editor_showed(projet, etapes, reserve_prix_de):
     _, ouvrir = projet
     editeurs = {"A": ouvrir(), "B": ouvrir()}
     _mesurer(editeurs["A"])
@@ -70,13 +70,13 @@ def test_accept_reserves_only_the_quote_this_editor_showed(projet, etapes, accep
         reponse = editeurs[nom].appeler(appel)
         if appel == "estimer()":
             montres[nom] = reponse["prix_cents"]
-    if accepte:
+    if reserve_prix_de:
         assert "erreur" not in reponse
     else:
         assert reponse["erreur"] == ("The quote changed since this window showed it (another editor estimated again): "
                                      "estimate again, nothing was reserved.")
-    attendu = montres[reserve_cents] if accepte else reserve_cents
-    assert editeurs["B"].appeler("entete()")["reserve_cents"] == attendu
+    # The price this editor showed is reserved, or nothing.
+    assert editeurs["B"].appeler("entete()")["reserve_cents"] == (montres[reserve_prix_de] if reserve_prix_de else 0)
 
 
 @pytest.mark.parametrize("preparer, confirmes, enregistres, refus", [

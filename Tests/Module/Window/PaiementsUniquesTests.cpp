@@ -67,7 +67,7 @@ namespace
 	TSharedPtr<FJsonObject> Objet(const TCHAR* Json)
 	{
 		TSharedPtr<FJsonObject> Resultat;
-		FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(FString(Json)), Resultat);
+		EXPECT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(FString(Json)), Resultat)) << TCHAR_TO_UTF8(Json);
 		return Resultat;
 	}
 
