@@ -17,7 +17,7 @@ import sys
 from farlume import etat, fichiers, horloge, langues, pont
 
 instant = [0.0]
-horloge.maintenant = lambda: instant[0]
+horloge.horloge_editeur = lambda: instant[0]
 
 
 def dire(objet):

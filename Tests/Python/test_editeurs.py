@@ -19,12 +19,19 @@ CARTE = "appliquer_code('%s')" % b64("FL-DEMO-GIFT-2025")
 class Editeur:
     """One editor's service, driven line by line (editeur_service.py)."""
 
-    def __init__(self, saved, scenarios=()):
+    def __init__(self, saved, scenarios=(), utilisateur=None, horloge=DEBUT):
         environnement = dict(os.environ, FARLUME_SAVED_DIR=str(saved), PYTHONPATH=str(SERVICE), PYTHONDONTWRITEBYTECODE="1",
                              FARLUME_SCENARIO=",".join(scenarios))
+        # Another user of the machine, when the test gives one.
+        compte = {} if utilisateur is None else {"user": utilisateur, "group": utilisateur}
         self.processus = subprocess.Popen([sys.executable, str(ICI / "editeur_service.py")], stdin=subprocess.PIPE,
-                                          stdout=subprocess.PIPE, env=environnement, text=True, encoding="utf-8")
-        self.ordre({"horloge": DEBUT})
+                                          stdout=subprocess.PIPE, env=environnement, text=True, encoding="utf-8", **compte)
+        self.horloge = horloge
+        self.ordre({"horloge": horloge})
+
+    def avancer(self, secondes):
+        self.horloge += secondes
+        self.ordre({"horloge": self.horloge})
 
     def envoyer(self, commande):
         self.processus.stdin.write(json.dumps(commande) + "\n")

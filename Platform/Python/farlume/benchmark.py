@@ -24,13 +24,13 @@ def _erreur_banc(banc):
                          ja="ベンチマークがショット %s で停止しました。テストフレームをレンダリングできませんでした。もう一度実行してください。",
                          zh="基准测试在镜头 %s 处停止：有一帧测试帧无法渲染。请重新运行。",
                          ko="벤치마크가 샷 %s에서 멈췄습니다. 테스트 프레임을 렌더링할 수 없었습니다. 다시 실행하세요.") % banc["echoue_sur"]
-    if banc.get("payant_cents"):
+    if banc.get("rembourse_cents", banc.get("payant_cents")):
         texte_erreur += " " + texte("Its %s were refunded.", "Ses %s ont été remboursés.",
                                     es="Se le han reembolsado los %s.",
                                     de="Die %s dafür wurden erstattet.",
                                     ja="ベンチマーク料金 %s は返金されました。",
                                     zh="基准测试费用 %s 已退还。",
-                                    ko="결제한 %s는 환불되었습니다.") % formats.montant(banc["payant_cents"])
+                                    ko="결제한 %s는 환불되었습니다.") % formats.montant(banc.get("rembourse_cents", banc["payant_cents"]))
     return texte_erreur
 
 
@@ -119,9 +119,13 @@ def avancer(etat, maintenant):
         plans = banc["plans"]
         banc["echoue_sur"] = plans[min(len(plans) - 1, int(banc["echoue_a"] / DUREE_BENCHMARK * len(plans)))]
         if banc.get("payant_cents"):
-            # A paid benchmark that fails is refunded.
-            etat.mouvement("benchmark", banc["payant_cents"])
-            etat.d["credit_banc_cents"] -= banc["payant_cents"]
+            # A paid benchmark that fails is refunded, but only the part of its credit that no
+            # accepted quote has deducted yet: what was spent was spent once.
+            rembourse = min(banc["payant_cents"], max(0, etat.d["credit_banc_cents"]))
+            banc["rembourse_cents"] = rembourse
+            if rembourse:
+                etat.mouvement("benchmark", rembourse)
+                etat.d["credit_banc_cents"] -= rembourse
         return
     if maintenant >= banc["debut"] + DUREE_BENCHMARK:
         banc["fini"] = True

@@ -107,6 +107,15 @@ def accepter(etat, confirme, nuit):
                                 ja="承認する見積もりがありません。先にレンダリングを見積もってください。",
                                 zh="没有可确认的报价：请先获取渲染报价。",
                                 ko="승인할 견적이 없습니다. 먼저 렌더링 견적을 받으세요.")}
+    if devis.get("id") is None or vu.vu(etat, "devis") != devis["id"]:
+        # Another editor on the project asked for a quote since this window showed its own.
+        return {"erreur": texte("The quote changed since this window showed it (another editor estimated again): estimate again, nothing was reserved.",
+                                "Le devis a changé depuis que cette fenêtre l'a affiché (un autre éditeur a estimé à nouveau) : estimez à nouveau, rien n'a été réservé.",
+                                es="La cotización ha cambiado desde que esta ventana la mostró (otro editor volvió a estimar): vuelva a estimar, no se ha reservado nada.",
+                                de="Das Angebot hat sich geändert, seit dieses Fenster es angezeigt hat (ein anderer Editor hat neu geschätzt): Schätzen Sie erneut, es wurde nichts reserviert.",
+                                ja="このウィンドウに表示した後に見積もりが変わりました（別のエディターが再見積もりしました）。もう一度見積もってください。何も予約していません。",
+                                zh="此窗口显示报价后，报价已更改（另一个编辑器重新获取了报价）：请重新获取报价，未预留任何金额。",
+                                ko="이 창에 표시된 뒤 견적이 바뀌었습니다(다른 에디터가 다시 견적을 받음). 견적을 다시 받으세요. 아무것도 예약되지 않았습니다.")}
     if maintenant > devis["expire_a"]:
         return {"erreur": texte("This quote has expired: estimate again.", "Ce devis a expiré : estimez à nouveau.",
                                 es="Esta cotización ha caducado: vuelva a estimar.",
@@ -179,6 +188,8 @@ def accepter(etat, confirme, nuit):
             commande["rabais_pct"], etat.d["rabais_pct"] = etat.d["rabais_pct"], 0
         commande["credit_banc_cents"] = devis["credit_banc_cents"]
         etat.d["credit_banc_cents"] -= devis["credit_banc_cents"]
+    # What the monthly cap of the education discount counts.
+    commande["rabais_scolaire_cents"] = devis.get("rabais_scolaire_cents", 0)
     etat.d["compte"]["reserve_cents"] += prix
     etat.d["commandes"].append(commande)
     return suivi(etat)

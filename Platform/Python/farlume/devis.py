@@ -1,8 +1,9 @@
 """The render level and the firm quote of the ticked renders."""
 
 import math
+import secrets
 
-from . import analyse, formats, horloge, reponses, sessions, travaux
+from . import analyse, formats, horloge, reponses, sessions, travaux, vu
 from . import etat as etat_service
 from .langues import texte, quantite
 
@@ -13,6 +14,7 @@ TARIF_GPU_HEURE_CENTS = 180
 MISE_EN_ROUTE_S = 240
 RABAIS_NUIT_PCT = 20
 RABAIS_ETUDIANT_PCT = 30
+PLAFOND_SCOLAIRE_MOIS_CENTS = 4000
 
 
 def niveau(etat):
@@ -105,14 +107,16 @@ def estimer(etat):
 
     rabais, rabais_texte, rabais_promo = 0, "", False
     scolaire = etat.d["scolaire"]
+    rabais_scolaire = 0
     if niveau_cle == "normal" and scolaire["verifie"] and maintenant < scolaire["expire_a"]:
-        rabais = math.floor(sous_total * RABAIS_ETUDIANT_PCT / 100)
-        rabais_texte = texte("Education discount −%d%%: −%s", "Rabais scolaire −%d %% : −%s",
-                             es="Descuento educativo −%d %%: −%s",
-                             de="Bildungsrabatt −%d %%: −%s",
-                             ja="教育割引 −%d%%：−%s",
-                             zh="教育优惠 −%d%%：−%s",
-                             ko="교육 할인 −%d%%: −%s") % (RABAIS_ETUDIANT_PCT, formats.montant(rabais))
+        rabais = rabais_scolaire = min(math.floor(sous_total * RABAIS_ETUDIANT_PCT / 100), reste_plafond_scolaire(etat, maintenant))
+        if rabais > 0:
+            rabais_texte = texte("Education discount −%d%%: −%s", "Rabais scolaire −%d %% : −%s",
+                                 es="Descuento educativo −%d %%: −%s",
+                                 de="Bildungsrabatt −%d %%: −%s",
+                                 ja="教育割引 −%d%%：−%s",
+                                 zh="教育优惠 −%d%%：−%s",
+                                 ko="교육 할인 −%d%%: −%s") % (RABAIS_ETUDIANT_PCT, formats.montant(rabais))
     elif etat.d["rabais_pct"] and niveau_cle == "normal":
         rabais, rabais_promo = math.floor(sous_total * etat.d["rabais_pct"] / 100), True
         rabais_texte = texte("Promo code −%d%%: −%s", "Code promo −%d %% : −%s",
@@ -123,13 +127,13 @@ def estimer(etat):
                              ko="프로모션 코드 −%d%%: −%s") % (etat.d["rabais_pct"], formats.montant(rabais))
     a_envoyer = description["octets_projet"] - (projet["octets_stockes"] if projet["copie"] != "retiree" else 0)
     transfert = math.ceil(max(a_envoyer, 0) / 1e9 * 3)
-    credit_banc = min(etat.d["credit_banc_cents"], sous_total - rabais)
+    credit_banc = max(0, min(etat.d["credit_banc_cents"], sous_total - rabais))
     prix = sous_total - rabais + transfert - credit_banc
     session = sessions.session_vivante(etat)
     if session is not None:
         # A render launched during a session runs on its cards: it costs nothing more and uses
         # neither a promo code nor a benchmark credit.
-        rabais_texte, rabais_promo, transfert, credit_banc, prix = sessions.texte_inclus(session), False, 0, 0, 0
+        rabais_texte, rabais_promo, rabais_scolaire, transfert, credit_banc, prix = sessions.texte_inclus(session), False, 0, 0, 0, 0
         for ligne in lignes:
             ligne.update(prix_cents=0, prime_cents=0)
 
@@ -185,12 +189,28 @@ def estimer(etat):
         courts = ["%s %s" % (job["nom"], p["id"]) for job in choisis for p in job["plans"] if p["images"] < 60]
         reponse.update(acc_psnr_db=47.3, acc_pixels_pct=0.02,
                        acc_plans_texte=", ".join(p for p in plans if p not in courts), acc_sans_gain_texte=", ".join(courts))
-    etat.d["devis"] = {"a": maintenant, "expire_a": maintenant + VALIDITE_DEVIS, "niveau": niveau_cle, "prix_cents": prix,
+    # Each quote has its own reference: acceptance takes only the quote this editor showed.
+    reference = secrets.token_hex(8)
+    vu.retenir(etat, "devis", reference)
+    etat.d["devis"] = {"id": reference, "a": maintenant, "expire_a": maintenant + VALIDITE_DEVIS, "niveau": niveau_cle, "prix_cents": prix,
                        "nuit_prix_cents": nuit_prix, "credit_banc_cents": credit_banc, "machines": machines,
                        "jobs": [{"nom": job["nom"], "plans": job["plans"]} for job in choisis],
-                       "rabais_promo": rabais_promo, "session": session["id"] if session else "",
+                       "rabais_promo": rabais_promo, "rabais_scolaire_cents": rabais_scolaire, "session": session["id"] if session else "",
                        "accepte": False, "rappel_fait": False}
     return reponse
+
+
+def _mois(instant):
+    return horloge.date(instant)[:7]
+
+
+def reste_plafond_scolaire(etat, maintenant):
+    """What the education discount may still take this calendar month, after the orders
+    accepted in it (an order cancelled before anything was charged takes nothing)."""
+    pris = sum(commande.get("rabais_scolaire_cents", 0) for commande in etat.d["commandes"]
+               if _mois(commande["accepte_a"]) == _mois(maintenant)
+               and not (commande["fin"] == "annulee" and not commande.get("facture_cents")))
+    return max(0, PLAFOND_SCOLAIRE_MOIS_CENTS - pris)
 
 
 def avancer(etat, maintenant):

@@ -9,12 +9,16 @@ loaded: a file the service cannot use (not a regular file, not UTF-8 JSON, a num
 not finite, a main key missing or of the wrong type) is set aside under a name that no
 earlier copy holds, a fresh demo state starts, and the user is told where the old one went.
 A state that cannot be written is said in every reply and once in the log until a write
-succeeds again.
+succeeds again. A file that is there but cannot be read (no permission, an I/O error) is
+neither used nor set aside: each call is refused until it can be read again.
 """
 
 import copy
+import errno
 import json
+import math
 import os
+import pickle
 import sys
 
 from . import fichiers, horloge
@@ -137,6 +141,40 @@ class EtatInutilisable(ValueError):
     """A state file the service cannot work from; the message says why, for the log."""
 
 
+class EtatIllisible(OSError):
+    """A state file that is there but cannot be read now: it may be sound, so it stays."""
+
+
+# Errors of a file that may be sound but cannot be read now.
+PANNES_DE_LECTURE = (errno.EACCES, errno.EPERM, errno.EIO)
+
+
+def refus_etat_illisible(panne):
+    _dire("the service state %s cannot be read (%s); it is left as it is" % (panne.filename, panne.strerror))
+    return {"erreur": texte(
+        "The service cannot read its state %s (%s): nothing was done and the file was left as it is. Check its permissions, then try again.",
+        "Le service ne peut pas lire son état %s (%s) : rien n'a été fait et le fichier est laissé tel quel. Vérifiez ses droits, puis réessayez.",
+        es="El servicio no puede leer su estado %s (%s): no se ha hecho nada y el archivo se ha dejado tal cual. Compruebe sus permisos y vuelva a intentarlo.",
+        de="Der Dienst kann seinen Zustand %s nicht lesen (%s): Es wurde nichts ausgeführt, und die Datei bleibt unverändert. Prüfen Sie ihre Berechtigungen und versuchen Sie es erneut.",
+        ja="サービスの状態 %s を読み取れません（%s）。何も実行せず、ファイルはそのままです。権限を確認してから、もう一度お試しください。",
+        zh="服务无法读取其状态 %s（%s）：未执行任何操作，文件保持原样。请检查其权限，然后重试。",
+        ko="서비스 상태 파일(%s)을 읽을 수 없습니다(%s). 아무것도 하지 않았으며 파일은 그대로 두었습니다. 권한을 확인한 다음 다시 시도하세요.")
+        % (panne.filename, panne.strerror)}
+
+
+def refus_sans_verrou(panne):
+    _dire("the lock %s cannot be taken (%s); the call was refused" % (panne.filename, panne.strerror))
+    return {"erreur": texte(
+        "The service cannot take the lock %s that it shares with other editors: nothing was done. Remove or repair that file, then try again.",
+        "Le service ne peut pas prendre le verrou %s qu'il partage avec les autres éditeurs : rien n'a été fait. Supprimez ou réparez ce fichier, puis réessayez.",
+        es="El servicio no puede tomar el bloqueo %s que comparte con los demás editores: no se ha hecho nada. Elimine o repare ese archivo y vuelva a intentarlo.",
+        de="Der Dienst kann die Sperre %s, die er mit anderen Editoren teilt, nicht setzen: Es wurde nichts ausgeführt. Entfernen oder reparieren Sie diese Datei und versuchen Sie es erneut.",
+        ja="他のエディターと共有するロック %s を取得できないため、何も実行していません。このファイルを削除または修復してから、もう一度お試しください。",
+        zh="服务无法获取与其他编辑器共享的锁 %s：未执行任何操作。请删除或修复该文件，然后重试。",
+        ko="다른 에디터와 공유하는 잠금 파일(%s)을 사용할 수 없어 아무것도 하지 않았습니다. 이 파일을 삭제하거나 복구한 다음 다시 시도하세요.")
+        % panne.filename}
+
+
 def _genre(valeur):
     if valeur is None:
         return "null"
@@ -204,6 +242,8 @@ def lire_etat(chemin):
     except fichiers.PasUnFichier:
         raise EtatInutilisable("the state is not a regular file") from None
     except OSError as panne:
+        if panne.errno in PANNES_DE_LECTURE:
+            raise EtatIllisible(panne.errno, panne.strerror, chemin) from None
         raise EtatInutilisable("the state cannot be read: %s" % panne.strerror) from None
     try:
         texte = octets.decode("utf-8")
@@ -220,9 +260,29 @@ def lire_etat(chemin):
     return donnees, texte
 
 
+def ajouter_aux_derniers(liste, element, nombre):
+    """Appends to a record of past requests that keeps only its last ones: they were sent on,
+    and the state, written whole at each change, stays small."""
+    del liste[:max(0, len(liste) + 1 - nombre)]
+    liste.append(element)
+
+
 def _dire(ligne):
     """The service's log: what Python prints goes to the editor's log."""
     print("Farlume: %s" % ligne, file=sys.stderr, flush=True)
+
+
+# How far the latest instant seen moves on before it is written by itself.
+INSTANT_A_ECRIRE_S = 1.0
+
+
+def _instant_vu(donnees):
+    vu = donnees.get("instant_vu")
+    return vu if isinstance(vu, (int, float)) and not isinstance(vu, bool) and math.isfinite(vu) else None
+
+
+def _copie(donnees):
+    return pickle.loads(pickle.dumps(donnees, pickle.HIGHEST_PROTOCOL))
 
 
 class Etat:
@@ -230,6 +290,9 @@ class Etat:
         self.chemin = chemin
         self.d = donnees
         self._texte_ecrit = texte_ecrit
+        # A copy of the data as last read or written: a call that changed nothing is told by
+        # comparing with it, without writing the whole state out as text.
+        self._cliche = _copie(donnees) if texte_ecrit is not None else None
         # The file as this service last read or wrote it: another signature means another
         # service wrote it since.
         self.signature = fichiers.signature_fichier(chemin)
@@ -270,11 +333,39 @@ class Etat:
         """Writes the state when it changed since the last write."""
         if self._ecriture_interdite:
             raise OSError(self._ecriture_interdite)
+        self._noter_instant()
+        if self._cliche is not None and not self._change():
+            return
         texte = texte_json(self.d, ensure_ascii=False, indent=1, sort_keys=True)
         if texte != self._texte_ecrit:
             fichiers.ecrire_atomique(self.chemin, texte)
             self._texte_ecrit = texte
             self.signature = fichiers.signature_fichier(self.chemin)
+        self._cliche = _copie(self.d)
+
+    def suivre_horloge(self):
+        """Makes the latest instant any editor of the project has seen the floor of this call's
+        present, and keeps this call's own: an editor whose clock is behind neither counts time
+        backwards (dropping what another editor dated later) nor charges less than has passed."""
+        vu = _instant_vu(self.d)
+        horloge.fixer_plancher(vu)
+        self._noter_instant()
+
+    def _noter_instant(self):
+        instant = horloge.maintenant()
+        vu = _instant_vu(self.d)
+        if vu is None or instant > vu:
+            self.d["instant_vu"] = instant
+
+    def _change(self):
+        """Whether the data differ from those last read or written. The instant seen moving on
+        by less than a second is no change by itself: it is written with the next one."""
+        if self.d == self._cliche:
+            return False
+        vu, ecrit = _instant_vu(self.d), _instant_vu(self._cliche)
+        if vu is None or ecrit is None or vu == ecrit or vu - ecrit >= INSTANT_A_ECRIRE_S:
+            return True
+        return dict(self.d, instant_vu=self._cliche["instant_vu"]) != self._cliche
 
     def enregistrer_ou_signaler(self, reponse):
         """Writes the state; when it cannot, the reply says so in its "message" and the log

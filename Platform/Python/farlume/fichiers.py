@@ -8,6 +8,7 @@ overwriting an earlier copy, and processes that share a file take turns through 
 """
 
 import contextlib
+import errno
 import fcntl
 import os
 import re
@@ -40,6 +41,7 @@ def ecrire_atomique(chemin, texte):
     os.makedirs(dossier, exist_ok=True)
     descripteur, temporaire = _temporaire_verrouille(chemin)
     try:
+        _garder_permissions(chemin, descripteur)
         # Closed (and so unlocked) only once it replaced the file.
         with os.fdopen(descripteur, "w", encoding="utf-8") as fichier:
             fichier.write(texte)
@@ -53,6 +55,16 @@ def ecrire_atomique(chemin, texte):
             pass
         raise
     _synchroniser_dossier(dossier)
+
+
+def _garder_permissions(chemin, descripteur):
+    """The new file gets the permissions of the one it replaces (a new one keeps the private
+    ones of a temporary file), so that whoever could read or share it still can."""
+    try:
+        mode = stat.S_IMODE(os.stat(chemin).st_mode)
+    except OSError:
+        return
+    os.fchmod(descripteur, mode)
 
 
 def _synchroniser_dossier(dossier):
@@ -139,19 +151,46 @@ def signature_fichier(chemin):
     return (infos.st_dev, infos.st_ino, infos.st_size, infos.st_mtime_ns, infos.st_ctime_ns)
 
 
+class VerrouIndisponible(OSError):
+    """The lock file cannot be used (a folder, a link, a file nobody may open)."""
+
+
+def _ouvrir_verrou(chemin):
+    """A descriptor of the lock file, created when there is none. A file that cannot be written
+    is locked through a read-only descriptor: a lock needs no right to write. None when there is
+    no lock file and the folder cannot take one, so that nothing can be written there either."""
+    drapeaux = os.O_NONBLOCK | os.O_NOFOLLOW | os.O_CLOEXEC
+    try:
+        os.makedirs(os.path.dirname(chemin), exist_ok=True)
+        return os.open(chemin, os.O_RDWR | os.O_CREAT | drapeaux, 0o644)
+    except OSError as panne:
+        if not os.path.lexists(chemin):
+            if panne.errno in (errno.EACCES, errno.EPERM, errno.EROFS):
+                return None
+            raise VerrouIndisponible(panne.errno, panne.strerror, chemin) from None
+    try:
+        return os.open(chemin, os.O_RDONLY | drapeaux)
+    except OSError as panne:
+        raise VerrouIndisponible(panne.errno, panne.strerror, chemin) from None
+
+
 @contextlib.contextmanager
 def verrou(chemin):
     """Holds an exclusive lock on the file at chemin (created if needed) for the with block: no
-    other process holding it meanwhile. Without a lock file (a folder that cannot be written)
-    the block goes on alone, as nothing it guards there can be written either."""
-    try:
-        os.makedirs(os.path.dirname(chemin), exist_ok=True)
-        descripteur = os.open(chemin, os.O_RDWR | os.O_CREAT | os.O_NONBLOCK | os.O_NOFOLLOW | os.O_CLOEXEC, 0o644)
-    except OSError:
+    other process holding it meanwhile. VerrouIndisponible, before the block runs, when a lock
+    file is there but cannot be locked. A folder that cannot be written and holds no lock file
+    lets the block go on alone: nothing it guards can be written there, by this service or any."""
+    descripteur = _ouvrir_verrou(chemin)
+    if descripteur is None:
         yield
         return
     try:
-        fcntl.flock(descripteur, fcntl.LOCK_EX)
+        if not stat.S_ISREG(os.fstat(descripteur).st_mode):
+            raise VerrouIndisponible(errno.EISDIR, "not a regular file", chemin)
+        try:
+            fcntl.flock(descripteur, fcntl.LOCK_EX)
+        except OSError as panne:
+            raise VerrouIndisponible(panne.errno, panne.strerror, chemin) from None
         yield
     finally:
         os.close(descripteur)

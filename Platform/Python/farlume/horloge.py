@@ -1,6 +1,11 @@
 """The service's clock: the editor's own when the service runs inside the stand-in editor, so
 that its progress moves with the editor's virtual time; the wall clock elsewhere. Tests replace
-`maintenant` to move time without sleeping."""
+`horloge_editeur` (or `maintenant` itself) to move time without sleeping.
+
+Several editors on one project each read their own clock, and one may be behind another. The
+service's present is therefore never before the latest instant any editor of the project has
+seen (`plancher`, kept in the project's state by the bridge): an editor that is behind counts
+and charges from that instant, not from its own."""
 
 import datetime
 import time
@@ -11,10 +16,25 @@ except ImportError:
     _editeur = None
 
 
-def maintenant():
+_plancher = None
+
+
+def horloge_editeur():
+    """This editor's own clock, in Unix seconds."""
     if _editeur is not None:
         return _editeur.unix()
     return time.time()
+
+
+def fixer_plancher(instant):
+    """The instant before which the service's present never falls; None for none."""
+    global _plancher
+    _plancher = instant
+
+
+def maintenant():
+    instant = horloge_editeur()
+    return instant if _plancher is None or instant >= _plancher else _plancher
 
 
 def heure(instant):

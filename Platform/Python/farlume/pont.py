@@ -56,30 +56,46 @@ def _avancer(etat):
 def _appel(fonction):
     @functools.wraps(fonction)
     def appel(*arguments):
-        # Other editors on the project wait from the read of the state to its write.
-        with fichiers.verrou(etat_service.chemin_verrou()):
-            try:
-                etat = etat_courant()
-                _avancer(etat)
-                reponse = fonction(etat, *arguments)
-            except ArgumentInvalide as refus:
-                reponse = {"erreur": str(refus)}
-            except Exception:
-                # Drop whatever a half-done change left in memory: the file holds the last good state.
-                oublier_etat()
-                reponse = {"code": "interne", "erreur": texte(
-                    "The Farlume service ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord.",
-                    "Le service Farlume a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord.",
-                    es="El servicio de Farlume encontró un problema inesperado. Inténtelo de nuevo; si continúa, escríbanos en Discord.",
-                    de="Im Farlume-Dienst ist ein unerwartetes Problem aufgetreten. Versuchen Sie es erneut; wenn es weiter auftritt, schreiben Sie uns auf Discord.",
-                    ja="Farlume サービスで予期しない問題が発生しました。もう一度お試しください。続く場合は Discord でご連絡ください。",
-                    zh="Farlume 服务遇到了意外问题。请重试；如果仍然出现，请在 Discord 上联系我们。",
-                    ko="Farlume 서비스에 예기치 않은 문제가 발생했습니다. 다시 시도하세요. 계속되면 Discord로 문의하세요.")}
-            else:
-                # The state stays in memory when it cannot be written, and the reply says so.
-                reponse = etat.enregistrer_ou_signaler(reponse)
+        # Other editors on the project wait from the read of the state to its write; without
+        # the lock nothing is read or changed, as another editor's write could undo this one.
+        try:
+            with fichiers.verrou(etat_service.chemin_verrou()):
+                reponse = _executer(fonction, arguments)
+        except fichiers.VerrouIndisponible as panne:
+            reponse = etat_service.refus_sans_verrou(panne)
         return encoder_reponse(reponse)
     return appel
+
+
+def _executer(fonction, arguments):
+    """The call on the project's state, under its lock."""
+    # The previous call's project says nothing of when this one is.
+    horloge.fixer_plancher(None)
+    try:
+        etat = etat_courant()
+        etat.suivre_horloge()
+        _avancer(etat)
+        reponse = fonction(etat, *arguments)
+    except etat_service.EtatIllisible as panne:
+        # Nothing was loaded: the file stays as it is and nothing is written.
+        return etat_service.refus_etat_illisible(panne)
+    except ArgumentInvalide as refus:
+        reponse = {"erreur": str(refus)}
+    except Exception:
+        # Drop whatever a half-done change left in memory: the file holds the last good state.
+        oublier_etat()
+        reponse = {"code": "interne", "erreur": texte(
+            "The Farlume service ran into an unexpected problem. Try again; if it keeps happening, write to us on Discord.",
+            "Le service Farlume a rencontré un problème inattendu. Réessayez ; si cela continue, écrivez-nous sur Discord.",
+            es="El servicio de Farlume encontró un problema inesperado. Inténtelo de nuevo; si continúa, escríbanos en Discord.",
+            de="Im Farlume-Dienst ist ein unerwartetes Problem aufgetreten. Versuchen Sie es erneut; wenn es weiter auftritt, schreiben Sie uns auf Discord.",
+            ja="Farlume サービスで予期しない問題が発生しました。もう一度お試しください。続く場合は Discord でご連絡ください。",
+            zh="Farlume 服务遇到了意外问题。请重试；如果仍然出现，请在 Discord 上联系我们。",
+            ko="Farlume 서비스에 예기치 않은 문제가 발생했습니다. 다시 시도하세요. 계속되면 Discord로 문의하세요.")}
+    else:
+        # The state stays in memory when it cannot be written, and the reply says so.
+        reponse = etat.enregistrer_ou_signaler(reponse)
+    return reponse
 
 
 # --- Window and header ----------------------------------------------------------

@@ -11,6 +11,7 @@ from .reponses import erreur_connexion
 
 TAILLE_IMAGE_MAX = 200_000_000
 DESCRIPTION_MAX = 10_000
+RAPPORTS_GARDES = 5
 BLOC_LECTURE = 1 << 20
 
 _TIFF = (b"II*\x00", b"MM\x00*", b"II+\x00", b"MM\x00+")
@@ -146,8 +147,9 @@ def envoyer_rapport(etat, description, consentement, relance, chemin_image, nume
         except ImageRefusee as refus:
             return {"erreur": str(refus)}
     reference = etat.nouvel_id("R")
-    etat.d["rapports"].append({"id": reference, "a": horloge.maintenant(), "description": description, "relance": relance == 1,
-                               "image": image, "numero_image": numero_image, "courriel": courriel})
+    rapport_envoye = {"id": reference, "a": horloge.maintenant(), "description": description, "relance": relance == 1,
+                      "image": image, "numero_image": numero_image, "courriel": courriel}
+    etat_service.ajouter_aux_derniers(etat.d["rapports"], rapport_envoye, RAPPORTS_GARDES)
     if courriel or etat.d["courriel"]["verifiee"]:
         phrase = texte("Report %s sent: we reply by e-mail within 2 working days.", "Rapport %s envoyé : nous répondons par courriel sous 2 jours ouvrés.",
                        es="Informe %s enviado: respondemos por correo en un plazo de 2 días laborables.",

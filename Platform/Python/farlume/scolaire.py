@@ -4,15 +4,16 @@ renewal, school requests and a teacher's classes."""
 import secrets
 
 from . import confirmation, formats, horloge
+from . import etat as etat_service
 from .langues import texte, quantite
-from .devis import RABAIS_ETUDIANT_PCT
+from .devis import PLAFOND_SCOLAIRE_MOIS_CENTS, RABAIS_ETUDIANT_PCT
 from .reponses import erreur_connexion
 
 ECOLES_CONNUES = ("univ-demo.fr", "demo.edu")
 DUREE_STATUT_S = 365 * 86400
 PREAVIS_RENOUVELLEMENT_S = 30 * 86400
 CREDITS_ETUDIANT_CENTS = 1500
-PLAFOND_MOIS_CENTS = 4000
+ECOLES_DEMANDEES_GARDEES = 5
 ALPHABET_CLASSE = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789"
 
 
@@ -104,7 +105,7 @@ def scolaire(etat):
                                ja="通常レンダリングが −%d%%（割引は月 %s まで）。",
                                zh="普通渲染 −%d%%，每月最多优惠 %s。",
                                ko="일반 렌더링 −%d%%, 월 최대 %s 할인.")
-        % (RABAIS_ETUDIANT_PCT, formats.montant(PLAFOND_MOIS_CENTS)),
+        % (RABAIS_ETUDIANT_PCT, formats.montant(PLAFOND_SCOLAIRE_MOIS_CENTS)),
         "a_renouveler": s["verifie"] and s["expire_a"] - maintenant < PREAVIS_RENOUVELLEMENT_S,
         "renouvellement_en_cours": s["renouvellement"],
         "texte_echeance": texte("Your status ends on %s: renew it to keep the pricing.", "Votre statut se termine le %s : renouvelez-le pour garder le tarif.",
@@ -220,7 +221,7 @@ def demander_ecole(etat, nom, site):
                                 ja="学校名を入力してください（わかればウェブサイトも）。",
                                 zh="请填写学校名称（如知道，也请填写其网站）。",
                                 ko="학교 이름을 입력하세요(알면 웹사이트도).")}
-    etat.d["scolaire"]["ecoles_demandees"].append({"a": horloge.maintenant(), "nom": nom, "site": site})
+    etat_service.ajouter_aux_derniers(etat.d["scolaire"]["ecoles_demandees"], {"a": horloge.maintenant(), "nom": nom, "site": site}, ECOLES_DEMANDEES_GARDEES)
     return {"message": texte("Request sent for %s: we check it and add it within 2 working days.", "Demande envoyée pour %s : nous la vérifions et l'ajoutons sous 2 jours ouvrés.",
                              es="Solicitud enviada para %s: la verificamos y la añadimos en un plazo de 2 días laborables.",
                              de="Antrag für %s gesendet: Wir prüfen ihn und nehmen die Hochschule innerhalb von 2 Werktagen auf.",

@@ -143,6 +143,20 @@ void FarlumeModuleTest::CliquerSur(const FWidgetDumpNode& Noeud)
 	Image();
 }
 
+void FarlumeModuleTest::DoubleCliquerSur(const FWidgetDumpNode& Noeud)
+{
+	const FVector2D Point(Noeud.X + Noeud.Width / 2.0, Noeud.Y + Noeud.Height / 2.0);
+	const FPointerEvent Appui(Point, Point, TSet<FKey>({EKeys::LeftMouseButton}), EKeys::LeftMouseButton, 0.0f, FModifierKeysState());
+	const FPointerEvent Relachement(Point, Point, TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, FModifierKeysState());
+	FSlateApplication& Application = FSlateApplication::Get();
+	Application.ProcessMouseMoveEvent(FPointerEvent(Point, Point, TSet<FKey>(), EKeys::Invalid, 0.0f, FModifierKeysState()));
+	Application.ProcessMouseButtonDownEvent(nullptr, Appui);
+	Application.ProcessMouseButtonUpEvent(Relachement);
+	Application.ProcessMouseButtonDoubleClickEvent(nullptr, Appui);
+	Application.ProcessMouseButtonUpEvent(Relachement);
+	Image();
+}
+
 FWidgetDumpNode FarlumeModuleTest::Arbre(const TSharedRef<SWidget>& Racine) const
 {
 	return DumpWidgetTree(Racine, true);

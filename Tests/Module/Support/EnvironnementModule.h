@@ -50,6 +50,9 @@ protected:
 	bool Cliquer(const FString& Texte);
 	// Clicks the middle of a widget as the last frame placed it (one of several same-labelled buttons).
 	void CliquerSur(const FWidgetDumpNode& Noeud);
+	// Double-clicks it as the operating system reports one: a press and a release, then the
+	// second press as a double-click event and its release, with no frame in between.
+	void DoubleCliquerSur(const FWidgetDumpNode& Noeud);
 	// The widget tree as the last frame showed it.
 	FWidgetDumpNode Arbre(const TSharedRef<SWidget>& Racine) const;
 };

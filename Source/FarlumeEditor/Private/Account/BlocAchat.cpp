@@ -1,6 +1,7 @@
 ﻿#include "Account/BlocsCompte.h"
 #include "Account/CartesCompte.h"
 
+#include "Core/ActivationUnique.h"
 #include "Core/Formatage.h"
 #include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"
@@ -169,12 +170,19 @@ void SFarlumeFenetre::AcheterCredits(const FString& TexteMontant)
 
 FReply SFarlumeFenetre::AcheterForfait(FString TexteMontant)
 {
-	AcheterCredits(TexteMontant);
+	if (PremiereActivation(ActivationsPayantes, TEXT("AcheterForfait")))
+	{
+		AcheterCredits(TexteMontant);
+	}
 	return FReply::Handled();
 }
 
 FReply SFarlumeFenetre::PayerMontant()
 {
-	AcheterCredits(TexteSaisi(StaticCastSharedPtr<SEditableTextBox>(ChampMontant)));
+	// A second click would find the box the first one's rebuild emptied.
+	if (PremiereActivation(ActivationsPayantes, TEXT("PayerMontant")))
+	{
+		AcheterCredits(TexteSaisi(StaticCastSharedPtr<SEditableTextBox>(ChampMontant)));
+	}
 	return FReply::Handled();
 }

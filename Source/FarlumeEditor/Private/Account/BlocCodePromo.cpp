@@ -1,5 +1,6 @@
 ﻿#include "Account/CartesCompte.h"
 
+#include "Core/ActivationUnique.h"
 #include "Core/KitCartes.h"
 #include "Core/KitWidgets.h"
 #include "Core/Langue.h"
@@ -75,6 +76,11 @@ TSharedRef<SWidget> ConstruireBlocCodePromo(SFarlumeFenetre& Fenetre, bool bConn
 
 FReply SFarlumeFenetre::AppliquerCode()
 {
+	// A second click would send the box the first one's rebuild emptied.
+	if (!PremiereActivation(ActivationsPayantes, TEXT("AppliquerCode")))
+	{
+		return FReply::Handled();
+	}
 	ReponseAppliquerCode = AppelPython(FString::Printf(TEXT("appliquer_code('%s')"), *ArgumentSaisi(ChampCodePromo)));
 	ReponseCodePromo = AppelPython(TEXT("code_promo()"));
 	ReponseCompte = AppelPython(TEXT("compte()"));

@@ -1,5 +1,6 @@
 #include "Window/SFarlumeFenetre.h"
 
+#include "Core/ActivationUnique.h"
 #include "Core/PontPython.h"
 #include "Widgets/Layout/SBox.h"
 
@@ -63,7 +64,7 @@ FReply SFarlumeFenetre::ReserverSession()
 {
 	// The button is disabled until the box is ticked; a click that reaches here anyway (a
 	// synthetic one, or one racing the box) must not spend the user's credits unconfirmed.
-	if (!ReservationConfirmee)
+	if (!ReservationConfirmee || !PremiereActivation(ActivationsPayantes, TEXT("ReserverSession")))
 	{
 		return FReply::Handled();
 	}
@@ -77,6 +78,10 @@ FReply SFarlumeFenetre::ReserverSession()
 
 FReply SFarlumeFenetre::ProlongerSession()
 {
+	if (!PremiereActivation(ActivationsPayantes, TEXT("ProlongerSession")))
+	{
+		return FReply::Handled();
+	}
 	ReponseActionSession = AppelPython(TEXT("prolonger_session(1)"));
 	RechargerSession();
 	return FReply::Handled();

@@ -70,6 +70,8 @@ public:
 
 	// ---- The frame ----
 	TSharedPtr<SWidgetSwitcher> Onglets;
+	// When each paying action last ran, for PremiereActivation (Core/ActivationUnique.h).
+	TMap<FString, double> ActivationsPayantes;
 	TSharedPtr<SBox> BoitePreparer;
 	TSharedPtr<SBox> BoiteDevis;
 	TSharedPtr<SBox> BoiteSuivi;

@@ -114,7 +114,11 @@ namespace
 		FCasMontant{TEXT("25,00 $ US"), "acheter_credits('25,00')"},
 		FCasMontant{TEXT("25.00 US$"), "acheter_credits('25.00')"},
 		FCasMontant{TEXT("usd 1\u00A0000"), "acheter_credits('1000')"},
-		FCasMontant{TEXT("123456789012"), "acheter_credits('123456789012')"},
+		FCasMontant{TEXT("123456789.50"), "acheter_credits('123456789.50')"},
+		FCasMontant{TEXT("000000025"), "acheter_credits('000000025')"},
+		// The service takes at most nine digits of whole dollars, leading zeros included.
+		FCasMontant{TEXT("000000000025"), nullptr},
+		FCasMontant{TEXT("1234567890"), nullptr},
 		FCasMontant{TEXT("5 to 10"), nullptr},
 		FCasMontant{TEXT("1e3"), nullptr},
 		FCasMontant{TEXT("-2000"), nullptr},

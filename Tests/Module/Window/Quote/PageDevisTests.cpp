@@ -248,6 +248,8 @@ namespace
 		const FCasAcceptation Cas[] = {{false, TEXT("accepter(1)")}, {true, TEXT("accepter(1, 1)")}};
 		for (const FCasAcceptation& Un : Cas)
 		{
+			// Each acceptance a later one, past the double-click time of the one before.
+			Avancer(1.0, 0.5);
 			FBackEndScripte::Repondre(TEXT("accepter"), TEXT(R"({"etat_code": "envoi", "commande_id": "C-1002"})"));
 			FBackEndScripte::Repondre(TEXT("suivi"), TEXT(R"({"etat_code": "envoi", "commande_id": "C-1002"})"));
 			MontrerDevisNeuf(TEXT(R"({"prix_cents": 1000, "solde_cents": 5000, "nuit_prix_cents": 800})"));
@@ -299,6 +301,7 @@ namespace
 		EXPECT_EQ(TrouverTexte(MontrerDevisNeuf(TEXT(R"({"prix_cents": 1000, "solde_cents": 5000})")), Raison), nullptr);
 
 		// A later success goes on to tracking.
+		Avancer(1.0, 0.5);
 		FBackEndScripte::Repondre(TEXT("accepter"), TEXT(R"({"etat_code": "envoi"})"));
 		ASSERT_TRUE(Cliquer(Acceptation1000));
 		ASSERT_TRUE(Cliquer(TEXT("Accept and launch")));

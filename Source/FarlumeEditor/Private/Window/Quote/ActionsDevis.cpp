@@ -1,5 +1,6 @@
 #include "Window/SFarlumeFenetre.h"
 
+#include "Core/ActivationUnique.h"
 #include "Core/KitCartes.h"
 #include "Core/PontPython.h"
 #include "Dom/JsonObject.h"
@@ -26,6 +27,10 @@ FReply SFarlumeFenetre::RetourPreparer()
 
 FReply SFarlumeFenetre::AccepterDevis()
 {
+	if (!PremiereActivation(ActivationsPayantes, TEXT("AccepterDevis")))
+	{
+		return FReply::Handled();
+	}
 	const ReponsePont Reponse = AppelPython(OptionNuit ? TEXT("accepter(1, 1)") : TEXT("accepter(1)"));
 	RafraichirEntete();
 

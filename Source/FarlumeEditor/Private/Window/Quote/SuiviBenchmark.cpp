@@ -1,5 +1,6 @@
 #include "Window/SFarlumeFenetre.h"
 
+#include "Core/ActivationUnique.h"
 #include "Core/KitCartes.h"
 #include "Core/PontPython.h"
 #include "Dom/JsonObject.h"
@@ -47,6 +48,10 @@ FReply SFarlumeFenetre::LancerBenchmarkGratuit()
 
 FReply SFarlumeFenetre::LancerBenchmarkPayant()
 {
+	if (!PremiereActivation(ActivationsPayantes, TEXT("LancerBenchmarkPayant")))
+	{
+		return FReply::Handled();
+	}
 	BenchmarkPayantAccepte = false;
 	LancerBenchmark(TEXT("lancer_benchmark(1)"));
 	return FReply::Handled();
