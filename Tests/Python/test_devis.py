@@ -68,7 +68,7 @@ def test_a_failing_paid_benchmark_is_refunded(service, monkeypatch):
     assert service.appeler("compte()")["disponible_cents"] == 5000 - 49
     service.avancer(20)
     echec = service.appeler("etat_benchmark()")
-    assert echec["erreur"].endswith("Its US$0.49 were refunded.")
+    assert echec["erreur"].endswith(" US$0.49 was refunded to your balance.")
     assert service.appeler("compte()")["disponible_cents"] == 5000
 
 

@@ -73,8 +73,8 @@ def test_accept_reserves_only_the_quote_this_editor_showed(projet, etapes, reser
     if reserve_prix_de:
         assert "erreur" not in reponse
     else:
-        assert reponse["erreur"] == ("The quote changed since this window showed it (another editor estimated again): "
-                                     "estimate again, nothing was reserved.")
+        assert reponse["erreur"] == ("The quote has changed since this window showed it (another editor estimated again). "
+                                     "Nothing was reserved: estimate again.")
     # The price this editor showed is reserved, or nothing.
     assert editeurs["B"].appeler("entete()")["reserve_cents"] == (montres[reserve_prix_de] if reserve_prix_de else 0)
 
@@ -82,10 +82,10 @@ def test_accept_reserves_only_the_quote_this_editor_showed(projet, etapes, reser
 @pytest.mark.parametrize("preparer, confirmes, enregistres, refus", [
     # A lock file nobody may write is still locked, through a read-only descriptor.
     ("verrou_lecture_seule", 40, 40, None),
-    ("verrou_dossier", 0, 0, "The service cannot take the lock "),
-    ("verrou_lien_mort", 0, 0, "The service cannot take the lock "),
+    ("verrou_dossier", 0, 0, "The service cannot use the lock file "),
+    ("verrou_lien_mort", 0, 0, "The service cannot use the lock file "),
     # A state that cannot be read now is neither replaced by a fresh one nor moved aside.
-    ("etat_illisible", 0, 0, "The service cannot read its state "),
+    ("etat_illisible", 0, 0, "The service cannot read its state file "),
 ], ids=["read_only_lock_of_another_user", "lock_is_a_folder", "lock_is_a_dangling_link", "state_unreadable"])
 def test_no_purchase_is_confirmed_and_then_lost_when_the_lock_or_the_state_cannot_be_used(projet, preparer, confirmes, enregistres, refus):
     saved, ouvrir = projet

@@ -53,7 +53,7 @@ def test_the_education_discount_stops_at_its_monthly_cap(depart, monkeypatch, ta
 
 
 @pytest.mark.parametrize("accepter_pendant, rembourse_cents, texte_remboursement", [
-    (False, 49, " Its US$0.49 were refunded."),
+    (False, 49, " US$0.49 was refunded to your balance."),
     # The benchmark's credit went into an accepted quote: nothing is left to give back.
     (True, 0, ""),
 ])

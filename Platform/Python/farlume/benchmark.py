@@ -25,12 +25,12 @@ def _erreur_banc(banc):
                          zh="基准测试在镜头 %s 处停止：有一帧测试帧无法渲染。请重新运行。",
                          ko="벤치마크가 샷 %s에서 멈췄습니다. 테스트 프레임을 렌더링할 수 없었습니다. 다시 실행하세요.") % banc["echoue_sur"]
     if banc.get("rembourse_cents", banc.get("payant_cents")):
-        texte_erreur += " " + texte("Its %s were refunded.", "Ses %s ont été remboursés.",
-                                    es="Se le han reembolsado los %s.",
-                                    de="Die %s dafür wurden erstattet.",
-                                    ja="ベンチマーク料金 %s は返金されました。",
-                                    zh="基准测试费用 %s 已退还。",
-                                    ko="결제한 %s는 환불되었습니다.") % formats.montant(banc.get("rembourse_cents", banc["payant_cents"]))
+        texte_erreur += " " + texte("%s was refunded to your balance.", "Montant remboursé sur votre solde : %s.",
+                                    es="Se han reembolsado %s en su saldo.",
+                                    de="%s wurden Ihrem Guthaben wieder gutgeschrieben.",
+                                    ja="%s を残高に返金しました。",
+                                    zh="已将 %s 退还至您的余额。",
+                                    ko="%s를 잔액으로 환불했습니다.") % formats.montant(banc.get("rembourse_cents", banc["payant_cents"]))
     return texte_erreur
 
 

@@ -109,13 +109,13 @@ def accepter(etat, confirme, nuit):
                                 ko="승인할 견적이 없습니다. 먼저 렌더링 견적을 받으세요.")}
     if devis.get("id") is None or vu.vu(etat, "devis") != devis["id"]:
         # Another editor on the project asked for a quote since this window showed its own.
-        return {"erreur": texte("The quote changed since this window showed it (another editor estimated again): estimate again, nothing was reserved.",
-                                "Le devis a changé depuis que cette fenêtre l'a affiché (un autre éditeur a estimé à nouveau) : estimez à nouveau, rien n'a été réservé.",
-                                es="La cotización ha cambiado desde que esta ventana la mostró (otro editor volvió a estimar): vuelva a estimar, no se ha reservado nada.",
-                                de="Das Angebot hat sich geändert, seit dieses Fenster es angezeigt hat (ein anderer Editor hat neu geschätzt): Schätzen Sie erneut, es wurde nichts reserviert.",
-                                ja="このウィンドウに表示した後に見積もりが変わりました（別のエディターが再見積もりしました）。もう一度見積もってください。何も予約していません。",
-                                zh="此窗口显示报价后，报价已更改（另一个编辑器重新获取了报价）：请重新获取报价，未预留任何金额。",
-                                ko="이 창에 표시된 뒤 견적이 바뀌었습니다(다른 에디터가 다시 견적을 받음). 견적을 다시 받으세요. 아무것도 예약되지 않았습니다.")}
+        return {"erreur": texte("The quote has changed since this window showed it (another editor estimated again). Nothing was reserved: estimate again.",
+                                "Le devis a changé depuis que cette fenêtre l'a affiché (un autre éditeur a estimé à nouveau). Rien n'a été réservé : estimez à nouveau.",
+                                es="La cotización ha cambiado desde que esta ventana la mostró (otro editor ha vuelto a estimar). No se ha reservado nada: vuelva a estimar.",
+                                de="Das Angebot hat sich geändert, seit dieses Fenster es angezeigt hat (in einem anderen Editor wurde neu geschätzt). Es wurde nichts reserviert: Schätzen Sie erneut.",
+                                ja="このウィンドウに表示した見積もりは変更されました（別のエディターで見積もり直されました）。何も予約していません。もう一度見積もってください。",
+                                zh="此窗口显示的报价已更改（另一个编辑器重新获取了报价）。未预留任何金额：请重新获取报价。",
+                                ko="이 창에 표시한 견적이 바뀌었습니다(다른 에디터에서 견적을 다시 받음). 아무것도 예약되지 않았습니다. 견적을 다시 받으세요.")}
     if maintenant > devis["expire_a"]:
         return {"erreur": texte("This quote has expired: estimate again.", "Ce devis a expiré : estimez à nouveau.",
                                 es="Esta cotización ha caducado: vuelva a estimar.",
@@ -145,7 +145,7 @@ def accepter(etat, confirme, nuit):
                                 "La session de cartes réservées qui incluait ce devis est terminée : estimez à nouveau.",
                                 es="La sesión de tarjetas reservadas que incluía esta cotización ha terminado: vuelva a estimar.",
                                 de="Die Sitzung mit reservierten Karten, in der dieses Angebot inbegriffen war, ist beendet: Schätzen Sie erneut.",
-                                ja="この見積もりを含んでいた予約したカードのセッションは終了しました。もう一度見積もってください。",
+                                ja="予約したカードのセッションが終了したため、この見積もりは承認できません。もう一度見積もってください。",
                                 zh="包含此报价的预留显卡会话已结束：请重新获取报价。",
                                 ko="이 견적이 포함된 예약한 카드 세션이 끝났습니다. 견적을 다시 받으세요.")}
     # During a session the render starts at once on the reserved cards, at no extra cost.
@@ -323,13 +323,13 @@ def _detail_termine(etat, commande):
                      zh="请点击“取回并校验帧”。",
                      ko="“프레임 받기 및 검증”을 클릭하세요.")
     if _rejetees(etat, commande):
-        return texte("Click « Retrieve and verify the frames » to fetch the rejected frames again.",
+        return texte("Click « Retrieve and verify the frames » to retrieve the rejected frames again.",
                      "Cliquez sur « Récupérer et vérifier les images » pour récupérer à nouveau les images rejetées.",
                      es="Haga clic en «Descargar y verificar los fotogramas» para volver a descargar los fotogramas rechazados.",
                      de="Klicken Sie auf „Bilder abrufen und prüfen“, um die verworfenen Bilder erneut abzurufen.",
-                     ja="「フレームを受け取って検証」をクリックすると、除外したフレームをもう一度受け取ります。",
+                     ja="除外したフレームをもう一度受け取るには、「フレームを受け取って検証」をクリックしてください。",
                      zh="请点击“取回并校验帧”，重新取回被拒绝的帧。",
-                     ko="“프레임 받기 및 검증”을 클릭하면 거부된 프레임을 다시 받습니다.")
+                     ko="거부된 프레임을 다시 받으려면 “프레임 받기 및 검증”을 클릭하세요.")
     return ""
 
 

@@ -94,8 +94,8 @@ def verifier_parmi(compteur, attentes, code):
                            es="No hay ningún código pendiente: solicite uno primero.",
                            de="Kein Code ausstehend: Fordern Sie zuerst einen an.",
                            ja="待機中のコードはありません。先に「コードを送信」を押してください。",
-                           zh="没有待验证的验证码：请先获取一个。",
-                           ko="대기 중인 코드가 없습니다. 먼저 코드를 요청하세요.")
+                           zh="没有待验证的验证码：请先点击“发送验证码”。",
+                           ko="대기 중인 코드가 없습니다. 먼저 “코드 보내기”를 클릭하세요.")
     maintenant = horloge.maintenant()
     for attente in vivantes:
         if maintenant > attente["code_expire_a"]:
@@ -106,8 +106,8 @@ def verifier_parmi(compteur, attentes, code):
                            es="Este código ha caducado: solicite uno nuevo.",
                            de="Dieser Code ist abgelaufen: Fordern Sie einen neuen an.",
                            ja="このコードは期限切れです。「コードを送信」で新しいコードを受け取ってください。",
-                           zh="此验证码已过期：请重新获取。",
-                           ko="이 코드는 만료되었습니다. 새 코드를 요청하세요.")
+                           zh="此验证码已过期：请重新点击“发送验证码”。",
+                           ko="이 코드는 만료되었습니다. “코드 보내기”를 다시 클릭하세요.")
     if len(code) == 6:
         for attente in vivantes:
             if secrets.compare_digest(empreinte(code), attente["code_sha256"]):
@@ -121,8 +121,8 @@ def verifier_parmi(compteur, attentes, code):
                            es="Código incorrecto, demasiados intentos: solicite un código nuevo.",
                            de="Falscher Code, zu viele Versuche: Fordern Sie einen neuen Code an.",
                            ja="コードが違います。試行回数が上限に達しました。「コードを送信」で新しいコードを受け取ってください。",
-                           zh="验证码错误，尝试次数过多：请重新获取验证码。",
-                           ko="코드가 틀렸고 시도 횟수를 초과했습니다. 새 코드를 요청하세요.")
+                           zh="验证码错误，尝试次数过多：请重新点击“发送验证码”。",
+                           ko="코드가 틀렸고 시도 횟수를 초과했습니다. “코드 보내기”를 다시 클릭하세요.")
     return None, texte("Wrong code: check the 6 digits you received.", "Code faux : vérifiez les 6 chiffres reçus.",
                        es="Código incorrecto: compruebe los 6 dígitos recibidos.",
                        de="Falscher Code: Prüfen Sie die 6 erhaltenen Ziffern.",

@@ -149,11 +149,11 @@ def session_vivante(etat):
 def texte_inclus(session):
     """What a quote says of a render launched during the session."""
     return texte("Included in your session of reserved cards (%s): no extra cost",
-                 "Inclus dans votre session de cartes réservées (%s) : aucun coût en plus",
+                 "Inclus dans votre session de cartes réservées (%s) : sans surcoût",
                  es="Incluido en su sesión de tarjetas reservadas (%s): sin coste adicional",
-                 de="In Ihrer Sitzung mit reservierten Karten (%s) inbegriffen: keine zusätzlichen Kosten",
-                 ja="予約したカードのセッション（%s）に含まれます：追加料金なし",
-                 zh="已包含在您预留的显卡会话（%s）中：无额外费用",
+                 de="In Ihrer Sitzung mit reservierten Karten (%s) inbegriffen: ohne Aufpreis",
+                 ja="予約したカードのセッション（%s）に含まれるため、追加料金なし",
+                 zh="已包含在您预留的显卡会话（%s）中：不额外收费",
                  ko="예약한 카드 세션(%s)에 포함: 추가 비용 없음") % cartes_texte(session)
 
 
