@@ -48,7 +48,12 @@ def test_the_education_discount_stops_at_its_monthly_cap(depart, monkeypatch, ta
 
     devis = service.appeler("estimer()")
     sous_total = sum(ligne["prix_cents"] for ligne in devis["lignes"])
-    assert devis["rabais_texte"] == ("Education discount −30%%: −US$%.2f" % (rabais_cents / 100) if rabais_cents else "")
+    if not rabais_cents:
+        assert devis["rabais_texte"] == ""
+    elif rabais_cents < sous_total * 30 // 100:
+        assert devis["rabais_texte"] == "Education discount: −US$%.2f (monthly cap reached)" % (rabais_cents / 100)
+    else:
+        assert devis["rabais_texte"] == "Education discount −30%%: −US$%.2f" % (rabais_cents / 100)
     assert devis["prix_cents"] == sous_total - rabais_cents + devis["transfert_cents"] - devis["credit_banc_cents"]
 
 

@@ -109,8 +109,17 @@ def estimer(etat):
     scolaire = etat.d["scolaire"]
     rabais_scolaire = 0
     if niveau_cle == "normal" and scolaire["verifie"] and maintenant < scolaire["expire_a"]:
-        rabais = rabais_scolaire = min(math.floor(sous_total * RABAIS_ETUDIANT_PCT / 100), reste_plafond_scolaire(etat, maintenant))
-        if rabais > 0:
+        plein = math.floor(sous_total * RABAIS_ETUDIANT_PCT / 100)
+        rabais = rabais_scolaire = min(plein, reste_plafond_scolaire(etat, maintenant))
+        if 0 < rabais < plein:
+            # The line must not promise the full percentage where the month's cap cut it.
+            rabais_texte = texte("Education discount: −%s (monthly cap reached)", "Rabais scolaire : −%s (plafond mensuel atteint)",
+                                 es="Descuento educativo: −%s (tope mensual alcanzado)",
+                                 de="Bildungsrabatt: −%s (Monatsobergrenze erreicht)",
+                                 ja="教育割引：−%s（月の上限に到達）",
+                                 zh="教育优惠：−%s（已达每月上限）",
+                                 ko="교육 할인: −%s(월 한도 도달)") % formats.montant(rabais)
+        elif rabais > 0:
             rabais_texte = texte("Education discount −%d%%: −%s", "Rabais scolaire −%d %% : −%s",
                                  es="Descuento educativo −%d %%: −%s",
                                  de="Bildungsrabatt −%d %%: −%s",
