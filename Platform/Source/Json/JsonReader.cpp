@@ -285,7 +285,7 @@ namespace JsonSerializerPrivate
 				for (std::size_t Index = 0; Index < Count; ++Index)
 				{
 					// A repeated key (in any letter case) replaces the earlier value where it stood.
-					Object->Values.Add(std::move(PendingKeys[FirstKey + Index]), std::move(PendingValues[FirstValue + Index]));
+					Object->Values.Add(FJsonObject::FStringType(PendingKeys[FirstKey + Index]), std::move(PendingValues[FirstValue + Index]));
 				}
 				PendingKeys.resize(FirstKey);
 				PendingValues.resize(FirstValue);

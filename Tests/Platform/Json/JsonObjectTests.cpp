@@ -4,17 +4,8 @@
 
 #include <optional>
 
+using JsonTest::KeysOf;
 using JsonTest::ReadObject;
-
-namespace
-{
-	TArray<FString> KeysOf(const FJsonObject& Object)
-	{
-		TArray<FString> Keys;
-		Object.Values.GetKeys(Keys);
-		return Keys;
-	}
-}
 
 TEST(FJsonObject, FieldNamesIgnoreCaseAndKeepTheirFirstPlace)
 {

@@ -56,8 +56,7 @@ TEST(FJsonSerializer, ReadsAReplyWithEveryKindInItsKeyOrder)
 	const TSharedPtr<FJsonObject> Reply = ReadObject(JsonTest::LoadFixture("jobs_reply.json"));
 	ASSERT_TRUE(Reply.IsValid());
 
-	TArray<FString> Keys;
-	Reply->Values.GetKeys(Keys);
+	const TArray<FString> Keys = JsonTest::KeysOf(*Reply);
 	const TArray<FString> Expected = {TEXT("gpu_local"), TEXT("jobs"), TEXT("octets"), TEXT("ratio"), TEXT("options"), TEXT("erreur")};
 	ASSERT_EQ(Keys.Num(), Expected.Num());
 	for (int32 Index = 0; Index < Keys.Num(); ++Index)
