@@ -12,7 +12,6 @@ class FJsonObject;
 class FJsonValue
 {
 public:
-
 	double AsNumber() const;
 	FString AsString() const;
 	bool AsBool() const;
