@@ -7,6 +7,17 @@
 #include "Dom/JsonObject.h"
 
 #if CAS == 0
+#include "Framework/Notifications/NotificationManager.h"
+#include "Widgets/Notifications/SNotificationList.h"
+
+// A toast filled through the header that defines its info.
+void Notification()
+{
+	FNotificationInfo Info(FText::FromString(TEXT("Farlume")));
+	Info.ExpireDuration = 20.0f;
+	FSlateNotificationManager::Get().AddNotification(Info);
+}
+
 // A field read by its name in any form of text; the keys walked and read as text.
 FString FormesDuModule(const TSharedPtr<FJsonObject>& Reponse, const FString& Cle)
 {
@@ -51,5 +62,20 @@ FString PremiereCle(const TSharedPtr<FJsonObject>& Reponse)
 bool ChampEtroit(const TSharedPtr<FJsonObject>& Reponse)
 {
 	return Reponse->HasField("plans");
+}
+#elif CAS == 5
+#include "Framework/Notifications/NotificationManager.h"
+
+// The notification manager's header only names the info: it does not bring its definition.
+void NotificationSansSonEnTete()
+{
+	FNotificationInfo Info(FText::FromString(TEXT("Farlume")));
+	FSlateNotificationManager::Get().AddNotification(Info);
+}
+#elif CAS == 6
+// A JSON value is not copied: it is shared.
+void CopieDeValeur(const FJsonValueString& Texte)
+{
+	const FJsonValueString Copie(Texte);
 }
 #endif
