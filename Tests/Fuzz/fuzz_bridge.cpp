@@ -32,8 +32,9 @@ namespace
 		Require(!Texte.IsEmpty(), "every reply writes");
 		for (const auto& Champ : Reponse->Values)
 		{
-			TexteChamp(Reponse, Champ.Key, TEXT("-"));
-			NombreChamp(Reponse, Champ.Key, -1);
+			const FString Cle(Champ.Key.ToView());
+			TexteChamp(Reponse, Cle, TEXT("-"));
+			NombreChamp(Reponse, Cle, -1);
 		}
 		return Texte;
 	}

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
 	const std::filesystem::path Fait = Projet() / "Saved" / "Farlume" / "pilote" / "fait.json";
 	// The text as the pilot's file loader gives it (UTF-8 or UTF-16 by their marks).
-	const FString Texte = FFileHelper::BufferToString(Data, static_cast<int32>(Size));
+	FString Texte;
+	FFileHelper::BufferToString(Texte, Data, static_cast<int32>(Size));
 
 	TSharedPtr<FJsonObject> Objet;
 	double Id = 0.0;

@@ -78,7 +78,7 @@ namespace
 	}
 }
 
-FString FFileHelper::BufferToString(const uint8* Bytes, int32 Count)
+void FFileHelper::BufferToString(FString& Result, const uint8* Bytes, int32 Count)
 {
 	if (Count >= 2 && ((Bytes[0] == 0xFF && Bytes[1] == 0xFE) || (Bytes[0] == 0xFE && Bytes[1] == 0xFF)))
 	{
@@ -98,14 +98,15 @@ FString FFileHelper::BufferToString(const uint8* Bytes, int32 Count)
 			}
 			Text += static_cast<wchar_t>(Unit);
 		}
-		return FString(std::move(Text));
+		Result = FString(std::move(Text));
+		return;
 	}
 	int32 Start = 0;
 	if (Count >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF)
 	{
 		Start = 3;
 	}
-	return FString(FUTF8ToTCHAR(reinterpret_cast<const char*>(Bytes + Start), Count - Start).Get());
+	Result = FString(FUTF8ToTCHAR(reinterpret_cast<const char*>(Bytes + Start), Count - Start).Get());
 }
 
 bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
@@ -115,7 +116,7 @@ bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
 	{
 		return false;
 	}
-	Result = BufferToString(reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int32>(Bytes.size()));
+	BufferToString(Result, reinterpret_cast<const uint8*>(Bytes.data()), static_cast<int32>(Bytes.size()));
 	return true;
 }
 
@@ -130,7 +131,7 @@ bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename)
 	return true;
 }
 
-bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename, EEncodingOptions Encoding, IFileManager* FileManager, uint32 WriteFlags)
+bool FFileHelper::SaveStringToFile(FStringView Text, const TCHAR* Filename, EEncodingOptions Encoding, IFileManager* FileManager, uint32 WriteFlags)
 {
 	bool bAllSingleBytes = true;
 	for (TCHAR Character : Text)
@@ -144,7 +145,7 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename, E
 		Bytes = "\xEF\xBB\xBF";
 		[[fallthrough]];
 	case EEncodingOptions::ForceUTF8WithoutBOM:
-		Bytes += FTCHARToUTF8(*Text, Text.Len()).Get();
+		Bytes += FTCHARToUTF8(Text.GetData(), Text.Len()).Get();
 		break;
 	case EEncodingOptions::ForceAnsi:
 		bAllSingleBytes = true;

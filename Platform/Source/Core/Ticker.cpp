@@ -15,6 +15,7 @@ FTSTicker::FDelegateHandle FTSTicker::AddTicker(const FTickerDelegate& Delegate,
 	Element->Delegate = Delegate;
 	Element->Delay = Delay;
 	Element->NextFire = FPlatformTime::Seconds() + Delay;
+	Element->Owner = this;
 	Elements.push_back(Element);
 	return Element;
 }
@@ -24,7 +25,8 @@ void FTSTicker::RemoveTicker(FDelegateHandle Handle)
 	if (std::shared_ptr<FElement> Element = Handle.lock())
 	{
 		Element->bRemoved = true;
-		Elements.erase(std::remove(Elements.begin(), Elements.end(), Element), Elements.end());
+		std::vector<std::shared_ptr<FElement>>& OwnerElements = Element->Owner->Elements;
+		OwnerElements.erase(std::remove(OwnerElements.begin(), OwnerElements.end(), Element), OwnerElements.end());
 	}
 }
 

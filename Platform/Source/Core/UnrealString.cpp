@@ -1,4 +1,5 @@
 #include "Containers/UnrealString.h"
+#include "Containers/StringView.h"
 #include "UnicodeLocale.h"
 
 #include <charconv>
@@ -107,6 +108,10 @@ FString& FString::operator/=(const FString& Other)
 	return *this;
 }
 
+FString::FString(TStringView<TCHAR> Text) : Data(Text.GetData(), static_cast<std::size_t>(Text.Len()))
+{
+}
+
 bool FString::Equals(const FString& Other, ESearchCase::Type SearchCase) const
 {
 	return Data.size() == Other.Data.size() && SameAt(Data, 0, Other.Data, SearchCase);
@@ -114,17 +119,7 @@ bool FString::Equals(const FString& Other, ESearchCase::Type SearchCase) const
 
 int32 FString::Compare(const FString& Other, ESearchCase::Type SearchCase) const
 {
-	const std::size_t Shared = std::min(Data.size(), Other.Data.size());
-	for (std::size_t Index = 0; Index < Shared; ++Index)
-	{
-		const TCHAR A = FoldCase(Data[Index], SearchCase);
-		const TCHAR B = FoldCase(Other.Data[Index], SearchCase);
-		if (A != B)
-		{
-			return A < B ? -1 : 1;
-		}
-	}
-	return Data.size() == Other.Data.size() ? 0 : (Data.size() < Other.Data.size() ? -1 : 1);
+	return FStringView(*this).Compare(FStringView(Other), SearchCase);
 }
 
 int32 FString::Find(const FString& SubString, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir, int32 StartPosition) const
@@ -518,13 +513,7 @@ FString FString::PrintfImpl(const TCHAR* Format, ...)
 
 uint32 GetTypeHash(const FString& Text)
 {
-	// FNV-1a over the case-folded characters, so that equal strings (ignoring case) hash alike.
-	uint32 Hash = 2166136261u;
-	for (TCHAR Character : Text)
-	{
-		Hash = (Hash ^ static_cast<uint32>(FChar::ToLower(Character))) * 16777619u;
-	}
-	return Hash;
+	return GetTypeHash(FStringView(Text));
 }
 
 bool FChar::IsDigit(TCHAR Character)

@@ -6,41 +6,62 @@
 namespace
 {
 	template <typename NumberType>
-	bool TryGetNumberOf(const FJsonObject& Object, const FString& FieldName, NumberType& OutNumber)
+	bool TryGetNumberOf(const FJsonObject& Object, FStringView FieldName, NumberType& OutNumber)
 	{
 		const TSharedPtr<FJsonValue> Field = Object.TryGetField(FieldName);
 		return Field.IsValid() && Field->TryGetNumber(OutNumber);
 	}
 }
 
-TSharedPtr<FJsonValue> FJsonObject::TryGetField(const FString& FieldName) const
+const TSharedPtr<FJsonValue>* FJsonObject::FindField(FStringView FieldName) const
 {
-	const TSharedPtr<FJsonValue>* Field = Values.Find(FieldName);
+	return Values.FindByHash(GetTypeHash(FieldName), FieldName);
+}
+
+TSharedPtr<FJsonValue> FJsonObject::GetField(FStringView FieldName, EJson JsonType) const
+{
+	const TSharedPtr<FJsonValue>* Field = FindField(FieldName);
+	if (Field && Field->IsValid() && (JsonType == EJson::None || (*Field)->Type == JsonType))
+	{
+		return *Field;
+	}
+	return MakeShared<FJsonValueNull>();
+}
+
+TSharedPtr<FJsonValue> FJsonObject::TryGetField(FStringView FieldName) const
+{
+	const TSharedPtr<FJsonValue>* Field = FindField(FieldName);
 	return Field ? *Field : TSharedPtr<FJsonValue>();
 }
 
-bool FJsonObject::HasField(const FString& FieldName) const
+bool FJsonObject::HasField(FStringView FieldName) const
 {
-	const TSharedPtr<FJsonValue>* Field = Values.Find(FieldName);
+	const TSharedPtr<FJsonValue>* Field = FindField(FieldName);
 	return Field && Field->IsValid();
 }
 
-void FJsonObject::SetField(const FString& FieldName, const TSharedPtr<FJsonValue>& Value)
+bool FJsonObject::HasTypedField(FStringView FieldName, EJson JsonType) const
 {
-	Values.Add(FieldName, Value);
+	const TSharedPtr<FJsonValue>* Field = FindField(FieldName);
+	return Field && Field->IsValid() && (*Field)->Type == JsonType;
 }
 
-void FJsonObject::RemoveField(const FString& FieldName)
+void FJsonObject::SetField(FStringView FieldName, const TSharedPtr<FJsonValue>& Value)
 {
-	Values.Remove(FieldName);
+	Values.Add(FStringType(FieldName), Value);
 }
 
-double FJsonObject::GetNumberField(const FString& FieldName) const
+void FJsonObject::RemoveField(FStringView FieldName)
+{
+	Values.RemoveByHash(GetTypeHash(FieldName), FieldName);
+}
+
+double FJsonObject::GetNumberField(FStringView FieldName) const
 {
 	return GetField<EJson::None>(FieldName)->AsNumber();
 }
 
-int32 FJsonObject::GetIntegerField(const FString& FieldName) const
+int32 FJsonObject::GetIntegerField(FStringView FieldName) const
 {
 	const double Number = GetNumberField(FieldName);
 	if (std::isnan(Number))
@@ -52,90 +73,90 @@ int32 FJsonObject::GetIntegerField(const FString& FieldName) const
 	return static_cast<int32>(std::trunc(Number < Lowest ? Lowest : (Number > Highest ? Highest : Number)));
 }
 
-bool FJsonObject::TryGetNumberField(const FString& FieldName, double& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
-bool FJsonObject::TryGetNumberField(const FString& FieldName, float& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
-bool FJsonObject::TryGetNumberField(const FString& FieldName, int8& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
-bool FJsonObject::TryGetNumberField(const FString& FieldName, int16& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
-bool FJsonObject::TryGetNumberField(const FString& FieldName, int32& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
-bool FJsonObject::TryGetNumberField(const FString& FieldName, int64& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
-bool FJsonObject::TryGetNumberField(const FString& FieldName, uint8& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
-bool FJsonObject::TryGetNumberField(const FString& FieldName, uint16& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
-bool FJsonObject::TryGetNumberField(const FString& FieldName, uint32& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
-bool FJsonObject::TryGetNumberField(const FString& FieldName, uint64& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
+bool FJsonObject::TryGetNumberField(FStringView FieldName, double& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
+bool FJsonObject::TryGetNumberField(FStringView FieldName, float& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
+bool FJsonObject::TryGetNumberField(FStringView FieldName, int8& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
+bool FJsonObject::TryGetNumberField(FStringView FieldName, int16& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
+bool FJsonObject::TryGetNumberField(FStringView FieldName, int32& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
+bool FJsonObject::TryGetNumberField(FStringView FieldName, int64& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
+bool FJsonObject::TryGetNumberField(FStringView FieldName, uint8& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
+bool FJsonObject::TryGetNumberField(FStringView FieldName, uint16& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
+bool FJsonObject::TryGetNumberField(FStringView FieldName, uint32& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
+bool FJsonObject::TryGetNumberField(FStringView FieldName, uint64& OutNumber) const { return TryGetNumberOf(*this, FieldName, OutNumber); }
 
-void FJsonObject::SetNumberField(const FString& FieldName, double Number)
+void FJsonObject::SetNumberField(FStringView FieldName, double Number)
 {
-	Values.Add(FieldName, MakeShared<FJsonValueNumber>(Number));
+	Values.Add(FStringType(FieldName), MakeShared<FJsonValueNumber>(Number));
 }
 
-FString FJsonObject::GetStringField(const FString& FieldName) const
+FString FJsonObject::GetStringField(FStringView FieldName) const
 {
 	return GetField<EJson::None>(FieldName)->AsString();
 }
 
-bool FJsonObject::TryGetStringField(const FString& FieldName, FString& OutString) const
+bool FJsonObject::TryGetStringField(FStringView FieldName, FString& OutString) const
 {
 	const TSharedPtr<FJsonValue> Field = TryGetField(FieldName);
 	return Field.IsValid() && Field->TryGetString(OutString);
 }
 
-void FJsonObject::SetStringField(const FString& FieldName, const FString& StringValue)
+void FJsonObject::SetStringField(FStringView FieldName, const FString& StringValue)
 {
-	Values.Add(FieldName, MakeShared<FJsonValueString>(StringValue));
+	Values.Add(FStringType(FieldName), MakeShared<FJsonValueString>(StringValue));
 }
 
-bool FJsonObject::GetBoolField(const FString& FieldName) const
+bool FJsonObject::GetBoolField(FStringView FieldName) const
 {
 	return GetField<EJson::None>(FieldName)->AsBool();
 }
 
-bool FJsonObject::TryGetBoolField(const FString& FieldName, bool& OutBool) const
+bool FJsonObject::TryGetBoolField(FStringView FieldName, bool& OutBool) const
 {
 	const TSharedPtr<FJsonValue> Field = TryGetField(FieldName);
 	return Field.IsValid() && Field->TryGetBool(OutBool);
 }
 
-void FJsonObject::SetBoolField(const FString& FieldName, bool InValue)
+void FJsonObject::SetBoolField(FStringView FieldName, bool InValue)
 {
-	Values.Add(FieldName, MakeShared<FJsonValueBoolean>(InValue));
+	Values.Add(FStringType(FieldName), MakeShared<FJsonValueBoolean>(InValue));
 }
 
-const TArray<TSharedPtr<FJsonValue>>& FJsonObject::GetArrayField(const FString& FieldName) const
+const TArray<TSharedPtr<FJsonValue>>& FJsonObject::GetArrayField(FStringView FieldName) const
 {
 	// The value lives in Values (or is the shared empty array), so the reference outlives the call.
 	return GetField<EJson::Array>(FieldName)->AsArray();
 }
 
-bool FJsonObject::TryGetArrayField(const FString& FieldName, const TArray<TSharedPtr<FJsonValue>>*& OutArray) const
+bool FJsonObject::TryGetArrayField(FStringView FieldName, const TArray<TSharedPtr<FJsonValue>>*& OutArray) const
 {
 	const TSharedPtr<FJsonValue> Field = TryGetField(FieldName);
 	return Field.IsValid() && Field->TryGetArray(OutArray);
 }
 
-void FJsonObject::SetArrayField(const FString& FieldName, const TArray<TSharedPtr<FJsonValue>>& Array)
+void FJsonObject::SetArrayField(FStringView FieldName, const TArray<TSharedPtr<FJsonValue>>& Array)
 {
-	Values.Add(FieldName, MakeShared<FJsonValueArray>(Array));
+	Values.Add(FStringType(FieldName), MakeShared<FJsonValueArray>(Array));
 }
 
-const TSharedPtr<FJsonObject>& FJsonObject::GetObjectField(const FString& FieldName) const
+const TSharedPtr<FJsonObject>& FJsonObject::GetObjectField(FStringView FieldName) const
 {
 	return GetField<EJson::Object>(FieldName)->AsObject();
 }
 
-bool FJsonObject::TryGetObjectField(const FString& FieldName, const TSharedPtr<FJsonObject>*& OutObject) const
+bool FJsonObject::TryGetObjectField(FStringView FieldName, const TSharedPtr<FJsonObject>*& OutObject) const
 {
 	const TSharedPtr<FJsonValue> Field = TryGetField(FieldName);
 	return Field.IsValid() && Field->TryGetObject(OutObject);
 }
 
-void FJsonObject::SetObjectField(const FString& FieldName, const TSharedPtr<FJsonObject>& JsonObject)
+void FJsonObject::SetObjectField(FStringView FieldName, const TSharedPtr<FJsonObject>& JsonObject)
 {
 	if (JsonObject.IsValid())
 	{
-		Values.Add(FieldName, MakeShared<FJsonValueObject>(JsonObject));
+		Values.Add(FStringType(FieldName), MakeShared<FJsonValueObject>(JsonObject));
 	}
 	else
 	{
-		Values.Add(FieldName, MakeShared<FJsonValueNull>());
+		Values.Add(FStringType(FieldName), MakeShared<FJsonValueNull>());
 	}
 }

@@ -9,7 +9,9 @@
 #include <locale.h>
 #include <stdlib.h>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace JsonSerializerPrivate
@@ -262,10 +264,11 @@ namespace JsonSerializerPrivate
 					{
 						return Fail(TEXT("expected a field name in double quotes"));
 					}
-					if (!ReadString(PendingKeys.emplace_back()))
+					if (!ReadString(KeyText))
 					{
 						return false;
 					}
+					PendingKeys.push_back(SharedKey(KeyText));
 					SkipWhitespace();
 					if (Peek() != ':')
 					{
@@ -552,13 +555,32 @@ namespace JsonSerializerPrivate
 				return true;
 			}
 
+			// One shared string per distinct key of the text (in its exact letter case): the objects
+			// of an array mostly repeat the same keys.
+			FJsonObject::FStringType SharedKey(const FString& Text)
+			{
+				const std::wstring_view View(*Text, static_cast<std::size_t>(Text.Len()));
+				const auto Found = Keys.find(View);
+				if (Found != Keys.end())
+				{
+					return Found->second;
+				}
+				FJsonObject::FStringType Key(FStringView(*Text, Text.Len()));
+				Keys.emplace(std::wstring_view(*Key, static_cast<std::size_t>(Key.Len())), Key);
+				return Key;
+			}
+
 			const unsigned char* const Begin;
 			const unsigned char* Cursor;
 			const unsigned char* const End;
 			int32 Depth = 0;
 			// The keys and values of the objects and arrays being read, innermost last.
-			std::vector<FString> PendingKeys;
+			std::vector<FJsonObject::FStringType> PendingKeys;
 			std::vector<TSharedPtr<FJsonValue>> PendingValues;
+			// The key being read, its buffer kept from key to key.
+			FString KeyText;
+			// The keys' views point into the shared strings they map to.
+			std::unordered_map<std::wstring_view, FJsonObject::FStringType> Keys;
 		};
 
 		bool IsRootAsked(const FJsonValue& Value, ERoot Root)

@@ -7,7 +7,7 @@ namespace JsonSerializerPrivate
 	namespace
 	{
 		using FValueArray = TArray<TSharedPtr<FJsonValue>>;
-		using FFieldIterator = decltype(std::declval<const TMap<FString, TSharedPtr<FJsonValue>>&>().begin());
+		using FFieldIterator = decltype(std::declval<const FJsonObject&>().Values.begin());
 
 		// Walks a tree with a stack of open objects and arrays instead of recursion.
 		class FTreeWriter
@@ -15,7 +15,7 @@ namespace JsonSerializerPrivate
 		public:
 			explicit FTreeWriter(JsonWriterPrivate::FTokenWriter& InWriter) : Writer(InWriter) {}
 
-			void OpenObject(const FString* Identifier, const FJsonObject& Object)
+			void OpenObject(const FStringView* Identifier, const FJsonObject& Object)
 			{
 				Identifier ? Writer.WriteObjectStart(*Identifier) : Writer.WriteObjectStart();
 				FFrame Frame;
@@ -24,7 +24,7 @@ namespace JsonSerializerPrivate
 				Frames.push_back(Frame);
 			}
 
-			void OpenArray(const FString* Identifier, const FValueArray& Array)
+			void OpenArray(const FStringView* Identifier, const FValueArray& Array)
 			{
 				Identifier ? Writer.WriteArrayStart(*Identifier) : Writer.WriteArrayStart();
 				FFrame Frame;
@@ -33,7 +33,7 @@ namespace JsonSerializerPrivate
 			}
 
 			// Writes a scalar whole, or opens a container for Run to fill. A missing value is null.
-			void Open(const FString* Identifier, const TSharedPtr<FJsonValue>& Value)
+			void Open(const FStringView* Identifier, const TSharedPtr<FJsonValue>& Value)
 			{
 				const FValueArray* Array = nullptr;
 				const TSharedPtr<FJsonObject>* Object = nullptr;
@@ -79,7 +79,8 @@ namespace JsonSerializerPrivate
 						}
 						const auto& Field = *Top.Field;
 						++Top.Field;
-						Open(&Field.Key, Field.Value); // may grow Frames: Top is not used after this
+						const FStringView Name = Field.Key.ToView();
+						Open(&Name, Field.Value); // may grow Frames: Top is not used after this
 					}
 					else
 					{
@@ -124,7 +125,7 @@ namespace JsonSerializerPrivate
 		Tree.Run();
 	}
 
-	void WriteValue(const TSharedPtr<FJsonValue>& Value, const FString* Identifier, JsonWriterPrivate::FTokenWriter& Writer)
+	void WriteValue(const TSharedPtr<FJsonValue>& Value, const FStringView* Identifier, JsonWriterPrivate::FTokenWriter& Writer)
 	{
 		FTreeWriter Tree(Writer);
 		Tree.Open(Identifier, Value);

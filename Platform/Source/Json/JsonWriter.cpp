@@ -48,7 +48,7 @@ namespace JsonWriterPrivate
 		return CharsText(Number);
 	}
 
-	FString QuotedText(const FString& Text)
+	FString QuotedText(FStringView Text)
 	{
 		static const wchar_t Hex[] = L"0123456789abcdef";
 		std::wstring Quoted;
@@ -101,7 +101,7 @@ namespace JsonWriterPrivate
 		}
 	}
 
-	void FTokenWriter::WriteIdentifier(const FString& Identifier)
+	void FTokenWriter::WriteIdentifier(FStringView Identifier)
 	{
 		check(!Stack.IsEmpty() && Stack.Last() == EJson::Object);
 		WriteCommaIfNeeded();
@@ -131,7 +131,7 @@ namespace JsonWriterPrivate
 		Previous = EToken::CurlyOpen;
 	}
 
-	void FTokenWriter::WriteObjectStart(const FString& Identifier)
+	void FTokenWriter::WriteObjectStart(FStringView Identifier)
 	{
 		// An object that is a field's value opens on a line of its own.
 		WriteIdentifier(Identifier);
@@ -164,7 +164,7 @@ namespace JsonWriterPrivate
 		Previous = EToken::SquareOpen;
 	}
 
-	void FTokenWriter::WriteArrayStart(const FString& Identifier)
+	void FTokenWriter::WriteArrayStart(FStringView Identifier)
 	{
 		WriteIdentifier(Identifier);
 		Layout.WriteSpace(Stream);
@@ -189,7 +189,7 @@ namespace JsonWriterPrivate
 		Previous = EToken::SquareClose;
 	}
 
-	void FTokenWriter::WriteToken(const FString* Identifier, const FString& Token)
+	void FTokenWriter::WriteToken(const FStringView* Identifier, const FString& Token)
 	{
 		if (Identifier)
 		{

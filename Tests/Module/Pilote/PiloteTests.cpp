@@ -117,7 +117,7 @@ TEST_F(PiloteTest, WindowListNamesEveryVisibleWindowInOrderWithItsScreenRectangl
 		TArray<FString> Cles;
 		for (const auto& Champ : Objet->Values)
 		{
-			Cles.Add(Champ.Key);
+			Cles.Add(FString(Champ.Key.ToView()));
 		}
 		const TArray<FString> ClesAttendues = Attendu.bCapture
 			? TArray<FString>{TEXT("i"), TEXT("titre"), TEXT("x"), TEXT("y"), TEXT("l"), TEXT("h"), TEXT("capture"), TEXT("px_l"), TEXT("px_h")}

@@ -53,7 +53,7 @@ TEST(CoreTicker, RemovedTickerNeverRunsEvenWhenRemovedByAnotherDuringTheSameTick
 	FTSTicker Ticker;
 	int32 SecondCalls = 0;
 	FTSTicker::FDelegateHandle Second;
-	Ticker.AddTicker(FTickerDelegate::CreateLambda([&](float) { Ticker.RemoveTicker(Second); return true; }));
+	Ticker.AddTicker(FTickerDelegate::CreateLambda([&](float) { FTSTicker::RemoveTicker(Second); return true; }));
 	Second = Ticker.AddTicker(FTickerDelegate::CreateLambda([&](float) { ++SecondCalls; return true; }));
 	Ticker.Tick(0.0f);
 	EXPECT_EQ(SecondCalls, 0);

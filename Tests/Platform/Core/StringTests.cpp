@@ -1,3 +1,4 @@
+#include "Containers/SharedString.h"
 #include "CoreMinimal.h"
 
 #include <climits>
@@ -177,4 +178,44 @@ TEST(FName, EqualityIgnoresCaseWhileEachNameKeepsItsSpelling)
 	Names.Add(Mixed);
 	Names.Add(FName(TEXT("WHITEBRUSH")));
 	EXPECT_EQ(Names.Num(), 1);
+}
+
+TEST(FSharedString, CopiesShareTheCharactersAndCompareAsFStringDoes)
+{
+	const UE::FSharedString Key(TEXT("Plan_A"));
+	const UE::FSharedString Copy = Key;
+	EXPECT_EQ(*Copy, *Key);
+	EXPECT_EQ(Copy.Len(), 6);
+	EXPECT_EQ(FString(Copy.ToView()).GetStdString(), L"Plan_A");
+
+	EXPECT_TRUE(Key == UE::FSharedString(TEXT("PLAN_a")));
+	EXPECT_TRUE(Key == TEXT("plan_a"));
+	EXPECT_FALSE(Key == UE::FSharedString(TEXT("Plan_A ")));
+	EXPECT_EQ(GetTypeHash(Key), GetTypeHash(FString(TEXT("PLAN_A"))));
+	EXPECT_EQ(GetTypeHash(Key), GetTypeHash(FStringView(TEXT("plan_a"))));
+
+	const UE::FSharedString Empty(FStringView(TEXT("")));
+	EXPECT_TRUE(Empty.IsEmpty());
+	EXPECT_EQ(*Empty, FString());
+	EXPECT_TRUE(Empty == UE::FSharedString::Empty);
+}
+
+TEST(TMap, SharedStringKeysAreFoundAndRemovedByAViewAcrossTheSmallAndIndexedSizes)
+{
+	TMap<UE::FSharedString, int32> Map;
+	for (int32 Number = 0; Number < 20; ++Number)
+	{
+		Map.Add(UE::FSharedString(FString::Printf(TEXT("Key%d"), Number)), Number);
+		for (int32 Earlier = 0; Earlier <= Number; ++Earlier)
+		{
+			const FString Asked = FString::Printf(TEXT("KEY%d"), Earlier);
+			const int32* Found = Map.FindByHash(GetTypeHash(FStringView(Asked)), FStringView(Asked));
+			ASSERT_NE(Found, nullptr) << Earlier << " of " << Number;
+			ASSERT_EQ(*Found, Earlier);
+		}
+	}
+	EXPECT_EQ(Map.FindByHash(GetTypeHash(FStringView(TEXT("Key20"))), FStringView(TEXT("Key20"))), nullptr);
+	EXPECT_EQ(Map.RemoveByHash(GetTypeHash(FStringView(TEXT("key7"))), FStringView(TEXT("key7"))), 1);
+	EXPECT_EQ(Map.RemoveByHash(GetTypeHash(FStringView(TEXT("key7"))), FStringView(TEXT("key7"))), 0);
+	EXPECT_EQ(Map.Num(), 19);
 }

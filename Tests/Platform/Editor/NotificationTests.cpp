@@ -1,6 +1,7 @@
 #include "EditorSlateTest.h"
 
 #include "StandIn/HostEffects.h"
+#include "Widgets/Notifications/SNotificationList.h"
 
 #include <algorithm>
 

@@ -4,17 +4,8 @@
 
 #include <optional>
 
+using JsonTest::KeysOf;
 using JsonTest::ReadObject;
-
-namespace
-{
-	TArray<FString> KeysOf(const FJsonObject& Object)
-	{
-		TArray<FString> Keys;
-		Object.Values.GetKeys(Keys);
-		return Keys;
-	}
-}
 
 TEST(FJsonObject, FieldNamesIgnoreCaseAndKeepTheirFirstPlace)
 {
@@ -35,6 +26,36 @@ TEST(FJsonObject, FieldNamesIgnoreCaseAndKeepTheirFirstPlace)
 	Object.RemoveField(TEXT("Plan_b"));
 	EXPECT_FALSE(Object.HasField(TEXT("Plan_B")));
 	EXPECT_EQ(Object.Values.Num(), 1);
+}
+
+// Field names are asked for as views of any text: a literal, an FString, another object's key.
+// Small objects are searched in order and larger ones through an index; both find the same.
+TEST(FJsonObject, FieldsAreFoundAndRemovedByAViewInAnyLetterCase)
+{
+	for (const int32 Count : {3, 20})
+	{
+		FJsonObject Object;
+		FJsonObject Other;
+		for (int32 Number = 0; Number < Count; ++Number)
+		{
+			Object.SetNumberField(FString::Printf(TEXT("Plan_%d"), Number), Number);
+			Other.SetBoolField(FString::Printf(TEXT("PLAN_%d"), Number), true);
+		}
+		for (const auto& Field : Other.Values)
+		{
+			double Number = -1.0;
+			EXPECT_TRUE(Object.TryGetNumberField(Field.Key.ToView(), Number)) << Count;
+			EXPECT_TRUE(Object.HasTypedField<EJson::Number>(Field.Key)) << Count;
+		}
+		EXPECT_EQ(Object.GetIntegerField(TEXT("plan_2")), 2) << Count;
+		EXPECT_FALSE(Object.HasField(FString::Printf(TEXT("plan_%d"), Count))) << Count;
+
+		Object.RemoveField(TEXT("PLAN_1"));
+		EXPECT_FALSE(Object.HasField(TEXT("Plan_1"))) << Count;
+		EXPECT_EQ(Object.Values.Num(), Count - 1) << Count;
+		EXPECT_EQ(KeysOf(Object)[1], FString(TEXT("Plan_2"))) << Count;
+		EXPECT_TRUE(KeysOf(Object)[1].Equals(TEXT("Plan_2"), ESearchCase::CaseSensitive)) << Count;
+	}
 }
 
 // A field reads as a number through its value's own reading: numbers as they are, a string

@@ -56,8 +56,7 @@ TEST(FJsonSerializer, ReadsAReplyWithEveryKindInItsKeyOrder)
 	const TSharedPtr<FJsonObject> Reply = ReadObject(JsonTest::LoadFixture("jobs_reply.json"));
 	ASSERT_TRUE(Reply.IsValid());
 
-	TArray<FString> Keys;
-	Reply->Values.GetKeys(Keys);
+	const TArray<FString> Keys = JsonTest::KeysOf(*Reply);
 	const TArray<FString> Expected = {TEXT("gpu_local"), TEXT("jobs"), TEXT("octets"), TEXT("ratio"), TEXT("options"), TEXT("erreur")};
 	ASSERT_EQ(Keys.Num(), Expected.Num());
 	for (int32 Index = 0; Index < Keys.Num(); ++Index)
@@ -216,6 +215,20 @@ TEST(FJsonSerializer, RepeatedKeysKeepTheLastValue)
 	EXPECT_EQ(Object->Values.Num(), 2);
 	EXPECT_TRUE(Object->HasTypedField<EJson::Object>(TEXT("a")));
 	EXPECT_EQ(JsonTest::Condensed(Object.ToSharedRef()).GetStdString(), L"{\"a\":{\"x\":true},\"b\":2}");
+}
+
+// The objects of a list repeat their keys: the read text keeps one copy of each key, in the
+// letter case each object wrote it.
+TEST(FJsonSerializer, ObjectsShareTheirRepeatedKeysAndKeepTheirLetterCase)
+{
+	TArray<TSharedPtr<FJsonValue>> Plans;
+	ASSERT_TRUE(FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(TEXT(R"([{"plan": 1}, {"plan": 2}, {"Plan": 3}])")), Plans));
+	ASSERT_EQ(Plans.Num(), 3);
+	const auto KeyOf = [&Plans](int32 Index) { return Plans[Index]->AsObject()->Values.begin()->Key; };
+	EXPECT_EQ(*KeyOf(0), *KeyOf(1));
+	EXPECT_NE(*KeyOf(0), *KeyOf(2));
+	EXPECT_EQ(FString(KeyOf(2).ToView()).GetStdString(), L"Plan");
+	EXPECT_EQ(Plans[1]->AsObject()->GetIntegerField(TEXT("PLAN")), 2);
 }
 
 // Nesting is limited to 512 levels of objects and arrays together; deeper text fails

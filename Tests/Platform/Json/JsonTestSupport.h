@@ -16,6 +16,17 @@ namespace JsonTest
 		return FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Object) ? Object : nullptr;
 	}
 
+	// The field names in their order, as texts.
+	inline TArray<FString> KeysOf(const FJsonObject& Object)
+	{
+		TArray<FString> Keys;
+		for (const auto& Field : Object.Values)
+		{
+			Keys.Add(FString(Field.Key.ToView()));
+		}
+		return Keys;
+	}
+
 	inline FString Pretty(const TSharedRef<FJsonObject>& Object)
 	{
 		FString Text;

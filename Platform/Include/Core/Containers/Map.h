@@ -63,6 +63,20 @@ public:
 		const int32 Position = IndexOf(Key);
 		return Position == INDEX_NONE ? nullptr : &Pairs[Position].Value;
 	}
+	// Finds with a key of another type that hashes and compares as the key type does (a string
+	// view in a map of shared strings), without making a key. The index hashes it itself.
+	template <typename ComparableKey>
+	ValueType* FindByHash(uint32 KeyHash, const ComparableKey& Key)
+	{
+		const int32 Position = IndexOf(Key);
+		return Position == INDEX_NONE ? nullptr : &Pairs[Position].Value;
+	}
+	template <typename ComparableKey>
+	const ValueType* FindByHash(uint32 KeyHash, const ComparableKey& Key) const
+	{
+		const int32 Position = IndexOf(Key);
+		return Position == INDEX_NONE ? nullptr : &Pairs[Position].Value;
+	}
 	ValueType FindRef(const KeyType& Key) const
 	{
 		const ValueType* Found = Find(Key);
@@ -74,16 +88,11 @@ public:
 	const ValueType& operator[](const KeyType& Key) const { return FindChecked(Key); }
 	bool Contains(const KeyType& Key) const { return IndexOf(Key) != INDEX_NONE; }
 
-	int32 Remove(const KeyType& Key)
+	int32 Remove(const KeyType& Key) { return RemoveKey(Key); }
+	template <typename ComparableKey>
+	int32 RemoveByHash(uint32 KeyHash, const ComparableKey& Key)
 	{
-		const int32 Position = IndexOf(Key);
-		if (Position == INDEX_NONE)
-		{
-			return 0;
-		}
-		Pairs.RemoveAt(Position);
-		Reindex();
-		return 1;
+		return RemoveKey(Key);
 	}
 	void Empty()
 	{
@@ -140,7 +149,21 @@ private:
 		return Pairs[Position].Value;
 	}
 
-	int32 IndexOf(const KeyType& Key) const
+	template <typename ComparableKey>
+	int32 RemoveKey(const ComparableKey& Key)
+	{
+		const int32 Position = IndexOf(Key);
+		if (Position == INDEX_NONE)
+		{
+			return 0;
+		}
+		Pairs.RemoveAt(Position);
+		Reindex();
+		return 1;
+	}
+
+	template <typename ComparableKey>
+	int32 IndexOf(const ComparableKey& Key) const
 	{
 		if (Index.empty())
 		{

@@ -18,7 +18,8 @@ public:
 
 	// Runs the delegate every Delay seconds (every Tick when 0) until it returns false.
 	FDelegateHandle AddTicker(const FTickerDelegate& Delegate, float Delay = 0.0f);
-	void RemoveTicker(FDelegateHandle Handle);
+	// Static, as in the engine: the handle knows its ticker.
+	static void RemoveTicker(FDelegateHandle Handle);
 	// Runs every due element once; reads the stand-in clock.
 	void Tick(float DeltaTime);
 	int32 Num() const;
@@ -35,4 +36,5 @@ struct FTSTicker::FElement
 	double Delay = 0.0;
 	double NextFire = 0.0;
 	bool bRemoved = false;
+	FTSTicker* Owner = nullptr;
 };

@@ -7,6 +7,9 @@
 #include <string>
 #include <type_traits>
 
+template <typename CharType>
+class TStringView;
+
 // The engine's string: a sequence of TCHAR. Equality, ordering and hashing ignore letter
 // case (ASCII), as the engine's do; Equals and the search functions take an explicit mode.
 class FString
@@ -17,6 +20,8 @@ public:
 	FString(const ANSICHAR* Text);
 	explicit FString(const std::wstring& Text) : Data(Text) {}
 	explicit FString(std::wstring&& Text) : Data(std::move(Text)) {}
+	// A copy of the characters a view shows; never implicit, as a copy is never free.
+	explicit FString(TStringView<TCHAR> Text);
 
 	const TCHAR* operator*() const { return Data.c_str(); }
 	int32 Len() const { return static_cast<int32>(Data.size()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Containers/StringView.h"
 #include "Containers/UnrealString.h"
 #include "HAL/FileManager.h"
 
@@ -25,9 +26,9 @@ struct FFileHelper
 	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);
 	// AutoDetect writes single bytes when every character fits in one byte, else UTF-16 LE with a BOM.
 	// FILEWRITE_Append adds the encoded text to the end of the file instead of replacing it.
-	static bool SaveStringToFile(const FString& Text, const TCHAR* Filename, EEncodingOptions Encoding = EEncodingOptions::AutoDetect,
+	static bool SaveStringToFile(FStringView Text, const TCHAR* Filename, EEncodingOptions Encoding = EEncodingOptions::AutoDetect,
 		IFileManager* FileManager = &IFileManager::Get(), uint32 WriteFlags = 0);
 	static bool SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename);
 	// Decodes file bytes as LoadFileToString does.
-	static FString BufferToString(const uint8* Bytes, int32 Count);
+	static void BufferToString(FString& Result, const uint8* Buffer, int32 Size);
 };

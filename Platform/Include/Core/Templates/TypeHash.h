@@ -22,14 +22,18 @@ inline uint32 GetTypeHash(T* Pointer)
 }
 
 // Adapters so the engine's GetTypeHash and operator== drive the standard hashed containers.
+// Both are transparent, so that a map can be searched with a key of another type that hashes
+// and compares alike (a shared string's map with a string view).
 struct FEngineKeyHash
 {
+	using is_transparent = void;
 	template <typename T>
 	std::size_t operator()(const T& Value) const { return GetTypeHash(Value); }
 };
 
 struct FEngineKeyEqual
 {
-	template <typename T>
-	bool operator()(const T& A, const T& B) const { return A == B; }
+	using is_transparent = void;
+	template <typename A, typename B>
+	bool operator()(const A& Left, const B& Right) const { return Left == Right; }
 };

@@ -1,72 +1,77 @@
 #pragma once
 
+#include "Containers/SharedString.h"
+#include "Containers/StringView.h"
 #include "CoreMinimal.h"
 #include "Dom/JsonValue.h"
 #include "Serialization/JsonTypes.h"
 
-// A JSON object: its fields in the order they were added. Field names are FString keys, so
+// A JSON object: its fields in the order they were added. Field names are kept as shared
+// strings and asked for as string views (TEXT("...") literals, FStrings, another key's view);
 // looking a field up ignores letter case, and setting a field that exists replaces its value in
 // place. The Get...Field accessors give an empty result (0, "", false, an empty array, a null
 // object) when the field is missing or cannot be read as asked; the TryGet... ones say so.
 class FJsonObject
 {
 public:
-	TMap<FString, TSharedPtr<FJsonValue>> Values;
+	using FStringType = UE::FSharedString;
+
+	TMap<FStringType, TSharedPtr<FJsonValue>> Values;
 
 	// The field when it exists and is of the given kind (any kind for EJson::None), else a null value.
 	template <EJson JsonType>
-	TSharedPtr<FJsonValue> GetField(const FString& FieldName) const
+	TSharedPtr<FJsonValue> GetField(FStringView FieldName) const
 	{
-		const TSharedPtr<FJsonValue>* Field = Values.Find(FieldName);
-		if (Field && Field->IsValid() && (JsonType == EJson::None || (*Field)->Type == JsonType))
-		{
-			return *Field;
-		}
-		return MakeShared<FJsonValueNull>();
+		return GetField(FieldName, JsonType);
 	}
+	TSharedPtr<FJsonValue> GetField(FStringView FieldName, EJson JsonType) const;
 	// The field, or an empty pointer when there is none.
-	TSharedPtr<FJsonValue> TryGetField(const FString& FieldName) const;
+	TSharedPtr<FJsonValue> TryGetField(FStringView FieldName) const;
 
-	bool HasField(const FString& FieldName) const;
+	bool HasField(FStringView FieldName) const;
 	template <EJson JsonType>
-	bool HasTypedField(const FString& FieldName) const
+	bool HasTypedField(FStringView FieldName) const
 	{
-		const TSharedPtr<FJsonValue>* Field = Values.Find(FieldName);
-		return Field && Field->IsValid() && (*Field)->Type == JsonType;
+		return HasTypedField(FieldName, JsonType);
 	}
+	bool HasTypedField(FStringView FieldName, EJson JsonType) const;
 
-	void SetField(const FString& FieldName, const TSharedPtr<FJsonValue>& Value);
-	void RemoveField(const FString& FieldName);
+	void SetField(FStringView FieldName, const TSharedPtr<FJsonValue>& Value);
+	void RemoveField(FStringView FieldName);
 
-	double GetNumberField(const FString& FieldName) const;
+	double GetNumberField(FStringView FieldName) const;
 	// The number truncated towards zero, held to the range of int32.
-	int32 GetIntegerField(const FString& FieldName) const;
-	bool TryGetNumberField(const FString& FieldName, double& OutNumber) const;
-	bool TryGetNumberField(const FString& FieldName, float& OutNumber) const;
-	bool TryGetNumberField(const FString& FieldName, int8& OutNumber) const;
-	bool TryGetNumberField(const FString& FieldName, int16& OutNumber) const;
-	bool TryGetNumberField(const FString& FieldName, int32& OutNumber) const;
-	bool TryGetNumberField(const FString& FieldName, int64& OutNumber) const;
-	bool TryGetNumberField(const FString& FieldName, uint8& OutNumber) const;
-	bool TryGetNumberField(const FString& FieldName, uint16& OutNumber) const;
-	bool TryGetNumberField(const FString& FieldName, uint32& OutNumber) const;
-	bool TryGetNumberField(const FString& FieldName, uint64& OutNumber) const;
-	void SetNumberField(const FString& FieldName, double Number);
+	int32 GetIntegerField(FStringView FieldName) const;
+	bool TryGetNumberField(FStringView FieldName, double& OutNumber) const;
+	bool TryGetNumberField(FStringView FieldName, float& OutNumber) const;
+	bool TryGetNumberField(FStringView FieldName, int8& OutNumber) const;
+	bool TryGetNumberField(FStringView FieldName, int16& OutNumber) const;
+	bool TryGetNumberField(FStringView FieldName, int32& OutNumber) const;
+	bool TryGetNumberField(FStringView FieldName, int64& OutNumber) const;
+	bool TryGetNumberField(FStringView FieldName, uint8& OutNumber) const;
+	bool TryGetNumberField(FStringView FieldName, uint16& OutNumber) const;
+	bool TryGetNumberField(FStringView FieldName, uint32& OutNumber) const;
+	bool TryGetNumberField(FStringView FieldName, uint64& OutNumber) const;
+	void SetNumberField(FStringView FieldName, double Number);
 
-	FString GetStringField(const FString& FieldName) const;
-	bool TryGetStringField(const FString& FieldName, FString& OutString) const;
-	void SetStringField(const FString& FieldName, const FString& StringValue);
+	FString GetStringField(FStringView FieldName) const;
+	bool TryGetStringField(FStringView FieldName, FString& OutString) const;
+	void SetStringField(FStringView FieldName, const FString& StringValue);
 
-	bool GetBoolField(const FString& FieldName) const;
-	bool TryGetBoolField(const FString& FieldName, bool& OutBool) const;
-	void SetBoolField(const FString& FieldName, bool InValue);
+	bool GetBoolField(FStringView FieldName) const;
+	bool TryGetBoolField(FStringView FieldName, bool& OutBool) const;
+	void SetBoolField(FStringView FieldName, bool InValue);
 
-	const TArray<TSharedPtr<FJsonValue>>& GetArrayField(const FString& FieldName) const;
-	bool TryGetArrayField(const FString& FieldName, const TArray<TSharedPtr<FJsonValue>>*& OutArray) const;
-	void SetArrayField(const FString& FieldName, const TArray<TSharedPtr<FJsonValue>>& Array);
+	const TArray<TSharedPtr<FJsonValue>>& GetArrayField(FStringView FieldName) const;
+	bool TryGetArrayField(FStringView FieldName, const TArray<TSharedPtr<FJsonValue>>*& OutArray) const;
+	void SetArrayField(FStringView FieldName, const TArray<TSharedPtr<FJsonValue>>& Array);
 
-	const TSharedPtr<FJsonObject>& GetObjectField(const FString& FieldName) const;
-	bool TryGetObjectField(const FString& FieldName, const TSharedPtr<FJsonObject>*& OutObject) const;
+	const TSharedPtr<FJsonObject>& GetObjectField(FStringView FieldName) const;
+	bool TryGetObjectField(FStringView FieldName, const TSharedPtr<FJsonObject>*& OutObject) const;
 	// An empty object pointer sets a null field.
-	void SetObjectField(const FString& FieldName, const TSharedPtr<FJsonObject>& JsonObject);
+	void SetObjectField(FStringView FieldName, const TSharedPtr<FJsonObject>& JsonObject);
+
+private:
+	// The stored pointer of the field, or null when there is none; found without making a key.
+	const TSharedPtr<FJsonValue>* FindField(FStringView FieldName) const;
 };

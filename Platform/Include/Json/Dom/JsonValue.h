@@ -12,8 +12,6 @@ class FJsonObject;
 class FJsonValue
 {
 public:
-	virtual ~FJsonValue() = default;
-
 	double AsNumber() const;
 	FString AsString() const;
 	bool AsBool() const;
@@ -43,7 +41,11 @@ public:
 	EJson Type = EJson::None;
 
 protected:
+	// Values live behind shared pointers, never copied and never deleted through this type.
 	FJsonValue() = default;
+	FJsonValue(const FJsonValue&) = delete;
+	FJsonValue& operator=(const FJsonValue&) = delete;
+	virtual ~FJsonValue() = default;
 };
 
 class FJsonValueString : public FJsonValue

@@ -31,7 +31,7 @@ namespace JsonSerializerPrivate
 	// Writes a tree without recursion, so any depth of nesting is written.
 	void WriteObject(const FJsonObject& Object, JsonWriterPrivate::FTokenWriter& Writer);
 	void WriteArray(const TArray<TSharedPtr<FJsonValue>>& Array, JsonWriterPrivate::FTokenWriter& Writer);
-	void WriteValue(const TSharedPtr<FJsonValue>& Value, const FString* Identifier, JsonWriterPrivate::FTokenWriter& Writer);
+	void WriteValue(const TSharedPtr<FJsonValue>& Value, const FStringView* Identifier, JsonWriterPrivate::FTokenWriter& Writer);
 
 	template <class CharType>
 	bool Read(const TSharedRef<TJsonReader<CharType>>& Reader, ERoot Root, TSharedPtr<FJsonValue>& OutValue)
@@ -108,7 +108,8 @@ public:
 	static bool Serialize(const TSharedPtr<FJsonValue>& Value, const FString& Identifier, const TSharedRef<TJsonWriter<CharType, PrintPolicy>>& Writer, bool bCloseWriter = true)
 	{
 		const bool bAsField = !Identifier.IsEmpty() || Writer->GetCurrentElementType() == EJson::Object;
-		JsonSerializerPrivate::WriteValue(Value, bAsField ? &Identifier : nullptr, *Writer);
+		const FStringView Name(Identifier);
+		JsonSerializerPrivate::WriteValue(Value, bAsField ? &Name : nullptr, *Writer);
 		return !bCloseWriter || Writer->Close();
 	}
 };

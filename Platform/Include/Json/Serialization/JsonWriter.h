@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Containers/StringView.h"
 #include "CoreMinimal.h"
 #include "Policies/PrettyJsonPrintPolicy.h"
 #include "Serialization/JsonTypes.h"
@@ -21,7 +22,7 @@ namespace JsonWriterPrivate
 	FString IntegerText(int64 Number);
 	FString IntegerText(uint64 Number);
 	// The text between double quotes, with ", \ and control characters escaped.
-	FString QuotedText(const FString& Text);
+	FString QuotedText(FStringView Text);
 
 	// Writes JSON tokens into a text as they come. Every policy shares this; only the white
 	// space differs. Writing a token where JSON does not allow one is a programming error.
@@ -36,10 +37,10 @@ namespace JsonWriterPrivate
 		bool CanWriteValueWithoutIdentifier() const;
 
 		void WriteObjectStart();
-		void WriteObjectStart(const FString& Identifier);
+		void WriteObjectStart(FStringView Identifier);
 		void WriteObjectEnd();
 		void WriteArrayStart();
-		void WriteArrayStart(const FString& Identifier);
+		void WriteArrayStart(FStringView Identifier);
 		void WriteArrayEnd();
 
 		void WriteValue(const FString& Value) { WriteToken(nullptr, QuotedText(Value)); }
@@ -49,12 +50,12 @@ namespace JsonWriterPrivate
 		void WriteValue(NumberType Value) { WriteToken(nullptr, NumberToken(Value)); }
 		void WriteNull() { WriteToken(nullptr, FString(TEXT("null"))); }
 
-		void WriteValue(const FString& Identifier, const FString& Value) { WriteToken(&Identifier, QuotedText(Value)); }
-		void WriteValue(const FString& Identifier, const TCHAR* Value) { WriteToken(&Identifier, QuotedText(FString(Value))); }
-		void WriteValue(const FString& Identifier, bool Value) { WriteToken(&Identifier, FString(Value ? TEXT("true") : TEXT("false"))); }
+		void WriteValue(FStringView Identifier, const FString& Value) { WriteToken(&Identifier, QuotedText(Value)); }
+		void WriteValue(FStringView Identifier, const TCHAR* Value) { WriteToken(&Identifier, QuotedText(FString(Value))); }
+		void WriteValue(FStringView Identifier, bool Value) { WriteToken(&Identifier, FString(Value ? TEXT("true") : TEXT("false"))); }
 		template <typename NumberType, typename = std::enable_if_t<std::is_arithmetic_v<NumberType>>>
-		void WriteValue(const FString& Identifier, NumberType Value) { WriteToken(&Identifier, NumberToken(Value)); }
-		void WriteNull(const FString& Identifier) { WriteToken(&Identifier, FString(TEXT("null"))); }
+		void WriteValue(FStringView Identifier, NumberType Value) { WriteToken(&Identifier, NumberToken(Value)); }
+		void WriteNull(FStringView Identifier) { WriteToken(&Identifier, FString(TEXT("null"))); }
 
 		// True when one complete value was written and every object and array is closed.
 		bool Close();
@@ -95,10 +96,10 @@ namespace JsonWriterPrivate
 		}
 
 		void WriteCommaIfNeeded();
-		void WriteIdentifier(const FString& Identifier);
+		void WriteIdentifier(FStringView Identifier);
 		// Starts a value inside an array (on its own line) or at the top.
 		void BeginValueWithoutIdentifier();
-		void WriteToken(const FString* Identifier, const FString& Token);
+		void WriteToken(const FStringView* Identifier, const FString& Token);
 
 		FString* Stream;
 		int32 IndentLevel;

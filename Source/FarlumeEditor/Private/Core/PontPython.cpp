@@ -150,30 +150,23 @@ FString EncoderArgument(const FString& Texte)
 
 namespace
 {
-	// The field's value, or null when the reply, the field or its value is missing. Found in
-	// place: every text of every page comes through here, a new reference each time would
-	// only be taken and dropped.
-	const FJsonValue* ValeurChamp(const ReponsePont& Reponse, const FString& Cle)
+	// The field's value, or an empty pointer when the reply, the field or its value is missing.
+	TSharedPtr<FJsonValue> ValeurChamp(const ReponsePont& Reponse, const FString& Cle)
 	{
-		if (!Reponse.IsValid())
-		{
-			return nullptr;
-		}
-		const TSharedPtr<FJsonValue>* Trouvee = Reponse->Values.Find(Cle);
-		const FJsonValue* Valeur = Trouvee ? Trouvee->Get() : nullptr;
-		return Valeur == nullptr || Valeur->IsNull() ? nullptr : Valeur;
+		TSharedPtr<FJsonValue> Valeur = Reponse.IsValid() ? Reponse->TryGetField(Cle) : TSharedPtr<FJsonValue>();
+		return Valeur.IsValid() && !Valeur->IsNull() ? Valeur : TSharedPtr<FJsonValue>();
 	}
 }
 
 bool ChampPresent(const ReponsePont& Reponse, const FString& Cle)
 {
-	return ValeurChamp(Reponse, Cle) != nullptr;
+	return ValeurChamp(Reponse, Cle).IsValid();
 }
 
 FString TexteChamp(const ReponsePont& Reponse, const FString& Cle, const FString& Defaut)
 {
-	const FJsonValue* Valeur = ValeurChamp(Reponse, Cle);
-	if (Valeur == nullptr)
+	const TSharedPtr<FJsonValue> Valeur = ValeurChamp(Reponse, Cle);
+	if (!Valeur.IsValid())
 	{
 		return Defaut;
 	}

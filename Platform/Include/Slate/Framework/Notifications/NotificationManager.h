@@ -1,10 +1,13 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Widgets/Notifications/SNotificationList.h"
 
-class SWindow;
+// Only named here, as in the engine: code that fills a notification's info, or acts on the toast
+// it gets back, includes Widgets/Notifications/SNotificationList.h itself.
+struct FNotificationInfo;
+class SNotificationItem;
 class SNotificationList;
+class SWindow;
 
 // The editor's toasts: they stack in a window at the bottom-right corner of the work area and
 // go away by themselves on the clock of the editor (fade in, expire, fade out).

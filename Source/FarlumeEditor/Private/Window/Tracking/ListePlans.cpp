@@ -53,7 +53,7 @@ TSharedRef<SWidget> ConstruireListePlans(const ReponsePont& Suivi)
 	if (Suivi->TryGetObjectField(TEXT("plans"), Plans))
 	{
 		const double FractionCommande = FractionProgression(Suivi);
-		for (const TPair<FString, TSharedPtr<FJsonValue>>& Plan : (*Plans)->Values)
+		for (const TPair<FJsonObject::FStringType, TSharedPtr<FJsonValue>>& Plan : (*Plans)->Values)
 		{
 			FString Etat;
 			if (Plan.Value.IsValid())
@@ -64,7 +64,7 @@ TSharedRef<SWidget> ConstruireListePlans(const ReponsePont& Suivi)
 				.AutoHeight()
 				.Padding(FMargin(0.0f, 5.0f, 0.0f, 5.0f))
 				[
-					LignePlan(Plan.Key, Etat, FractionCommande)
+					LignePlan(FString(Plan.Key.ToView()), Etat, FractionCommande)
 				];
 		}
 	}
