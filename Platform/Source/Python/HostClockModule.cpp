@@ -12,17 +12,17 @@ namespace
 		return PyFloat_FromDouble(FStandInClock::UnixNow());
 	}
 
-	PyMethodDef Methods[] = {
+	PyMethodDef ClockMethods[] = {
 		{"unix", &Unix, METH_NOARGS, "Unix seconds (UTC) of the editor's clock."},
 		{nullptr, nullptr, 0, nullptr},
 	};
 
-	PyModuleDef Definition = {
+	PyModuleDef ClockDefinition = {
 		PyModuleDef_HEAD_INIT,
 		"hote_horloge",
 		"The stand-in editor's clock.",
 		-1,
-		Methods,
+		ClockMethods,
 		nullptr,
 		nullptr,
 		nullptr,
@@ -32,5 +32,5 @@ namespace
 
 PyObject* PythonInterpreter::CreateHostClockModule()
 {
-	return PyModule_Create(&Definition);
+	return PyModule_Create(&ClockDefinition);
 }

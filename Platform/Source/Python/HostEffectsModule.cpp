@@ -21,17 +21,17 @@ namespace
 		Py_RETURN_NONE;
 	}
 
-	PyMethodDef Methods[] = {
+	PyMethodDef EffectsMethods[] = {
 		{"ouvrir_dossier", &OuvrirDossier, METH_O, "Opens a folder in the desktop's file explorer."},
 		{nullptr, nullptr, 0, nullptr},
 	};
 
-	PyModuleDef Definition = {
+	PyModuleDef EffectsDefinition = {
 		PyModuleDef_HEAD_INIT,
 		"hote_effets",
 		"The stand-in editor's outside effects.",
 		-1,
-		Methods,
+		EffectsMethods,
 		nullptr,
 		nullptr,
 		nullptr,
@@ -41,5 +41,5 @@ namespace
 
 PyObject* PythonInterpreter::CreateHostEffectsModule()
 {
-	return PyModule_Create(&Definition);
+	return PyModule_Create(&EffectsDefinition);
 }

@@ -1,8 +1,9 @@
 ﻿#pragma once
 
 #include "CoreMinimal.h"
-#include "FarlumeOutils.generated.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
+
+#include "FarlumeOutils.generated.h"
 
 UCLASS()
 class UFarlumeOutils : public UBlueprintFunctionLibrary

@@ -16,11 +16,6 @@ namespace
 	{
 		return SNew(SBox).WidthOverride(Width).HeightOverride(Height);
 	}
-
-	FSlateRect Rect(const TSharedPtr<SWidget>& Widget)
-	{
-		return Widget->GetCachedGeometry().GetLayoutBoundingRect();
-	}
 }
 
 TEST_F(FSlateTest, VerticalBoxStacksAutoSlotsAndGivesTheRestToFillSlots)

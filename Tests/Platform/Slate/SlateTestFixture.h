@@ -47,6 +47,12 @@ protected:
 		return FPointerEvent(FSlateApplicationBase::CursorUserIndex, FSlateApplicationBase::CursorPointerIndex, Point, Point, Pressed, Button, Wheel, FModifierKeysState());
 	}
 
+	// Where the widget was laid out, in screen units.
+	static FSlateRect Rect(const TSharedPtr<SWidget>& Widget)
+	{
+		return Widget->GetCachedGeometry().GetLayoutBoundingRect();
+	}
+
 	static FVector2D Centre(const TSharedRef<SWidget>& Widget)
 	{
 		const FGeometry& Geometry = Widget->GetCachedGeometry();

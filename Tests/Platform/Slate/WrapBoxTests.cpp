@@ -6,14 +6,6 @@
 #include "Widgets/SBoxPanel.h"
 #include "Widgets/Text/STextBlock.h"
 
-namespace
-{
-	FSlateRect Rect(const TSharedPtr<SWidget>& Widget)
-	{
-		return Widget->GetCachedGeometry().GetLayoutBoundingRect();
-	}
-}
-
 // Children go left to right and a child that would pass the width starts the next line; a
 // child that fills the rest of its line gets that rest, and one too wide for it moves down
 // whole, where it has the whole line.

@@ -8,12 +8,10 @@ class FModifierKeysState
 public:
 	FModifierKeysState() = default;
 	FModifierKeysState(bool bInIsLeftShiftDown, bool bInIsRightShiftDown, bool bInIsLeftControlDown, bool bInIsRightControlDown,
-		bool bInIsLeftAltDown, bool bInIsRightAltDown, bool bInIsLeftCommandDown, bool bInIsRightCommandDown, bool bInAreCapsLocked,
-		bool bInIsNumLocked = false)
+		bool bInIsLeftAltDown, bool bInIsRightAltDown, bool bInIsLeftCommandDown, bool bInIsRightCommandDown, bool bInAreCapsLocked)
 		: bIsLeftShiftDown(bInIsLeftShiftDown), bIsRightShiftDown(bInIsRightShiftDown), bIsLeftControlDown(bInIsLeftControlDown),
 		  bIsRightControlDown(bInIsRightControlDown), bIsLeftAltDown(bInIsLeftAltDown), bIsRightAltDown(bInIsRightAltDown),
-		  bIsLeftCommandDown(bInIsLeftCommandDown), bIsRightCommandDown(bInIsRightCommandDown), bAreCapsLocked(bInAreCapsLocked),
-		  bIsNumLocked(bInIsNumLocked)
+		  bIsLeftCommandDown(bInIsLeftCommandDown), bIsRightCommandDown(bInIsRightCommandDown), bAreCapsLocked(bInAreCapsLocked)
 	{
 	}
 
@@ -46,7 +44,6 @@ private:
 	bool bIsLeftCommandDown = false;
 	bool bIsRightCommandDown = false;
 	bool bAreCapsLocked = false;
-	bool bIsNumLocked = false;
 };
 
 // A rectangle of whole pixels on the desktop, by its edges.

@@ -12,6 +12,8 @@ class TStringView;
 
 // The engine's string: a sequence of TCHAR. Equality, ordering and hashing ignore letter
 // case (ASCII), as the engine's do; Equals and the search functions take an explicit mode.
+// What returns a new value without changing the string is [[nodiscard]], as in the engine:
+// a dropped result is a call that was meant to change the string in place.
 class FString
 {
 public:
@@ -24,8 +26,8 @@ public:
 	explicit FString(TStringView<TCHAR> Text);
 
 	const TCHAR* operator*() const { return Data.c_str(); }
-	int32 Len() const { return static_cast<int32>(Data.size()); }
-	bool IsEmpty() const { return Data.empty(); }
+	[[nodiscard]] int32 Len() const { return static_cast<int32>(Data.size()); }
+	[[nodiscard]] bool IsEmpty() const { return Data.empty(); }
 	TCHAR& operator[](int32 Index) { return Data[static_cast<std::size_t>(Index)]; }
 	const TCHAR& operator[](int32 Index) const { return Data[static_cast<std::size_t>(Index)]; }
 
@@ -60,48 +62,48 @@ public:
 	void Reset() { Data.clear(); }
 	void Reserve(int32 Count) { Data.reserve(static_cast<std::size_t>(Count)); }
 
-	bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
-	int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
-	int32 Find(const FString& SubString, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
+	[[nodiscard]] bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
+	[[nodiscard]] int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
+	[[nodiscard]] int32 Find(const FString& SubString, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
 		ESearchDir::Type SearchDir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
-	bool Contains(const FString& SubString, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
+	[[nodiscard]] bool Contains(const FString& SubString, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
 		ESearchDir::Type SearchDir = ESearchDir::FromStart) const
 	{
 		return Find(SubString, SearchCase, SearchDir) != INDEX_NONE;
 	}
 	bool FindChar(TCHAR Character, int32& OutIndex) const;
 	bool FindLastChar(TCHAR Character, int32& OutIndex) const;
-	bool StartsWith(const FString& Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
-	bool EndsWith(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+	[[nodiscard]] bool StartsWith(const FString& Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+	[[nodiscard]] bool EndsWith(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 
-	FString Left(int32 Count) const;
-	FString LeftChop(int32 Count) const;
-	FString Right(int32 Count) const;
-	FString RightChop(int32 Count) const;
-	FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
+	[[nodiscard]] FString Left(int32 Count) const;
+	[[nodiscard]] FString LeftChop(int32 Count) const;
+	[[nodiscard]] FString Right(int32 Count) const;
+	[[nodiscard]] FString RightChop(int32 Count) const;
+	[[nodiscard]] FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
 
-	FString TrimStart() const;
-	FString TrimEnd() const;
-	FString TrimStartAndEnd() const;
+	[[nodiscard]] FString TrimStart() const;
+	[[nodiscard]] FString TrimEnd() const;
+	[[nodiscard]] FString TrimStartAndEnd() const;
 
-	FString Replace(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+	[[nodiscard]] FString Replace(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	int32 ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
 	int32 ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, bool bCullEmpty = true) const;
-	bool IsNumeric() const;
+	[[nodiscard]] bool IsNumeric() const;
 
-	static FString Chr(TCHAR Character) { return FString(std::wstring(1, Character)); }
-	static FString ChrN(int32 Count, TCHAR Character) { return FString(std::wstring(static_cast<std::size_t>(Count), Character)); }
+	[[nodiscard]] static FString Chr(TCHAR Character) { return FString(std::wstring(1, Character)); }
+	[[nodiscard]] static FString ChrN(int32 Count, TCHAR Character) { return FString(std::wstring(static_cast<std::size_t>(Count), Character)); }
 	// The characters of a buffer, zeros included.
-	static FString ConstructFromPtrSize(const TCHAR* Text, int32 Size) { return FString(std::wstring(Text, static_cast<std::size_t>(Size))); }
+	[[nodiscard]] static FString ConstructFromPtrSize(const TCHAR* Text, int32 Size) { return FString(std::wstring(Text, static_cast<std::size_t>(Size))); }
 	// Fixed notation without trailing zeros, keeping at least the given number of fractional digits.
-	static FString SanitizeFloat(double Number, int32 MinFractionalDigits = 1);
+	[[nodiscard]] static FString SanitizeFloat(double Number, int32 MinFractionalDigits = 1);
 
 	// printf formatting where %s and %c take TCHAR strings and characters. As in the engine, the
 	// format is checked against the arguments where it is written (a literal, or a checked format
 	// handed on unchanged), never a text chosen at run time: a format that depends on something
 	// (a language) is one literal per case.
 	template <typename... ArgTypes>
-	static FString Printf(UE::Core::TCheckedFormatString<TCHAR, ArgTypes...> Format, ArgTypes... Args)
+	[[nodiscard]] static FString Printf(UE::Core::TCheckedFormatString<TCHAR, ArgTypes...> Format, ArgTypes... Args)
 	{
 		return PrintfImpl(Format.FormatString, Args...);
 	}

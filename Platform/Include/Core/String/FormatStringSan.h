@@ -7,8 +7,9 @@
 // A printf format checked against its arguments' types where it is written: the constructor is
 // consteval, so the format must be a constant (a literal, or a checked format handed on as it
 // is), and a conversion whose argument does not fit, a missing argument or an extra one stops
-// the compilation. %s takes a TCHAR string (*String), %c a character, %d/%i/%u/%x/%X/%o an
-// integer, %f/%g/%e a floating-point number, %p a pointer, and * a width or precision as int.
+// the compilation. %s takes a TCHAR string (*String), %c a character, %d/%i/%u/%x/%X an
+// integer, %f/%g/%e a floating-point number, %p a pointer, and * a width or precision as int;
+// the length modifiers are h, l and z. Anything else (%o, %F, %G, %E, j, t) is refused.
 namespace UE::Core::Private::FormatStringSan
 {
 	enum class EArgKind
@@ -110,7 +111,7 @@ namespace UE::Core::Private::FormatStringSan
 				}
 				break;
 			}
-			while (*Cursor == 'l' || *Cursor == 'h' || *Cursor == 'z' || *Cursor == 'j' || *Cursor == 't')
+			while (*Cursor == 'l' || *Cursor == 'h' || *Cursor == 'z')
 			{
 				++Cursor;
 			}
@@ -133,18 +134,14 @@ namespace UE::Core::Private::FormatStringSan
 			case 'u':
 			case 'x':
 			case 'X':
-			case 'o':
 				if (TakeArgument() != EArgKind::Integer)
 				{
 					DNeedsIntegerArg();
 				}
 				break;
 			case 'f':
-			case 'F':
 			case 'g':
-			case 'G':
 			case 'e':
-			case 'E':
 				if (TakeArgument() != EArgKind::Floating)
 				{
 					FNeedsFloatOrDoubleArg();

@@ -121,8 +121,8 @@ public:
 		return MakeShared<TJsonWriter>(Stream, InitialIndentLevel);
 	}
 
-	TJsonWriter(FString* const Stream, int32 InitialIndentLevel)
-		: FTokenWriter(Stream, InitialIndentLevel,
+	TJsonWriter(FString* const InStream, int32 InitialIndentLevel)
+		: FTokenWriter(InStream, InitialIndentLevel,
 			  JsonWriterPrivate::FLayout{&PrintPolicy::WriteLineTerminator, &PrintPolicy::WriteTabs, &PrintPolicy::WriteSpace})
 	{
 	}

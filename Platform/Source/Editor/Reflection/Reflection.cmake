@@ -24,7 +24,8 @@ function(farlume_reflection Target)
 		# The generated registration, like the engine's generated code, reaches the editor's
 		# Python machinery; the module's own sources do not.
 		set_source_files_properties(${OutputDir}/${Stem}.gen.cpp PROPERTIES
-			INCLUDE_DIRECTORIES ${FARLUME_PLATFORM_INCLUDE_ROOT}/StandIn)
+			INCLUDE_DIRECTORIES ${FARLUME_PLATFORM_INCLUDE_ROOT}/StandIn
+			SKIP_UNITY_BUILD_INCLUSION ON)
 	endforeach()
 	target_include_directories(${Target} PUBLIC ${OutputDir})
 endfunction()

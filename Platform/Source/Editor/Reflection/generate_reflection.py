@@ -82,6 +82,15 @@ def reflected_classes(text):
     return classes
 
 
+def check_generated_include_last(text, stem):
+    """The header tool's rule: the header's own .generated.h is its last include."""
+    code = re.sub(r"/\*.*?\*/|//[^\n]*", " ", text, flags=re.DOTALL)
+    includes = re.findall(r'^[ \t]*#[ \t]*include[ \t]*[<"]([^>"]+)[>"]', code, re.MULTILINE)
+    generated = stem + ".generated.h"
+    if generated in includes and includes.index(generated) != len(includes) - 1:
+        raise ValueError("#include found after .generated.h file - the .generated.h file should always be the last #include in a header")
+
+
 def registrations(class_name, functions, header):
     lines = []
     for specifiers, declaration in functions:
@@ -107,8 +116,9 @@ def main():
     with open(header, encoding="utf-8") as source:
         text = source.read()
     try:
-        classes = reflected_classes(text)
         stem = os.path.splitext(os.path.basename(header))[0]
+        check_generated_include_last(text, stem)
+        classes = reflected_classes(text)
         body = []
         for class_name, functions in classes:
             for function in registrations(class_name, functions, header):

@@ -16,8 +16,6 @@
 
 namespace
 {
-	constexpr int32 LongueurCodeConfirmation = 6;
-
 	// What the card shows of the address, from the last "courriel()" reply.
 	struct FEtatCourriel
 	{

@@ -16,8 +16,8 @@ namespace
 	const FString CleDate(TEXT("date"));
 	const FString CleLibelle(TEXT("libelle"));
 	const FString CleNature(TEXT("nature"));
-	const FString CleDetail(TEXT("detail"));
-	const FString Tiret(TEXT("—"));
+	const FString CleDetailMouvement(TEXT("detail"));
+	const FString TiretMouvement(TEXT("—"));
 
 	// The amount's colour comes from the back end's own text: a credit starts with "+", a debit
 	// with the minus sign U+2212; anything else is shown as neutral.
@@ -40,12 +40,12 @@ namespace
 		const FString Montant = TexteChamp(Mouvement, CleMontant, FString());
 		// The amount in cents is only formatted for a movement without its own text.
 		const FString MontantAffiche = ChampPresent(Mouvement, CleMontant) ? Montant : FormaterMontant(NombreChamp(Mouvement, CleCents, -1.0));
-		const FString Nature = ChampPresent(Mouvement, CleLibelle) ? FString() : TexteChamp(Mouvement, CleNature, Tiret);
+		const FString Nature = ChampPresent(Mouvement, CleLibelle) ? FString() : TexteChamp(Mouvement, CleNature, TiretMouvement);
 
 		return SNew(SHorizontalBox)
 			+ SHorizontalBox::Slot().FillWidth(0.2f)
 			[
-				BlocTexte(TexteChamp(Mouvement, CleDate, Tiret), 9, CouleurSecondaire, false)
+				BlocTexte(TexteChamp(Mouvement, CleDate, TiretMouvement), 9, CouleurSecondaire, false)
 			]
 			+ SHorizontalBox::Slot().FillWidth(0.2f)
 			[
@@ -53,7 +53,7 @@ namespace
 			]
 			+ SHorizontalBox::Slot().FillWidth(0.4f)
 			[
-				BlocTexte(TexteChamp(Mouvement, CleDetail, FString()), 9, CouleurSecondaire, false)
+				BlocTexte(TexteChamp(Mouvement, CleDetailMouvement, FString()), 9, CouleurSecondaire, false)
 			]
 			+ SHorizontalBox::Slot().FillWidth(0.2f).HAlign(HAlign_Right)
 			[

@@ -20,7 +20,6 @@ namespace
 {
 	constexpr uint8 RoleEtudiant = 0;
 	constexpr uint8 RoleEnseignant = 1;
-	constexpr int32 LongueurCodeConfirmation = 6;
 
 	// The education status as the card reads it from the last "scolaire()" reply.
 	struct FStatutScolaire

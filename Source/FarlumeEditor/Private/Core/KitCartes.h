@@ -40,6 +40,9 @@ FString ArgumentSaisi(const TSharedPtr<SMultiLineEditableTextBox>& Champ);
 // and to the signs given, in order; only the first LongueurMax of them when it is not negative.
 FString FiltrerChiffres(const FString& Texte, const FString& SignesAdmis = FString(), int32 LongueurMax = -1);
 
+// The digits of a code the service sends by e-mail (notification address, school address).
+constexpr int32 LongueurCodeConfirmation = 6;
+
 // A card's caption: 10 points, bold, in the main text colour.
 TSharedRef<STextBlock> TitreCarte(const FString& Texte);
 

@@ -5,8 +5,6 @@
 
 namespace
 {
-	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
-
 	const TCHAR* const TitreBloc = TEXT("Your other computers");
 	const TCHAR* const CaseAgent = TEXT("Keep my computers in sync: small agent started with Windows that receives the changes and the projects sent here, even with Unreal closed");
 

@@ -6,8 +6,6 @@
 
 namespace
 {
-	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
-
 	TEST_F(PageProjetTest, ShowingThePageRefreshesTheHeaderFirstThenLoadsTheProjectAndItsSharing)
 	{
 		OuvrirProjet();

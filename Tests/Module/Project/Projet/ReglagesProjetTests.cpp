@@ -10,8 +10,6 @@
 
 namespace
 {
-	::testing::Environment* const Environnement = ::testing::AddGlobalTestEnvironment(new FEnvironnementModule);
-
 	class ReglagesProjetTest : public PageProjetTest
 	{
 	protected:

@@ -16,7 +16,7 @@ namespace
 	FString TexteSoldeInsuffisant(double Prix, double Solde)
 	{
 		const FString Manque = FormaterMontant(Prix - Solde);
-		const FString TexteSolde = FormaterMontant(Solde);
+		const FString SoldeAffiche = FormaterMontant(Solde);
 		const FString TextePrix = FormaterMontant(Prix);
 		return TexteLangueFormat(
 			TEXT("Solde insuffisant : il manque %s (solde %s, prix %s). Ajoutez des crédits dans l'onglet Compte, ou choisissez un niveau moins cher."),
@@ -26,7 +26,7 @@ namespace
 			TEXT("残高不足：%s 足りません（残高 %s、価格 %s）。「アカウント」タブでクレジットを追加するか、より安いレベルを選んでください。"),
 			TEXT("余额不足：还差 %s（余额 %s，价格 %s）。请在“账户”选项卡中充值，或选择更便宜的级别。"),
 			TEXT("잔액 부족: %s 모자랍니다(잔액 %s, 가격 %s). “계정” 탭에서 크레딧을 추가하거나 더 저렴한 등급을 선택하세요."),
-			*Manque, *TexteSolde, *TextePrix);
+			*Manque, *SoldeAffiche, *TextePrix);
 	}
 
 	FString TexteSoldeApres(double Solde, double Prix)
