@@ -6,8 +6,10 @@ import fcntl
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 import pytest
 
@@ -20,11 +22,20 @@ class Editeur:
     """One editor's service, driven line by line (editeur_service.py)."""
 
     def __init__(self, saved, scenarios=(), utilisateur=None, horloge=DEBUT):
-        environnement = dict(os.environ, FARLUME_SAVED_DIR=str(saved), PYTHONPATH=str(SERVICE), PYTHONDONTWRITEBYTECODE="1",
+        service, script, compte = SERVICE, ICI / "editeur_service.py", {}
+        self.copie = None
+        if utilisateur is not None:
+            # Another user of the machine, who may not reach this checkout's folder: it runs a
+            # copy of the service from a folder every user can read.
+            self.copie = tempfile.mkdtemp(prefix="farlume-service-")
+            os.chmod(self.copie, 0o755)
+            service = os.path.join(self.copie, "Python")
+            shutil.copytree(SERVICE, service, ignore=shutil.ignore_patterns("__pycache__"))
+            script = shutil.copy(ICI / "editeur_service.py", self.copie)
+            compte = {"user": utilisateur, "group": utilisateur, "cwd": self.copie}
+        environnement = dict(os.environ, FARLUME_SAVED_DIR=str(saved), PYTHONPATH=str(service), PYTHONDONTWRITEBYTECODE="1",
                              FARLUME_SCENARIO=",".join(scenarios))
-        # Another user of the machine, when the test gives one.
-        compte = {} if utilisateur is None else {"user": utilisateur, "group": utilisateur}
-        self.processus = subprocess.Popen([sys.executable, str(ICI / "editeur_service.py")], stdin=subprocess.PIPE,
+        self.processus = subprocess.Popen([sys.executable, str(script)], stdin=subprocess.PIPE,
                                           stdout=subprocess.PIPE, env=environnement, text=True, encoding="utf-8", **compte)
         self.horloge = horloge
         self.ordre({"horloge": horloge})
@@ -52,6 +63,8 @@ class Editeur:
     def fermer(self):
         self.processus.stdin.close()
         assert self.processus.wait() == 0
+        if self.copie:
+            shutil.rmtree(self.copie)
 
 
 @pytest.fixture
