@@ -147,8 +147,11 @@ namespace
 		EXPECT_NEAR(Barre(), 0.5, 1e-6);
 		EXPECT_NE(TrouverTexte(ArbrePage(SFarlumeFenetre::OngletDevis), TEXT("Shot 2 of 3")), nullptr);
 
+		// The next poll is due two seconds after the tick of the last one: one tick of exactly two
+		// seconds reaches it, where twenty tenths would add up to a hair less on a clock that has
+		// run a while.
 		FBackEndScripte::OublierAppels();
-		Avancer(2.0);
+		Avancer(2.0, 2.0);
 		EXPECT_EQ(Liste(AppelsDuCadre()), Liste({TEXT("etat_benchmark()"), TEXT("estimer()"), TEXT("entete()")}));
 		EXPECT_NE(ContenuPage(), EnCours);
 		EXPECT_FALSE(Fenetre->DevisAccepte);
@@ -292,7 +295,7 @@ namespace
 		EXPECT_NEAR(Barre(), 0.6, 1e-6);
 
 		FBackEndScripte::OublierAppels();
-		Avancer(2.0);
+		Avancer(2.0, 2.0);
 		EXPECT_EQ(Liste(AppelsDuCadre()), Liste({TEXT("etat_benchmark()"), TEXT("estimer()"), TEXT("entete()")}));
 		EXPECT_NE(TrouverTexte(ArbrePage(SFarlumeFenetre::OngletDevis), TEXT("US$10.00")), nullptr);
 
