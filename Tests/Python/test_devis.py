@@ -1,5 +1,7 @@
 """The quote, its benchmark and the faster-render choice of the simulated service."""
 
+import datetime
+
 import pytest
 
 
@@ -31,6 +33,29 @@ def test_a_quote_expires_and_starts_at_night_by_the_editor_clock(service):
     refus = service.appeler("accepter(1)")
     assert refus["erreur"].startswith("This quote has expired")
     assert service.appeler("entete()")["reserve_cents"] == 0
+
+
+def _heure_locale(jour, heure):
+    """A local time of the editor, as an instant; a June day has no change of hour."""
+    return datetime.datetime.fromisoformat("2025-06-%02d %s" % (jour, heure)).timestamp()
+
+
+@pytest.mark.parametrize("estime_a, accepte_a, depart_montre, etat_code, detail", [
+    # Quoted in off-peak hours, "now"; accepted within its validity after they ended: it starts at once.
+    ((16, "05:50"), (16, "06:11"), "", "envoi", ""),
+    ((16, "21:30"), (16, "21:45"), "at 22:00", "attente", "Starts at 22:00"),
+    ((16, "21:30"), (16, "22:20"), "at 22:00", "envoi", ""),
+    ((16, "23:30"), (17, "01:00"), "", "envoi", ""),
+], ids=["now, accepted after 06:00", "at 22:00, accepted before", "at 22:00, accepted after", "now, accepted after midnight"])
+def test_a_night_start_keeps_the_start_its_quote_showed(service, monkeypatch, estime_a, accepte_a, depart_montre, etat_code, detail):
+    monkeypatch.setenv("FARLUME_SCENARIO", "disponibilite-faible")  # measured already
+    service.instant = _heure_locale(*estime_a)
+    devis = service.appeler("estimer()")
+    assert devis["nuit_depart_texte"] == depart_montre
+    service.instant = _heure_locale(*accepte_a)
+    suivi = service.appeler("accepter(1, 1)")
+    assert (suivi["etat_code"], suivi["etat_detail"], suivi["prix_cents"]) == (etat_code, detail, devis["nuit_prix_cents"])
+    assert service.appeler("entete()")["reserve_cents"] == devis["nuit_prix_cents"]
 
 
 @pytest.mark.parametrize("accelere, facteur", [(0, 1.0), (1, 0.6)])

@@ -152,3 +152,33 @@ def test_an_editor_whose_clock_is_behind_counts_and_charges_from_the_latest_inst
         assert reponse["erreur"] == attendu
     else:
         assert derriere.appeler("session()")["session"][lire] == attendu
+
+
+@pytest.mark.parametrize("horloge_fausse, avance_s", [
+    ("another editor", 86400),
+    ("another editor", 120),
+    ("this editor", 86400),
+], ids=["another_editor_a_day_ahead", "another_editor_two_minutes_ahead", "this_editors_clock_a_day_ahead_then_put_right"])
+@pytest.mark.parametrize("appels, duree_s, lecture, cle, attendu", [
+    # A render accepted a minute ago: its upload is done and a third of its render too.
+    (["estimer()", "accepter(1)"], 60, "suivi()", "progression_pct", 0.3333),
+    # US$10.00 bought a minute ago are on the balance.
+    (["acheter_credits('10')"], 60, "entete()", "solde_cents", 6000),
+    # Four cards of an hour ended after 10 minutes, 30 s of which preparing: 570 s at 250 cents an hour each.
+    (["reserver_session('rtx4090', 4, 60, 0, 1)"], 600, "fermer_session()", "message", "Session ended: US$1.59 charged."),
+], ids=["render", "purchase", "session"])
+def test_time_moves_on_the_right_clock_whatever_instant_a_wrong_clock_left(projet, horloge_fausse, avance_s, appels, duree_s, lecture, cle, attendu):
+    _, ouvrir = projet
+    juste = ouvrir(scenarios=("disponibilite-faible",))
+    juste.appeler("entete()")
+    # A run in virtual time on the project, or this editor's clock set ahead and then put right.
+    if horloge_fausse == "another editor":
+        ouvrir(horloge=juste.horloge + avance_s).appeler("entete()")
+    else:
+        juste.avancer(avance_s)
+        juste.appeler("entete()")
+        juste.avancer(-avance_s)
+    for appel in appels:
+        assert "erreur" not in juste.appeler(appel)
+    juste.avancer(duree_s)
+    assert juste.appeler(lecture)[cle] == attendu

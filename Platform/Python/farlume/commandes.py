@@ -177,8 +177,12 @@ def accepter(etat, confirme, nuit):
                 % formats.montant(projet["budget_cents"])}
     devis["accepte"] = True
     nuit = nuit and not session
+    # The night start is the one the quote showed, or now when that is past: a quote made in
+    # off-peak hours that said "now" still starts now when accepted after they end.
+    devis_a = horloge.instant_lu(devis.get("a"))
+    depart = max(maintenant, horloge.prochaine_heure_creuse(maintenant if devis_a is None else devis_a)) if nuit else maintenant
     commande = nouvelle_commande(
-        etat.d, devis["jobs"], prix, maintenant, horloge.prochaine_heure_creuse(maintenant) if nuit else maintenant,
+        etat.d, devis["jobs"], prix, maintenant, depart,
         niveau=devis["niveau"], machines=devis["machines"], nuit=bool(nuit), octets_envoi=octets_a_envoyer(etat))
     if session:
         commande["session"] = session["id"]

@@ -16,7 +16,6 @@ neither used nor set aside: each call is refused until it can be read again.
 import copy
 import errno
 import json
-import math
 import os
 import pickle
 import sys
@@ -275,10 +274,12 @@ def _dire(ligne):
 # How far the latest instant seen moves on before it is written by itself.
 INSTANT_A_ECRIRE_S = 1.0
 
+# The states whose wrong clock this process has logged: once each is enough.
+_horloges_fausses_dites = set()
+
 
 def _instant_vu(donnees):
-    vu = donnees.get("instant_vu")
-    return vu if isinstance(vu, (int, float)) and not isinstance(vu, bool) and math.isfinite(vu) else None
+    return horloge.instant_lu(donnees.get("instant_vu"))
 
 
 def _copie(donnees):
@@ -345,10 +346,17 @@ class Etat:
 
     def suivre_horloge(self):
         """Makes the latest instant any editor of the project has seen the floor of this call's
-        present, and keeps this call's own: an editor whose clock is behind neither counts time
-        backwards (dropping what another editor dated later) nor charges less than has passed."""
+        present, and keeps this call's own: an editor a few seconds behind does not count time
+        backwards (dropping what another editor dated later). An instant too far ahead of this
+        editor's clock is a wrong clock's: it is replaced by this call's present, so that time
+        moves here and the other editors on the right clock follow each other again."""
         vu = _instant_vu(self.d)
-        horloge.fixer_plancher(vu)
+        if not horloge.fixer_plancher(vu):
+            if self.chemin not in _horloges_fausses_dites:
+                _horloges_fausses_dites.add(self.chemin)
+                _dire("the latest instant seen in %s, %s, is %d s ahead of this editor's clock: it is taken for a wrong clock and not followed"
+                      % (self.chemin, horloge.date_heure(vu), vu - horloge.horloge_editeur()))
+            del self.d["instant_vu"]
         self._noter_instant()
 
     def _noter_instant(self):
@@ -359,11 +367,12 @@ class Etat:
 
     def _change(self):
         """Whether the data differ from those last read or written. The instant seen moving on
-        by less than a second is no change by itself: it is written with the next one."""
+        by less than a second is no change by itself: it is written with the next one; a wrong
+        clock's instant replaced by an earlier one is written at once."""
         if self.d == self._cliche:
             return False
         vu, ecrit = _instant_vu(self.d), _instant_vu(self._cliche)
-        if vu is None or ecrit is None or vu == ecrit or vu - ecrit >= INSTANT_A_ECRIRE_S:
+        if vu is None or ecrit is None or not 0 < vu - ecrit < INSTANT_A_ECRIRE_S:
             return True
         return dict(self.d, instant_vu=self._cliche["instant_vu"]) != self._cliche
 

@@ -2,12 +2,16 @@
 that its progress moves with the editor's virtual time; the wall clock elsewhere. Tests replace
 `horloge_editeur` (or `maintenant` itself) to move time without sleeping.
 
-Several editors on one project each read their own clock, and one may be behind another. The
-service's present is therefore never before the latest instant any editor of the project has
-seen (`plancher`, kept in the project's state by the bridge): an editor that is behind counts
-and charges from that instant, not from its own."""
+Several editors on one project each read their own clock, and one may be a few seconds behind
+another. The service's present is therefore never before the latest instant any editor of the
+project has seen (`plancher`, kept in the project's state by the bridge), as long as that
+instant is at most DECALAGE_MAX_S ahead of this editor's clock: an editor a little behind counts
+from it, not from its own. An instant further ahead comes from a wrong clock (one set ahead, a
+run in virtual time) and is not followed, or time would stand still here until this clock
+caught up with it."""
 
 import datetime
+import math
 import time
 
 try:
@@ -15,6 +19,9 @@ try:
 except ImportError:
     _editeur = None
 
+
+# Clocks kept right differ by seconds; this much ahead, the other clock is taken to be wrong.
+DECALAGE_MAX_S = 60.0
 
 _plancher = None
 
@@ -27,9 +34,19 @@ def horloge_editeur():
 
 
 def fixer_plancher(instant):
-    """The instant before which the service's present never falls; None for none."""
+    """The instant before which the service's present never falls; None for none. An instant
+    further ahead of this editor's clock than DECALAGE_MAX_S is not followed: False says so."""
     global _plancher
-    _plancher = instant
+    suivi = instant is None or instant - horloge_editeur() <= DECALAGE_MAX_S
+    _plancher = instant if suivi else None
+    return suivi
+
+
+def instant_lu(valeur):
+    """An instant read from the state: a finite number, else None."""
+    if isinstance(valeur, (int, float)) and not isinstance(valeur, bool) and math.isfinite(valeur):
+        return valeur
+    return None
 
 
 def maintenant():

@@ -198,12 +198,19 @@ def _terminer(etat, courante, fin):
     return du
 
 
+def _vue_vivante_a(courante):
+    """The latest instant any editor saw the session running: an editor whose clock is behind
+    that still charges the time that has passed."""
+    vue = horloge.instant_lu(courante.get("vue_vivante_a"))
+    return courante["debut"] if vue is None else vue
+
+
 def fermer_session(etat):
     # The cards run for the account whoever signed out where: ending them only stops the charge.
     courante = session_vivante(etat)
     if courante is None:
         return _aucune_session()
-    du = _terminer(etat, courante, horloge.maintenant())
+    du = _terminer(etat, courante, max(horloge.maintenant(), _vue_vivante_a(courante)))
     return {"message": texte("Session ended: %s charged.", "Session terminée : %s débités.",
                              es="Sesión finalizada: %s cobrados.",
                              de="Sitzung beendet: %s berechnet.",
@@ -231,6 +238,7 @@ def avancer(etat, maintenant, rendu_a):
         if not (courante["prolongation_auto"] and rendu_a(courante["fin_a"]) and _prolonger(etat, courante)):
             _terminer(etat, courante, courante["fin_a"])
             return
+    courante["vue_vivante_a"] = max(_vue_vivante_a(courante), maintenant)
     if not courante["rappel_fait"] and courante["fin_a"] - maintenant <= RAPPEL_FIN_S:
         courante["rappel_fait"] = True
         etat.notifier("echeance", "session_fin", heure=horloge.heure(courante["fin_a"]))
