@@ -19,9 +19,8 @@ import json
 import math
 import os
 import pickle
-import sys
 
-from . import fichiers, horloge
+from . import fichiers, horloge, journal
 from .codage import texte_json
 from .langues import texte
 
@@ -51,8 +50,9 @@ def dossier_projet():
 
 
 def dossier_sortie(nom):
-    """Where the frames of a render job land."""
-    return os.path.join(dossier_saved(), "MovieRenders", nom)
+    """Where the frames of a render job land: a folder of its own inside the output folder,
+    whatever the job's name holds."""
+    return fichiers.dossier_dans(os.path.join(dossier_saved(), "MovieRenders"), nom)
 
 
 def projet_demo():
@@ -267,9 +267,7 @@ def ajouter_aux_derniers(liste, element, nombre):
     liste.append(element)
 
 
-def _dire(ligne):
-    """The service's log: what Python prints goes to the editor's log."""
-    print("Farlume: %s" % ligne, file=sys.stderr, flush=True)
+_dire = journal.dire
 
 
 # How far the latest instant seen moves on before it is written by itself.
