@@ -102,3 +102,25 @@ def test_the_main_road_goes_from_the_renders_to_verified_frames(tmp_path, langue
         assert (debit["genre"], debit["cents"], debit["ref"]) == ("rendu", -commande["prix_cents"], commande["id"])
         assert fin["derniere_recup"]["commande"] == commande["id"] and fin["derniere_recup"]["images"] == "360"
         assert ligne["text"].endswith(fin["derniere_recup"]["dossier"])
+
+
+def test_a_frames_folder_that_cannot_be_made_shows_on_page_three_and_spoils_nothing_else(tmp_path):
+    with Visite(tmp_path, scenarios=["commande_en_cours"]) as visite:
+        sortie = visite.projet / "Saved" / "MovieRenders"
+        sortie.write_text("a file where the frames folder goes")
+        dossier = str(sortie / "SEQ_Intro")
+        visite.cliquer("3 · Track and retrieve")
+        visite.attendre_montre("The frames could not be retrieved: the folder " + dossier, LIVRAISON_MAX, pas=5.0, partiel=True)
+        ligne, = montres(visite, "The frames could not be retrieved", partiel=True)
+        assert ligne["text"].endswith("the retrieval is tried again every minute.")
+        journal = visite.journal()
+        assert "cannot be retrieved: the folder " + dossier in journal and "unexpected problem" not in journal
+        # The other pages answer as usual.
+        visite.cliquer("Account")
+        assert visite.trouver("unexpected problem", partiel=True) is None
+        assert visite.trouver("US$", partiel=True) is not None
+
+        # Once the folder can be made, the next try retrieves the frames.
+        sortie.unlink()
+        visite.cliquer("3 · Track and retrieve")
+        visite.attendre_montre("360 / 360 frames retrieved and verified in " + dossier, 90, pas=5.0)

@@ -1,10 +1,15 @@
 """Orders as page 2 follows them: failing shots, rejected frames, retrieval."""
 
+import errno
 import importlib
+import os
 
 import pytest
 
 from conftest import b64
+from test_service import APPELS
+
+CODES_LANGUE = ("fr", "en", "es", "de", "ja", "zh", "ko")
 
 ENVOI, RENDU, TELECHARGEMENT = 20, 120, 10
 PLANS = ["SEQ_Intro sh010", "SEQ_Intro sh020", "SEQ_Intro sh030"]
@@ -212,3 +217,130 @@ def test_an_order_that_ends_short_gives_back_what_it_did_not_use(depart, accepte
     fin(service)
     suivant = service.appeler("estimer()")
     assert (suivant["prix_cents"], suivant["credit_banc_cents"], bool(suivant["rabais_texte"])) == (prix, credit, promo)
+
+
+def _fichier_a_la_place(chemin):
+    def casser(service, monkeypatch):
+        chemin(service).parent.mkdir(parents=True, exist_ok=True)
+        chemin(service).write_text("not a folder")
+
+    def reparer(service, monkeypatch):
+        chemin(service).unlink()
+    return casser, reparer
+
+
+def _lien_vers_un_disque_absent(service, monkeypatch):
+    sortie = service.saved / "MovieRenders"
+    sortie.parent.mkdir(parents=True, exist_ok=True)
+    sortie.symlink_to(service.saved.parent / "disque_absent" / "MovieRenders")
+
+
+def _brancher_le_disque(service, monkeypatch):
+    (service.saved.parent / "disque_absent" / "MovieRenders").mkdir(parents=True)
+
+
+MAKEDIRS = os.makedirs
+
+
+def _disque_en_lecture_seule(service, monkeypatch):
+    # What a read-only mount answers, whoever runs the test (root writes through permissions).
+    def refuser(chemin, *arguments, **options):
+        if "MovieRenders" in str(chemin):
+            raise OSError(errno.EROFS, os.strerror(errno.EROFS), str(chemin))
+        return MAKEDIRS(chemin, *arguments, **options)
+    monkeypatch.setattr(os, "makedirs", refuser)
+
+
+def _disque_en_ecriture(service, monkeypatch):
+    monkeypatch.setattr(os, "makedirs", MAKEDIRS)
+
+
+DOSSIERS_IMPOSSIBLES = {
+    "the output folder is a file": _fichier_a_la_place(lambda service: service.saved / "MovieRenders"),
+    "the job's folder is a file": _fichier_a_la_place(lambda service: service.saved / "MovieRenders" / "SEQ_Intro"),
+    "the output folder links to a drive that is not there": (_lien_vers_un_disque_absent, _brancher_le_disque),
+    "the output folder is on a read-only drive": (_disque_en_lecture_seule, _disque_en_ecriture),
+}
+
+
+@pytest.mark.parametrize("casser, reparer", DOSSIERS_IMPOSSIBLES.values(), ids=DOSSIERS_IMPOSSIBLES.keys())
+def test_a_frames_folder_that_cannot_be_made_fails_the_retrieval_alone_and_it_is_tried_again(service, monkeypatch, capsys, casser, reparer):
+    _, commande = _commande_acceptee(service)
+    dossier = str(service.saved / "MovieRenders" / "SEQ_Intro")
+    casser(service, monkeypatch)
+    service.avancer(ENVOI + RENDU + TELECHARGEMENT)
+
+    # Every call answers as usual; the retrieval says which folder, in every language.
+    for appel in APPELS:
+        if not appel.startswith(("se_", "recuperer", "ouvrir_dossier")):
+            assert service.appeler(appel).get("code") != "interne", appel
+    assert service.appeler("suivi()")["etat_code"] == "telechargement"
+    for langue in CODES_LANGUE:
+        echec = service.appeler("dernier_recup()", langue)
+        assert set(echec) == {"commande", "dossier", "erreur"} and echec["commande"] == commande
+        assert dossier in echec["erreur"] and (langue == "en") == ("every minute" in echec["erreur"])
+    service.langues.fixer("en")
+    assert service.appeler("recuperer()")["erreur"].endswith("then retrieve again.")
+    assert dossier in service.appeler("ouvrir_dossier()")["erreur"]
+    # Said once in the log, though it is tried again every minute.
+    service.avancer(60)
+    service.appeler("suivi()")
+    service.avancer(60)
+    service.appeler("suivi()")
+    journal = capsys.readouterr().err
+    assert journal.count("cannot be retrieved") == 1 and dossier in journal and "Traceback" not in journal
+
+    reparer(service, monkeypatch)
+    service.avancer(60)
+    recup = service.appeler("dernier_recup()")
+    assert (recup["commande"], recup["images"], recup["dossier"]) == (commande, "360", dossier)
+    assert service.appeler("suivi()")["etat_code"] == "termine"
+    assert os.path.isdir(dossier)
+
+
+def test_an_unexpected_problem_writes_its_traceback_to_the_log(service, monkeypatch, capsys):
+    def en_panne(etat):
+        raise KeyError("solde")
+    monkeypatch.setattr(importlib.import_module("farlume.compte"), "entete", en_panne)
+    assert service.appeler("entete()")["code"] == "interne"
+    journal = capsys.readouterr().err
+    assert "entete()" in journal and "Traceback (most recent call last)" in journal and "KeyError: 'solde'" in journal
+
+
+NOMS_DE_JOB = {
+    "parent folders": lambda ailleurs: "../../../" + ailleurs.name,
+    "an absolute path": lambda ailleurs: str(ailleurs),
+    "a separator inside": lambda ailleurs: "SEQ/../../" + ailleurs.name,
+    "a NUL": lambda ailleurs: "SEQ\x00Intro",
+    "the parent itself": lambda ailleurs: "..",
+    "300 characters": lambda ailleurs: "S" * 300,
+    "300 characters of two bytes": lambda ailleurs: "é" * 300,
+    "nothing": lambda ailleurs: "",
+}
+
+
+@pytest.mark.parametrize("nommer", NOMS_DE_JOB.values(), ids=NOMS_DE_JOB.keys())
+def test_the_frames_of_any_job_name_land_in_one_folder_inside_the_output_folder(service, tmp_path, monkeypatch, nommer):
+    ailleurs = tmp_path / "ailleurs"
+    nom = nommer(ailleurs)
+    ouverts = []
+    monkeypatch.setattr(importlib.import_module("farlume.commandes"), "_effets", type("Effets", (), {"ouvrir_dossier": staticmethod(ouverts.append)}))
+    service.appeler("jobs()")
+    service.pont.etat_courant().d["jobs"][0]["nom"] = nom
+    sortie = service.saved / "MovieRenders"
+    _, commande = _commande_acceptee(service)
+    service.avancer(ENVOI + RENDU + TELECHARGEMENT)
+
+    recup = service.appeler("dernier_recup()")
+    assert recup["commande"] == commande and recup["images"] == "360", recup
+    dossier = recup["dossier"]
+    assert os.path.dirname(dossier) == str(sortie) and os.path.isdir(dossier)
+    assert len(os.path.basename(dossier).encode("utf-8")) <= 255
+    assert service.appeler("jobs()")["jobs"][0]["dossier_sortie"] == dossier
+    assert service.appeler("ouvrir_dossier()")["dossier"] == dossier and ouverts == [dossier]
+    assert service.appeler("recuperer()")["dossier"] == dossier
+    # Nothing was made beside the project or above the output folder.
+    assert not ailleurs.exists() and sorted(os.listdir(tmp_path)) == ["Harbour"]
+    assert sorted(os.listdir(sortie)) == [os.path.basename(dossier)]
+    assert sorted(os.listdir(service.saved)) == ["Farlume", "MovieRenders"]
+

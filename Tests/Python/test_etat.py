@@ -92,6 +92,15 @@ def tube(service, donnees):
     service.pont.oublier_etat()
 
 
+# Records as the service writes them, for the cases that spoil one key of them.
+SESSION = {"id": "S-1002", "etat": "vivante", "modele": "rtx4090", "cartes": 4, "tarif": 250, "debut": 1750000000.0,
+           "fin_a": 1750003630.0, "reserve_cents": 1000, "prolongation_auto": False, "du_cents": 0, "rappel_fait": False}
+BENCHMARK = {"debut": 1750000000.0, "jobs": ["SEQ_Intro"], "fini": False, "plans": ["SEQ_Intro sh010"], "payant_cents": 0,
+             "echoue_a": None, "echoue_sur": ""}
+CODE_CREATEUR = {"code": "ANNA3D", "actif": True, "depuis": 1740000000.0, "fin": None, "comptes": 1, "achats_cents": 0,
+                 "a_payer_cents": 0, "attente_cents": 0, "paye_cents": 0, "campagne": False, "paiements": []}
+CLASSE = {"code": "CL-LUMI", "nom": "Lumière 1", "semaines": 16, "eleves": 40, "cree_a": 1750000000.0, "actif": True}
+
 # Every kind of state the service cannot work from.
 INUTILISABLES = {
     "not UTF-8": fichier(lambda d: en_json(d).replace(b'"connecte"', b'"connect\xe9"')),
@@ -108,6 +117,24 @@ INUTILISABLES = {
     "a measure is an object": mutation(modifie("mesures", [{"nom": "SEQ"}])),
     "a quote is a list": mutation(modifie("devis", [1])),
     "a notification without values": mutation(modifie("notifications", [{"type": "echeance", "sujet": "bienvenue"}])),
+    "an empty order": mutation(modifie("commandes", [{}])),
+    "an empty session": mutation(modifie("session", {})),
+    "an empty benchmark": mutation(modifie("benchmark", {})),
+    "an empty purchase": mutation(modifie("achats", [{}])),
+    "an empty job": mutation(modifie("jobs", [{}])),
+    "an empty quote": mutation(modifie("devis", {})),
+    "an empty last retrieval": mutation(modifie("derniere_recup", {})),
+    "an order's shot frames as text": mutation(lambda d: d["commandes"][0]["jobs"][0]["plans"][0].update(images="48")),
+    "an order's end unknown": mutation(lambda d: d["commandes"][0].update(fin="finie")),
+    "a job's shot without its tick": mutation(lambda d: d["jobs"][0]["plans"][0].pop("coche")),
+    "a movement's date as text": mutation(lambda d: d["compte"]["mouvements"][0].update(a="hier")),
+    "a movement's date past the calendar": mutation(lambda d: d["compte"]["mouvements"][0].update(a=1e300)),
+    "a welcome without its amount": mutation(modifie("notifications", [{"type": "echeance", "sujet": "bienvenue", "valeurs": {}}])),
+    "a session of unknown cards": mutation(lambda d: d.update(session=dict(SESSION, modele="rtx9999"))),
+    "a benchmark without shots": mutation(lambda d: d.update(benchmark=dict(BENCHMARK, plans=[]))),
+    "a creator code's payment alone": mutation(modifie("createur", {"createur": True, "codes": [dict(CODE_CREATEUR, paiements=[[1750000000]])]})),
+    "a class of a million weeks": mutation(modifie("scolaire.classes", [dict(CLASSE, semaines=1e6)])),
+    "the failing shot's rank below zero": mutation(modifie("incidents", {"rang_plan_echec": -5})),
     "NaN": fichier(lambda d: en_json(d).replace(b'"solde_cents": 1234', b'"solde_cents": NaN')),
     "Infinity": fichier(lambda d: en_json(d).replace(b'"reserve_cents": 0', b'"reserve_cents": -Infinity')),
     "nested 100,000 deep": fichier(lambda d: en_json(d)[:-1] + b', "x": ' + b"[" * 100000 + b"]" * 100000 + b"}"),
@@ -181,7 +208,12 @@ def test_a_second_unusable_state_never_overwrites_the_first_copy(service):
     modifie("cree_a", 1750000000),
     modifie("devis", None),
     modifie("mesures", ["SEQ_Titre"]),
-], ids=["extra main key", "extra nested key", "amount with decimals", "instant as an integer", "no quote", "a measure"])
+    modifie("session", SESSION),
+    modifie("benchmark", BENCHMARK),
+    modifie("createur", {"createur": True, "codes": [CODE_CREATEUR]}),
+    modifie("scolaire.classes", [CLASSE]),
+], ids=["extra main key", "extra nested key", "amount with decimals", "instant as an integer", "no quote", "a measure",
+        "a session", "a benchmark", "a creator code", "a class"])
 def test_a_state_with_more_than_the_service_reads_is_used_as_it_is(service, changement):
     donnees = etat_valide(service)
     changement(donnees)

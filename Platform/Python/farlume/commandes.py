@@ -17,12 +17,14 @@ except ImportError:
     _effets = None
 
 from . import etat as etat_service
-from . import formats, horloge, reponses, sessions, vu
+from . import formats, horloge, journal, reponses, sessions, vu
 from .langues import texte, quantite
 
 DUREE_ENVOI = 20
 DUREE_RENDU = 120
 DUREE_TELECHARGEMENT = 10
+# How long an automatic retrieval whose folder could not be made waits before it tries again.
+REESSAI_RECUP_S = 60
 
 
 def commande_courante(etat):
@@ -527,7 +529,11 @@ def _dossier_commande(etat, commande):
 
 def ouvrir_dossier(etat):
     dossier = _dossier_commande(etat, commande_courante(etat))
-    os.makedirs(dossier, exist_ok=True)
+    try:
+        os.makedirs(dossier, exist_ok=True)
+    except OSError as panne:
+        journal.dire("the frames folder %s cannot be created: %s" % (dossier, panne.strerror or panne))
+        return {"dossier": dossier, "erreur": _texte_dossier_impossible("ouvrir") % dossier}
     if _effets is not None:
         _effets.ouvrir_dossier(dossier)
     return {"dossier": dossier, "message": texte("Frames folder: %s", "Dossier des images : %s",
@@ -538,9 +544,48 @@ def ouvrir_dossier(etat):
                                                  ko="프레임 폴더: %s") % dossier}
 
 
-def _recuperation(etat, commande, maintenant):
+def _texte_dossier_impossible(cas):
+    """What the user is told when the frames folder cannot be made: when opening it, after a
+    retrieval by hand, or after an automatic one, which is tried again by itself."""
+    if cas == "ouvrir":
+        return texte("The frames folder %s cannot be created. Check that it is a folder you can write to, on a connected drive.",
+                     "Le dossier des images %s ne peut pas être créé. Vérifiez que c'est un dossier où vous pouvez écrire, sur un disque connecté.",
+                     es="No se puede crear la carpeta de fotogramas %s. Compruebe que es una carpeta en la que puede escribir, en una unidad conectada.",
+                     de="Der Bilderordner %s kann nicht angelegt werden. Prüfen Sie, ob er ein beschreibbarer Ordner auf einem verbundenen Laufwerk ist.",
+                     ja="フレームのフォルダー %s を作成できません。接続されたドライブ上の書き込み可能なフォルダーであることを確認してください。",
+                     zh="无法创建帧所在文件夹 %s。请确认它是已连接驱动器上可写入的文件夹。",
+                     ko="프레임을 저장할 %s 폴더를 만들 수 없습니다. 연결된 드라이브에 있는 쓰기 가능한 폴더인지 확인하세요.")
+    if cas == "automatique":
+        return texte("The frames could not be retrieved: the folder %s cannot be created. Check that it is a folder you can write to, on a connected drive; the retrieval is tried again every minute.",
+                     "Les images n'ont pas pu être récupérées : le dossier %s ne peut pas être créé. Vérifiez que c'est un dossier où vous pouvez écrire, sur un disque connecté ; la récupération est relancée toutes les minutes.",
+                     es="No se han podido descargar los fotogramas: no se puede crear la carpeta %s. Compruebe que es una carpeta en la que puede escribir, en una unidad conectada; la descarga se reintenta cada minuto.",
+                     de="Die Bilder konnten nicht abgerufen werden: Der Ordner %s kann nicht angelegt werden. Prüfen Sie, ob er ein beschreibbarer Ordner auf einem verbundenen Laufwerk ist; der Abruf wird jede Minute erneut versucht.",
+                     ja="フレームを受け取れませんでした。フォルダー %s を作成できません。接続されたドライブ上の書き込み可能なフォルダーであることを確認してください。受け取りは 1 分ごとに再試行します。",
+                     zh="无法取回帧：无法创建文件夹 %s。请确认它是已连接驱动器上可写入的文件夹；每分钟会重新尝试取回。",
+                     ko="프레임을 받을 수 없습니다. %s 폴더를 만들 수 없습니다. 연결된 드라이브에 있는 쓰기 가능한 폴더인지 확인하세요. 1분마다 다시 받기를 시도합니다.")
+    return texte("The frames could not be retrieved: the folder %s cannot be created. Check that it is a folder you can write to, on a connected drive, then retrieve again.",
+                 "Les images n'ont pas pu être récupérées : le dossier %s ne peut pas être créé. Vérifiez que c'est un dossier où vous pouvez écrire, sur un disque connecté, puis récupérez à nouveau.",
+                 es="No se han podido descargar los fotogramas: no se puede crear la carpeta %s. Compruebe que es una carpeta en la que puede escribir, en una unidad conectada, y vuelva a descargarlos.",
+                 de="Die Bilder konnten nicht abgerufen werden: Der Ordner %s kann nicht angelegt werden. Prüfen Sie, ob er ein beschreibbarer Ordner auf einem verbundenen Laufwerk ist, und rufen Sie die Bilder erneut ab.",
+                 ja="フレームを受け取れませんでした。フォルダー %s を作成できません。接続されたドライブ上の書き込み可能なフォルダーであることを確認してから、もう一度受け取ってください。",
+                 zh="无法取回帧：无法创建文件夹 %s。请确认它是已连接驱动器上可写入的文件夹，然后重新取回。",
+                 ko="프레임을 받을 수 없습니다. %s 폴더를 만들 수 없습니다. 연결된 드라이브에 있는 쓰기 가능한 폴더인지 확인한 다음 다시 받으세요.")
+
+
+def _recuperation(etat, commande, maintenant, cas):
+    """Retrieves the delivered frames of the order into its folder; None when the folder cannot
+    be made, which is kept as the last retrieval (`cas`: "automatique" or "manuelle") and logged
+    once for that order and folder."""
     dossier = _dossier_commande(etat, commande)
-    os.makedirs(dossier, exist_ok=True)
+    try:
+        os.makedirs(dossier, exist_ok=True)
+    except OSError as panne:
+        avant = etat.d["derniere_recup"] or {}
+        if avant.get("commande") != commande["id"] or avant.get("dossier") != dossier or "echec" not in avant:
+            journal.dire("the frames of %s cannot be retrieved: the folder %s cannot be created: %s"
+                         % (commande["id"], dossier, panne.strerror or panne))
+        etat.d["derniere_recup"] = {"commande": commande["id"], "dossier": dossier, "echec": cas}
+        return None
     livrees = _images_livrees(commande, maintenant)
     # Frames that arrive with a wrong checksum are rejected; the next retrieval fetches them again.
     fausses = min(commande.pop("empreintes_fausses", 0), livrees)
@@ -569,7 +614,9 @@ def recuperer(etat):
                                                             ja="この注文で納品されたフレームはまだありません。",
                                                             zh="此订单尚未交付任何帧。",
                                                             ko="이 주문에서 아직 납품된 프레임이 없습니다.")}
-    recup = _recuperation(etat, commande, maintenant)
+    recup = _recuperation(etat, commande, maintenant, "manuelle")
+    if recup is None:
+        return dernier_recup(etat)
     if commande["fin"] in ("terminee", "echec") and not commande["recuperee"]:
         commande["recuperee"] = True
         commande["recup_a"] = maintenant
@@ -577,7 +624,11 @@ def recuperer(etat):
 
 
 def dernier_recup(etat):
-    return dict(etat.d["derniere_recup"] or {})
+    recup = dict(etat.d["derniere_recup"] or {})
+    if "echec" in recup:
+        return {"commande": recup["commande"], "dossier": recup["dossier"],
+                "erreur": _texte_dossier_impossible(recup["echec"]) % recup["dossier"]}
+    return recup
 
 
 def _finir(etat, commande, fin_rendu):
@@ -605,7 +656,11 @@ def avancer(etat, maintenant):
         if commande["fin"] is None and maintenant >= fin_rendu:
             _finir(etat, commande, fin_rendu)
         if commande["fin"] in ("terminee", "echec") and commande.get("recup_a") and not commande["recuperee"] and maintenant >= commande["recup_a"]:
+            recup = _recuperation(etat, commande, maintenant, "automatique")
+            if recup is None:
+                # The frames wait in the cloud; the folder may be mended by then.
+                commande["recup_a"] = maintenant + REESSAI_RECUP_S
+                continue
             commande["recuperee"] = True
-            recup = _recuperation(etat, commande, maintenant)
             etat.notifier("livre", "livre", commande=commande["id"], images=recup["images"], dossier=recup["dossier"],
                           rejetees=recup["empreintes_fausses"])

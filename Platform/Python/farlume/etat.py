@@ -6,7 +6,7 @@ editors may work on one project, each with its own service: every call holds the
 `service.json.verrou` from before it reads the state until after it wrote it, and the state
 is loaded again when another service changed its file. The state is checked when it is
 loaded: a file the service cannot use (not a regular file, not UTF-8 JSON, a number that is
-not finite, a main key missing or of the wrong type) is set aside under a name that no
+not finite, a key of a record the service reads missing or of the wrong kind, see formes) is set aside under a name that no
 earlier copy holds, a fresh demo state starts, and the user is told where the old one went.
 A state that cannot be written is said in every reply and once in the log until a write
 succeeds again. A file that is there but cannot be read (no permission, an I/O error) is
@@ -18,9 +18,8 @@ import errno
 import json
 import os
 import pickle
-import sys
 
-from . import fichiers, horloge
+from . import fichiers, formes, horloge, journal
 from .codage import texte_json
 from .langues import texte
 
@@ -50,8 +49,9 @@ def dossier_projet():
 
 
 def dossier_sortie(nom):
-    """Where the frames of a render job land."""
-    return os.path.join(dossier_saved(), "MovieRenders", nom)
+    """Where the frames of a render job land: a folder of its own inside the output folder,
+    whatever the job's name holds."""
+    return fichiers.dossier_dans(os.path.join(dossier_saved(), "MovieRenders"), nom)
 
 
 def projet_demo():
@@ -123,17 +123,8 @@ def etat_initial(maintenant):
 #
 # The model is the fresh state itself: every key it has must be there with a value of the same
 # kind, in the nested objects too, so a key added to etat_initial is checked with no more work.
-# Keys the model does not know are left alone. What the fresh state cannot show is given here:
-# the objects that start empty (None) and the elements of the lists.
-
-OBJETS_FACULTATIFS = ("benchmark", "devis", "derniere_recup", "session")
-LISTES_DE_TEXTES = ("mesures", "codes_utilises", "scenarios")
-LISTES_D_OBJETS = ("jobs", "commandes", "mouvements", "achats", "notifications", "rapports", "classes", "ecoles_demandees")
-# Records the service reads a fixed key of, whatever the record.
-CLES_DES_ELEMENTS = {
-    "notifications": {"type": "texte", "sujet": "texte", "valeurs": "objet"},
-    "mouvements": {"cents": "nombre"},
-}
+# Keys the model does not know are left alone. What the fresh state cannot show (the elements of
+# the lists, the objects that start empty, the keys only some states hold) is in formes.
 
 
 class EtatInutilisable(ValueError):
@@ -191,11 +182,8 @@ def _genre(valeur):
     return type(valeur).__name__
 
 
-def _verifier(valeur, modele, cle, ou):
+def _verifier(valeur, modele, ou):
     if modele is None:
-        # Empty at the start: an object or nothing where the service says so, else unknown.
-        if cle in OBJETS_FACULTATIFS and _genre(valeur) not in ("null", "objet"):
-            raise EtatInutilisable("%s is %s, not an object" % (ou, _genre(valeur)))
         return
     if _genre(valeur) != _genre(modele):
         raise EtatInutilisable("%s is %s, not %s" % (ou, _genre(valeur), _genre(modele)))
@@ -203,16 +191,7 @@ def _verifier(valeur, modele, cle, ou):
         for sous_cle, sous_modele in modele.items():
             if sous_cle not in valeur:
                 raise EtatInutilisable("%s has no %r" % (ou, sous_cle))
-            _verifier(valeur[sous_cle], sous_modele, sous_cle, "%s.%s" % (ou, sous_cle))
-    elif isinstance(modele, list):
-        genre = "texte" if cle in LISTES_DE_TEXTES else ("objet" if cle in LISTES_D_OBJETS else (_genre(modele[0]) if modele else None))
-        cles = CLES_DES_ELEMENTS.get(cle, {})
-        for rang, element in enumerate(valeur):
-            if genre is not None and _genre(element) != genre:
-                raise EtatInutilisable("%s[%d] is %s, not %s" % (ou, rang, _genre(element), genre))
-            for cle_element, genre_cle in cles.items():
-                if _genre(element.get(cle_element)) != genre_cle:
-                    raise EtatInutilisable("%s[%d].%s is missing or not %s" % (ou, rang, cle_element, genre_cle))
+            _verifier(valeur[sous_cle], sous_modele, "%s.%s" % (ou, sous_cle))
 
 
 def verifier_etat(donnees):
@@ -221,10 +200,11 @@ def verifier_etat(donnees):
         raise EtatInutilisable("the state is %s, not an object" % _genre(donnees))
     if donnees.get("version") != VERSION:
         raise EtatInutilisable("unknown state version %r" % (donnees.get("version"),))
-    _verifier(donnees, etat_initial(0.0), None, "state")
-    # The names of the starting states received, added to the state when one is asked for.
-    if "scenarios" in donnees:
-        _verifier(donnees["scenarios"], [], "scenarios", "state.scenarios")
+    _verifier(donnees, etat_initial(0.0), "state")
+    try:
+        formes.verifier(donnees, formes.ETAT, "state")
+    except formes.FormeInvalide as raison:
+        raise EtatInutilisable(str(raison)) from None
 
 
 def _refuser_non_fini(nom):
@@ -266,9 +246,7 @@ def ajouter_aux_derniers(liste, element, nombre):
     liste.append(element)
 
 
-def _dire(ligne):
-    """The service's log: what Python prints goes to the editor's log."""
-    print("Farlume: %s" % ligne, file=sys.stderr, flush=True)
+_dire = journal.dire
 
 
 # How far the latest instant seen moves on before it is written by itself.

@@ -10,10 +10,42 @@ overwriting an earlier copy, and processes that share a file take turns through 
 import contextlib
 import errno
 import fcntl
+import hashlib
 import os
 import re
 import stat
 import tempfile
+
+
+# The longest file name the common file systems take, in UTF-8 bytes (ext4 and its kin count
+# bytes, NTFS 255 UTF-16 units, which 255 UTF-8 bytes never exceed).
+NOM_MAX_OCTETS = 255
+# What a folder name made from an outside name never holds: separators, NUL and the other control
+# characters, the characters Windows refuses, and lone surrogates (no UTF-8 for them).
+INTERDITS_DANS_UN_NOM = re.compile(r'[\x00-\x1f\x7f/\\<>:"|?*\ud800-\udfff]')
+
+
+def nom_de_dossier(nom):
+    """One folder name made from an outside name (a render job's, say), usable on its own inside
+    a folder: a name that needs no change is kept; otherwise the refused characters become "_",
+    trailing dots and blanks go (Windows drops them; "." and ".." are no names), the length is cut
+    to what the file system takes without splitting a character, and a digest of the whole name
+    is added, so that two names never share a folder because they were changed alike."""
+    propre = INTERDITS_DANS_UN_NOM.sub("_", nom).rstrip(" .")
+    if nom and propre == nom and len(nom.encode("utf-8")) <= NOM_MAX_OCTETS:
+        return nom
+    empreinte = "~" + hashlib.sha256(nom.encode("utf-8", "surrogatepass")).hexdigest()[:8]
+    debut = propre.encode("utf-8")[:NOM_MAX_OCTETS - len(empreinte)].decode("utf-8", "ignore").rstrip(" .")
+    return (debut or "_") + empreinte
+
+
+def dossier_dans(racine, nom):
+    """The folder named after an outside name inside racine; ValueError if it were not inside."""
+    racine = os.path.normpath(racine)
+    dossier = os.path.normpath(os.path.join(racine, nom_de_dossier(nom)))
+    if os.path.dirname(dossier) != racine:
+        raise ValueError("the folder made from %r is not inside %s" % (nom, racine))
+    return dossier
 
 
 # The temporary files of ecrire_atomique: "." + the file's name + random letters + ".tmp".

@@ -12,7 +12,7 @@ it the starting states the host asked for whenever it is loaded.
 import functools
 
 from . import etat as etat_service
-from . import fichiers, scenarios
+from . import fichiers, journal, scenarios
 from . import compte as _compte
 from . import courriel as _courriel
 from . import createur as _createur
@@ -82,6 +82,8 @@ def _executer(fonction, arguments):
     except ArgumentInvalide as refus:
         reponse = {"erreur": str(refus)}
     except Exception:
+        # The user sees a general text; the log keeps what happened, for the one who looks into it.
+        journal.dire_panne("the call %s() ran into an unexpected problem:" % fonction.__name__)
         # Drop whatever a half-done change left in memory: the file holds the last good state.
         oublier_etat()
         reponse = {"code": "interne", "erreur": texte(

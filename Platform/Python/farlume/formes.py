@@ -1,0 +1,212 @@
+"""The shape of every record the service reads in its state, checked when the state is loaded.
+
+The fresh state (etat.etat_initial) already says which main keys and nested objects must be
+there and of which kind. What it cannot show is given here: the elements of the lists, the
+objects that start empty, the keys that only some states hold (a starting state's, an order's
+incidents...) and the values the service looks things up by. A shape is:
+- a kind: "nombre", "entier" (a whole number, 0 or more), "instant" (Unix seconds the calendar
+  can show), "texte", "booleen", "objet", or None for "anything";
+- a dict: an object whose keys have these shapes, each required unless wrapped in Facultatif;
+  other keys are left alone;
+- a list of one shape: a list whose every element has it; NonVide(...) when it may not be empty;
+- a tuple of shapes: a list of exactly that many elements, each of its shape;
+- OuRien(shape): None or that shape; Choix(values): one of these values; Entre(low, high): a
+  number within these bounds;
+- Selon(key, shape, variants): a record of that shape whose further shape depends on the value
+  of one of its keys.
+"""
+
+from .sessions import TARIFS_CENTS_H_CARTE
+
+# The instants the calendar functions take (years 1 to 9999).
+INSTANT_MIN, INSTANT_MAX = -62135596800, 253402300799
+
+
+class FormeInvalide(ValueError):
+    """Where the data differ from their shape, for the log."""
+
+
+class Facultatif:
+    def __init__(self, forme):
+        self.forme = forme
+
+
+class OuRien:
+    def __init__(self, forme):
+        self.forme = forme
+
+
+class NonVide:
+    def __init__(self, forme):
+        self.forme = forme
+
+
+class Choix:
+    def __init__(self, *valeurs):
+        self.valeurs = valeurs
+
+
+class Entre:
+    def __init__(self, bas, haut):
+        self.bas, self.haut = bas, haut
+
+
+class Selon:
+    def __init__(self, cle, forme, variantes):
+        self.cle, self.forme, self.variantes = cle, forme, variantes
+
+
+def _nombre(valeur):
+    return isinstance(valeur, (int, float)) and not isinstance(valeur, bool)
+
+
+GENRES = {
+    "nombre": _nombre,
+    "entier": lambda valeur: isinstance(valeur, int) and not isinstance(valeur, bool) and valeur >= 0,
+    "instant": lambda valeur: _nombre(valeur) and INSTANT_MIN <= valeur <= INSTANT_MAX,
+    "texte": lambda valeur: isinstance(valeur, str),
+    "booleen": lambda valeur: isinstance(valeur, bool),
+    "objet": lambda valeur: isinstance(valeur, dict),
+}
+
+
+def verifier(valeur, forme, ou):
+    """Raises FormeInvalide when the value does not have the shape."""
+    if forme is None:
+        return
+    if isinstance(forme, str):
+        if not GENRES[forme](valeur):
+            raise FormeInvalide("%s is not %s" % (ou, forme))
+    elif isinstance(forme, OuRien):
+        if valeur is not None:
+            verifier(valeur, forme.forme, ou)
+    elif isinstance(forme, Entre):
+        if not (_nombre(valeur) and forme.bas <= valeur <= forme.haut):
+            raise FormeInvalide("%s is not a number from %s to %s" % (ou, forme.bas, forme.haut))
+    elif isinstance(forme, Choix):
+        if not any(valeur == permise and type(valeur) is type(permise) for permise in forme.valeurs):
+            raise FormeInvalide("%s is none of %r" % (ou, forme.valeurs))
+    elif isinstance(forme, Selon):
+        verifier(valeur, forme.forme, ou)
+        cle = valeur[forme.cle]
+        if isinstance(cle, (str, bool)) and cle in forme.variantes:
+            verifier(valeur, forme.variantes[cle], ou)
+    elif isinstance(forme, dict):
+        if not isinstance(valeur, dict):
+            raise FormeInvalide("%s is not an object" % ou)
+        for cle, sous_forme in forme.items():
+            if isinstance(sous_forme, Facultatif):
+                if cle in valeur:
+                    verifier(valeur[cle], sous_forme.forme, "%s.%s" % (ou, cle))
+            elif cle not in valeur:
+                raise FormeInvalide("%s has no %r" % (ou, cle))
+            else:
+                verifier(valeur[cle], sous_forme, "%s.%s" % (ou, cle))
+    elif isinstance(forme, (list, NonVide)):
+        if not isinstance(valeur, list):
+            raise FormeInvalide("%s is not a list" % ou)
+        if isinstance(forme, NonVide):
+            if not valeur:
+                raise FormeInvalide("%s is empty" % ou)
+            forme = forme.forme
+        for rang, element in enumerate(valeur):
+            verifier(element, forme[0], "%s[%d]" % (ou, rang))
+    elif isinstance(forme, tuple):
+        if not isinstance(valeur, list) or len(valeur) != len(forme):
+            raise FormeInvalide("%s is not a list of %d" % (ou, len(forme)))
+        for rang, (element, sous_forme) in enumerate(zip(valeur, forme)):
+            verifier(element, sous_forme, "%s[%d]" % (ou, rang))
+    else:
+        raise TypeError("unknown shape %r" % (forme,))
+
+
+NOMBRE, ENTIER, INSTANT, TEXTE, BOOLEEN, OBJET = "nombre", "entier", "instant", "texte", "booleen", "objet"
+
+PLAN_DE_JOB = {"id": TEXTE, "images": NOMBRE, "coche": BOOLEEN}
+JOB = {"nom": TEXTE, "sequence": TEXTE, "resolution": TEXTE, "carte": TEXTE, "coche": BOOLEEN, "plans": [PLAN_DE_JOB]}
+# A job as a quote or an order keeps it: its name and its ticked shots.
+JOB_RENDU = {"nom": TEXTE, "plans": [{"id": TEXTE, "images": NOMBRE}]}
+
+COMMANDE = {
+    "id": TEXTE, "accepte_a": INSTANT, "depart": INSTANT, "jobs": [JOB_RENDU], "prix_cents": NOMBRE, "niveau": TEXTE,
+    "machines": NOMBRE, "nuit": BOOLEEN, "fin": Choix(None, "terminee", "echec", "annulee"), "fin_a": INSTANT,
+    "facture_cents": NOMBRE, "recuperee": BOOLEEN,
+    "octets_envoi": Facultatif(NOMBRE), "session": Facultatif(TEXTE), "rabais_pct": Facultatif(NOMBRE),
+    "credit_banc_cents": Facultatif(NOMBRE), "rabais_scolaire_cents": Facultatif(NOMBRE), "plans_echec": Facultatif([TEXTE]),
+    "empreintes_fausses": Facultatif(NOMBRE), "recup_a": Facultatif(OuRien(INSTANT)),
+}
+
+BENCHMARK = {
+    "debut": INSTANT, "jobs": [TEXTE], "fini": BOOLEEN, "plans": NonVide([TEXTE]), "payant_cents": Facultatif(NOMBRE),
+    "echoue_a": Facultatif(OuRien(NOMBRE)), "echoue_sur": Facultatif(TEXTE), "rembourse_cents": Facultatif(NOMBRE),
+}
+
+DEVIS = {
+    "id": Facultatif(OuRien(TEXTE)), "a": INSTANT, "expire_a": INSTANT, "niveau": TEXTE, "prix_cents": NOMBRE,
+    "nuit_prix_cents": NOMBRE, "credit_banc_cents": NOMBRE, "machines": NOMBRE, "jobs": [JOB_RENDU],
+    "rabais_promo": BOOLEEN, "rabais_scolaire_cents": Facultatif(NOMBRE), "session": Facultatif(TEXTE),
+    "accepte": BOOLEEN, "rappel_fait": BOOLEEN,
+}
+
+# The last retrieval: its frames, or the folder that could not be made ("echec").
+RECUPERATION = {
+    "commande": TEXTE, "dossier": TEXTE, "images": Facultatif(TEXTE), "attendues": Facultatif(TEXTE),
+    "empreintes_fausses": Facultatif(NOMBRE), "echec": Facultatif(Choix("automatique", "manuelle")),
+}
+
+SESSION = {
+    "id": TEXTE, "etat": Choix("vivante", "termine", "echec"), "modele": Choix(*TARIFS_CENTS_H_CARTE), "cartes": NOMBRE,
+    "tarif": NOMBRE, "debut": INSTANT, "fin_a": INSTANT, "reserve_cents": NOMBRE, "prolongation_auto": BOOLEEN,
+    "du_cents": NOMBRE, "rappel_fait": BOOLEEN, "echec_prevu": Facultatif(BOOLEEN),
+}
+
+# The values each kind of notification is worded with.
+NOTIFICATION = Selon("sujet", {"type": TEXTE, "sujet": TEXTE, "valeurs": OBJET}, {
+    "bienvenue": {"valeurs": {"cents": NOMBRE}},
+    "devis_expire": {"valeurs": {"heure": TEXTE}},
+    "session_fin": {"valeurs": {"heure": TEXTE}},
+    "rendu_fini": {"valeurs": {"commande": TEXTE}},
+    "rendu_echec": {"valeurs": {"commande": TEXTE}},
+    "livre": {"valeurs": {"commande": TEXTE, "images": TEXTE, "rejetees": Facultatif(NOMBRE), "dossier": Facultatif(TEXTE)}},
+    "etat_mis_de_cote": {"valeurs": {"chemin": TEXTE}},
+})
+
+# A creator code: an ended one says when it ended.
+CODE_CREATEUR = Selon("actif", {
+    "code": TEXTE, "actif": BOOLEEN, "depuis": INSTANT, "fin": OuRien(INSTANT), "comptes": NOMBRE, "achats_cents": NOMBRE,
+    "a_payer_cents": NOMBRE, "attente_cents": NOMBRE, "paye_cents": NOMBRE, "campagne": BOOLEEN,
+    "paiements": [(INSTANT, NOMBRE)],
+}, {False: {"fin": INSTANT}})
+
+# A class lasts the weeks a teacher may ask for, so that its end is a date too.
+CLASSE = {"code": TEXTE, "nom": TEXTE, "semaines": Entre(1, 52), "eleves": NOMBRE, "cree_a": INSTANT, "actif": BOOLEEN}
+
+ETAT = {
+    "cree_a": INSTANT,
+    "jobs": [JOB],
+    "mesures": [TEXTE],
+    "benchmark": OuRien(BENCHMARK),
+    "devis": OuRien(DEVIS),
+    "commandes": [COMMANDE],
+    "derniere_recup": OuRien(RECUPERATION),
+    "session": OuRien(SESSION),
+    "compte": {"mouvements": [{"a": INSTANT, "genre": TEXTE, "cents": NOMBRE, "ref": TEXTE}]},
+    "achats": [{"a": INSTANT, "cents": NOMBRE, "credite": BOOLEEN}],
+    "codes_utilises": [TEXTE],
+    "scolaire": {"expire_a": INSTANT, "classes": [CLASSE], "ecoles_demandees": [OBJET],
+                 "role_demande": Facultatif(TEXTE), "adresse_demandee": Facultatif(TEXTE)},
+    "projet": {"derniere_utilisation": INSTANT, "intentions": [TEXTE], "compat": Facultatif(TEXTE)},
+    "partage": {"ordinateur": Facultatif(TEXTE), "fichiers": Facultatif(OuRien([TEXTE])),
+                "conflit_depuis": Facultatif(OuRien(INSTANT)), "conflit_revient_a": Facultatif(OuRien(INSTANT)),
+                "vu_a": Facultatif(OuRien(INSTANT)), "retour_conflit_s": Facultatif(OuRien(NOMBRE))},
+    "synchro": {"depuis": INSTANT, "condition": Facultatif(OuRien(TEXTE)), "jusqu_a": Facultatif(OuRien(INSTANT)),
+                "derniere_a": Facultatif(OuRien(INSTANT))},
+    "notifications": [NOTIFICATION],
+    "rapports": [OBJET],
+    "scenarios": Facultatif([TEXTE]),
+    "benchmark_echecs": Facultatif(NOMBRE),
+    "injoignable_jusqu_a": Facultatif(NOMBRE),
+    "envoi_en_cours": Facultatif(OuRien({"depuis": INSTANT, "octets_depart": NOMBRE, "octets_par_seconde": NOMBRE})),
+    "incidents": Facultatif({"rang_plan_echec": Facultatif(ENTIER), "empreintes_fausses": Facultatif(NOMBRE)}),
+    "createur": Facultatif(OuRien({"createur": BOOLEEN, "codes": [CODE_CREATEUR]})),
+}
