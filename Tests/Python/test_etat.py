@@ -94,7 +94,8 @@ def tube(service, donnees):
 
 # Records as the service writes them, for the cases that spoil one key of them.
 SESSION = {"id": "S-1002", "etat": "vivante", "modele": "rtx4090", "cartes": 4, "tarif": 250, "debut": 1750000000.0,
-           "fin_a": 1750003630.0, "reserve_cents": 1000, "prolongation_auto": False, "du_cents": 0, "rappel_fait": False}
+           "fin_a": 1750003630.0, "reserve_cents": 1000, "prolongation_auto": False, "du_cents": 0, "rappel_fait": False,
+           "vue_vivante_a": 1750000000.0}
 BENCHMARK = {"debut": 1750000000.0, "jobs": ["SEQ_Intro"], "fini": False, "plans": ["SEQ_Intro sh010"], "payant_cents": 0,
              "echoue_a": None, "echoue_sur": ""}
 CODE_CREATEUR = {"code": "ANNA3D", "actif": True, "depuis": 1740000000.0, "fin": None, "comptes": 1, "achats_cents": 0,

@@ -158,6 +158,7 @@ SESSION = {
     "id": TEXTE, "etat": Choix("vivante", "termine", "echec"), "modele": Choix(*TARIFS_CENTS_H_CARTE), "cartes": NOMBRE,
     "tarif": NOMBRE, "debut": INSTANT, "fin_a": INSTANT, "reserve_cents": NOMBRE, "prolongation_auto": BOOLEEN,
     "du_cents": NOMBRE, "rappel_fait": BOOLEEN, "echec_prevu": Facultatif(BOOLEEN),
+    "vue_vivante_a": Facultatif(INSTANT),
 }
 
 # The values each kind of notification is worded with.
