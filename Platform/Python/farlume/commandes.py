@@ -111,7 +111,7 @@ def accepter(etat, confirme, nuit):
         # Another editor on the project asked for a quote since this window showed its own.
         return {"erreur": texte("The quote has changed since this window showed it (another editor estimated again). Nothing was reserved: estimate again.",
                                 "Le devis a changé depuis que cette fenêtre l'a affiché (un autre éditeur a estimé à nouveau). Rien n'a été réservé : estimez à nouveau.",
-                                es="La cotización ha cambiado desde que esta ventana la mostró (otro editor ha vuelto a estimar). No se ha reservado nada: vuelva a estimar.",
+                                es="La cotización ha cambiado desde que esta ventana la mostró (se ha vuelto a estimar en otra ventana del editor). No se ha reservado nada: vuelva a estimar.",
                                 de="Das Angebot hat sich geändert, seit dieses Fenster es angezeigt hat (in einem anderen Editor wurde neu geschätzt). Es wurde nichts reserviert: Schätzen Sie erneut.",
                                 ja="このウィンドウに表示した見積もりは変更されました（別のエディターで見積もり直されました）。何も予約していません。もう一度見積もってください。",
                                 zh="此窗口显示的报价已更改（另一个编辑器重新获取了报价）。未预留任何金额：请重新获取报价。",

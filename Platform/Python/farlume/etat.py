@@ -23,7 +23,7 @@ import sys
 
 from . import fichiers, horloge
 from .codage import texte_json
-from .langues import texte
+from .langues import joindre_phrases, texte
 
 VERSION = 1
 SOLDE_DEPART_CENTS = 5000
@@ -385,7 +385,7 @@ class Etat:
                 zh="服务无法将状态保存到 %s：您最近的更改仅保留到编辑器关闭。",
                 ko="서비스 상태를 %s에 저장할 수 없습니다. 최근 변경 사항은 에디터를 닫을 때까지만 유지됩니다.") % os.path.dirname(self.chemin)
             reponse = dict(reponse)
-            reponse["message"] = (reponse["message"] + " " + avis) if isinstance(reponse.get("message"), str) and reponse["message"] else avis
+            reponse["message"] = joindre_phrases(reponse["message"], avis) if isinstance(reponse.get("message"), str) and reponse["message"] else avis
             return reponse
         self.panne_ecriture = None
         return reponse
