@@ -4,7 +4,9 @@ walked through the demo state and every named starting state, no text falls back
 sentences fits that sentence."""
 
 import ast
+import errno
 import importlib
+import os
 import pathlib
 import re
 
@@ -270,3 +272,26 @@ def test_two_sentences_are_joined_as_the_language_writes_them(service, monkeypat
         assert re.search(r"[。）][^\s]", texte) and not BLANC_APRES_POINT.search(texte), texte
     else:
         assert re.search(r"[.)] \S", texte), texte
+
+
+# The system's message is English whatever the interface language: a refusal names the cause in
+# the user's words, or by its code when the cause has no words of its own.
+@pytest.mark.parametrize("numero, cause", [
+    (errno.EACCES, "no permission"), (errno.EPERM, "no permission"), (errno.EIO, "input/output error"),
+    (errno.ENOSPC, "disk full"), (errno.EROFS, "read-only disk"), (errno.ELOOP, "symbolic link"),
+    (errno.EISDIR, "a folder, not a file"), (errno.EBADF, "system error EBADF"),
+])
+def test_a_file_refusal_names_the_system_cause_in_the_users_language(service, numero, cause):
+    fichiers = importlib.import_module("farlume.fichiers")
+    chemin = str(service.fichier_etat())
+    refus = [lambda: service.etat.refus_etat_illisible(service.etat.EtatIllisible(numero, os.strerror(numero), chemin)),
+             lambda: service.etat.refus_sans_verrou(fichiers.VerrouIndisponible(numero, os.strerror(numero), chemin + ".verrou"))]
+    for langue in ("fr", "en") + LANGUES:
+        service.langues.fixer(langue)
+        for refuser in refus:
+            texte = refuser()["erreur"]
+            assert os.strerror(numero) not in texte, texte
+            if langue == "en":
+                assert "(%s)" % cause in texte, texte
+            elif langue in LANGUES:
+                assert not _mots_anglais(langue, texte), texte

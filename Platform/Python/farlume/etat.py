@@ -24,6 +24,7 @@ import sys
 from . import fichiers, horloge
 from .codage import texte_json
 from .langues import joindre_phrases, texte
+from .pannes import cause
 
 VERSION = 1
 SOLDE_DEPART_CENTS = 5000
@@ -159,20 +160,20 @@ def refus_etat_illisible(panne):
         ja="サービスの状態ファイル %s を読み取れません（%s）。何も実行しておらず、ファイルはそのままです。ファイルの権限を確認してから、もう一度お試しください。",
         zh="服务无法读取其状态文件 %s（%s）：未执行任何操作，文件保持原样。请检查该文件的权限，然后重试。",
         ko="서비스 상태 파일(%s)을 읽을 수 없습니다(%s). 아무것도 하지 않았으며 파일은 그대로 두었습니다. 파일 권한을 확인한 다음 다시 시도하세요.")
-        % (panne.filename, panne.strerror)}
+        % (panne.filename, cause(panne))}
 
 
 def refus_sans_verrou(panne):
     _dire("the lock %s cannot be taken (%s); the call was refused" % (panne.filename, panne.strerror))
     return {"erreur": texte(
-        "The service cannot use the lock file %s that it shares with the other editors: nothing was done. Remove or repair that file, then try again.",
-        "Le service ne peut pas utiliser le fichier de verrou %s qu'il partage avec les autres éditeurs : rien n'a été fait. Supprimez ou réparez ce fichier, puis réessayez.",
-        es="El servicio no puede usar el archivo de bloqueo %s que comparte con los demás editores: no se ha hecho nada. Elimine o repare ese archivo y vuelva a intentarlo.",
-        de="Der Dienst kann die Sperrdatei %s, die er mit den anderen Editoren teilt, nicht verwenden: Es wurde nichts ausgeführt. Entfernen oder reparieren Sie diese Datei und versuchen Sie es erneut.",
-        ja="他のエディターと共有しているロックファイル %s を使用できないため、何も実行していません。このファイルを削除または修復してから、もう一度お試しください。",
-        zh="服务无法使用与其他编辑器共享的锁文件 %s：未执行任何操作。请删除或修复该文件，然后重试。",
-        ko="다른 에디터와 공유하는 잠금 파일(%s)을 사용할 수 없어 아무것도 하지 않았습니다. 이 파일을 삭제하거나 복구한 다음 다시 시도하세요.")
-        % panne.filename}
+        "The service cannot use the lock file %s that it shares with the other editors (%s): nothing was done. Remove or repair that file, then try again.",
+        "Le service ne peut pas utiliser le fichier de verrou %s qu'il partage avec les autres éditeurs (%s) : rien n'a été fait. Supprimez ou réparez ce fichier, puis réessayez.",
+        es="El servicio no puede usar el archivo de bloqueo %s que comparte con los demás editores (%s): no se ha hecho nada. Elimine o repare ese archivo y vuelva a intentarlo.",
+        de="Der Dienst kann die Sperrdatei %s, die er mit den anderen Editoren teilt, nicht verwenden (%s): Es wurde nichts ausgeführt. Entfernen oder reparieren Sie diese Datei und versuchen Sie es erneut.",
+        ja="他のエディターと共有しているロックファイル %s を使用できません（%s）。何も実行していません。このファイルを削除または修復してから、もう一度お試しください。",
+        zh="服务无法使用与其他编辑器共享的锁文件 %s（%s）：未执行任何操作。请删除或修复该文件，然后重试。",
+        ko="다른 에디터와 공유하는 잠금 파일(%s)을 사용할 수 없습니다(%s). 아무것도 하지 않았습니다. 이 파일을 삭제하거나 복구한 다음 다시 시도하세요.")
+        % (panne.filename, cause(panne))}
 
 
 def _genre(valeur):
