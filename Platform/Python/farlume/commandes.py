@@ -223,7 +223,7 @@ def incidents(commande, demandes):
         commande["empreintes_fausses"] = demandes["empreintes_fausses"]
 
 
-def _evenements(commande, maintenant):
+def _evenements(etat, commande, maintenant):
     evenements = [(commande["accepte_a"], texte("Quote accepted: included in your session of reserved cards",
                                                 "Devis accepté : inclus dans votre session de cartes réservées",
                                                 es="Cotización aceptada: incluida en su sesión de tarjetas reservadas",
@@ -304,12 +304,22 @@ def _evenements(commande, maintenant):
                                                     ko="주문 취소됨: 납품된 샷에 %s 청구됨")
                            % formats.montant(commande["facture_cents"])))
     if commande["recuperee"] and commande.get("recup_a"):
-        evenements.append((commande["recup_a"], texte("Frames retrieved and verified", "Images récupérées et vérifiées",
-                                                      es="Fotogramas descargados y verificados",
-                                                      de="Bilder abgerufen und geprüft",
-                                                      ja="フレームを受け取って検証済み",
-                                                      zh="帧已取回并校验",
-                                                      ko="프레임 받기 및 검증 완료")))
+        rejetees = _rejetees(etat, commande)
+        evenements.append((commande["recup_a"], quantite(
+            rejetees, "Frames retrieved and verified, %d rejected for a wrong checksum",
+            "Images récupérées et vérifiées, %d rejetée (empreinte fausse)|Images récupérées et vérifiées, %d rejetées (empreinte fausse)",
+            es="Fotogramas descargados y verificados, %d rechazado por suma de comprobación incorrecta|"
+               "Fotogramas descargados y verificados, %d rechazados por suma de comprobación incorrecta",
+            de="Bilder abgerufen und geprüft, %d wegen falscher Prüfsumme verworfen",
+            ja="フレームを受け取って検証済み（チェックサムが一致しない %d フレームを除外）",
+            zh="帧已取回并校验（%d 帧校验和错误，已拒绝）",
+            ko="프레임 받기 및 검증 완료(체크섬이 잘못된 프레임 %d개 거부됨)") if rejetees else texte(
+            "Frames retrieved and verified", "Images récupérées et vérifiées",
+            es="Fotogramas descargados y verificados",
+            de="Bilder abgerufen und geprüft",
+            ja="フレームを受け取って検証済み",
+            zh="帧已取回并校验",
+            ko="프레임 받기 및 검증 완료")))
     evenements.sort(key=lambda e: e[0])
     return [{"heure": "%s %s" % (horloge.date(instant), horloge.heure_secondes(instant)), "texte": t} for instant, t in evenements]
 
@@ -466,7 +476,7 @@ def suivi(etat):
         "progression": {"livres": str(sum(1 for e in etats_plans.values() if e == "livre")), "total": str(len(plans))},
         "progression_pct": round(part, 4),
         "plans": etats_plans,
-        "evenements": _evenements(commande, maintenant),
+        "evenements": _evenements(etat, commande, maintenant),
         "envoi": {"en_cours": phase == "envoi", "total": total_envoi,
                   "fait": round(total_envoi * min(1.0, max(0.0, (maintenant - commande["depart"]) / DUREE_ENVOI)))},
         "prix_cents": commande["prix_cents"],
@@ -510,8 +520,7 @@ def options(etat):
 
 
 def basculer_auto_recup(etat):
-    # The box the user clicked showed what this editor was shown, whatever another one did since.
-    etat.d["auto_recup"] = vu.retenir(etat, "auto_recup", not vu.vu(etat, "auto_recup", etat.d["auto_recup"]))
+    etat.d["auto_recup"] = vu.basculer(etat, "auto_recup", etat.d["auto_recup"])
     return {"auto_recup": etat.d["auto_recup"]}
 
 

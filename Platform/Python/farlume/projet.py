@@ -451,6 +451,5 @@ def basculer_agent(etat):
     if not etat.connecte():
         return erreur_connexion()
     partage = etat.d["partage"]
-    # The box the user clicked showed what this editor was shown, whatever another one did since.
-    partage["agent"] = vu.retenir(etat, "agent", not vu.vu(etat, "agent", partage["agent"]))
+    partage["agent"] = vu.basculer(etat, "agent", partage["agent"])
     return {"agent": partage["agent"]}
