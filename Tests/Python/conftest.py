@@ -49,6 +49,14 @@ def b64(texte):
     return base64.b64encode(texte.encode("utf-8")).decode("ascii")
 
 
+def mesurer(service):
+    """Measures the demo project with a free benchmark, run to its end on the service's clock
+    (a service of this process or an editor's of its own)."""
+    assert service.appeler("lancer_benchmark()")["en_cours"] is True
+    service.avancer(60)
+    assert service.appeler("etat_benchmark()")["fini"] is True
+
+
 class Service:
     """The simulated service of one project, called by call text."""
 

@@ -6,7 +6,7 @@ import os
 
 import pytest
 
-from conftest import b64
+from conftest import b64, mesurer
 from test_service import APPELS
 
 CODES_LANGUE = ("fr", "en", "es", "de", "ja", "zh", "ko")
@@ -18,15 +18,9 @@ IMAGES = {"SEQ_Intro sh010": 120, "SEQ_Intro sh020": 96, "SEQ_Intro sh030": 144}
 
 
 
-def _mesurer(service):
-    assert service.appeler("lancer_benchmark()")["en_cours"] is True
-    service.avancer(60)
-    service.appeler("etat_benchmark()")
-
-
 def _commande_acceptee(service):
     """Measures, quotes and accepts the demo project's order."""
-    _mesurer(service)
+    mesurer(service)
     prix = service.appeler("estimer()")["prix_cents"]
     suivi = service.appeler("accepter(1)")
     assert "erreur" not in suivi, suivi
@@ -90,11 +84,14 @@ def test_frames_with_a_wrong_checksum_are_rejected_once_then_fetched_again(servi
     assert suivi["etat"] == "Delivered, except 3 frames rejected for a wrong checksum: retrieve them again"
     livre = [n["texte"] for n in service.appeler("verifier_notifications()")["notifications"] if "retrieved" in n["texte"]]
     assert livre == (["357 frames retrieved and verified, 3 rejected for a wrong checksum: retrieve them again in tab 3."] if auto else [])
+    # The event log says so too.
+    assert suivi["evenements"][-1]["texte"] == "Frames retrieved and verified, 3 rejected for a wrong checksum"
 
     seconde = service.appeler("recuperer()")
     assert (seconde["images"], seconde["attendues"], seconde["empreintes_fausses"]) == ("360", "360", 0)
     suivi = service.appeler("suivi()")
     assert (suivi["etat"], suivi["etat_detail"]) == ("Delivered: frames verified in your output folder", "")
+    assert suivi["evenements"][-1]["texte"] == "Frames retrieved and verified"
 
 
 def test_progress_and_delivery_move_only_with_the_editor_clock(service):
@@ -167,7 +164,7 @@ def test_opening_the_frames_folder_goes_through_the_editor(service, monkeypatch)
 ], ids=["session going on", "session ending before the render"])
 def test_a_render_launched_during_a_session_is_included_and_never_cut_off(depart, nom, attente, solde, reserve):
     service = depart(nom)
-    _mesurer(service)
+    mesurer(service)
     service.avancer(attente)
     devis = service.appeler("estimer()")
     assert (devis["prix_cents"], devis.get("nuit_prix_cents", -1)) == (0, -1)
@@ -185,7 +182,7 @@ def test_a_render_launched_during_a_session_is_included_and_never_cut_off(depart
 
 def test_a_quote_included_in_a_session_is_not_accepted_once_the_session_is_over(depart):
     service = depart("session_active")
-    _mesurer(service)
+    mesurer(service)
     assert service.appeler("estimer()")["prix_cents"] == 0
     service.appeler("fermer_session()")
     assert service.appeler("accepter(1)")["erreur"].startswith("The session of reserved cards this quote was included in is over")

@@ -4,11 +4,7 @@ import datetime
 
 import pytest
 
-
-def _mesurer(service):
-    assert service.appeler("lancer_benchmark()")["en_cours"] is True
-    service.avancer(60)
-    assert service.appeler("etat_benchmark()")["fini"] is True
+from conftest import mesurer
 
 
 def test_the_benchmark_progress_moves_with_the_editor_clock_only(service):
@@ -26,7 +22,7 @@ def test_the_benchmark_progress_moves_with_the_editor_clock_only(service):
 
 
 def test_a_quote_expires_and_starts_at_night_by_the_editor_clock(service):
-    _mesurer(service)
+    mesurer(service)
     devis = service.appeler("estimer()")
     assert "erreur" not in devis and devis["nuit_prix_cents"] >= 0
     service.avancer(7200 + 1)
@@ -60,7 +56,7 @@ def test_a_night_start_keeps_the_start_its_quote_showed(service, monkeypatch, es
 
 @pytest.mark.parametrize("accelere, facteur", [(0, 1.0), (1, 0.6)])
 def test_quotes_use_the_faster_render_choice_of_this_editor(service, accelere, facteur):
-    _mesurer(service)
+    mesurer(service)
     service.appeler("choisir_accelere(0)")
     reference = service.appeler("estimer()")["duree_1gpu_s"]
     service.appeler("choisir_accelere(%d)" % accelere)
@@ -107,7 +103,7 @@ def test_a_starting_availability_holds_for_every_level(service, monkeypatch, dis
 
 
 def test_the_demo_state_finds_machines_available(service):
-    _mesurer(service)
+    mesurer(service)
     assert [service.appeler("choisir_niveau('%s')" % n) and service.appeler("estimer()")["disponibilite"]
             for n in ("normal", "rush", "extra")] == ["bonne", "moyenne", "bonne"]
 

@@ -4,7 +4,9 @@ walked through the demo state and every named starting state, no text falls back
 sentences fits that sentence."""
 
 import ast
+import errno
 import importlib
+import os
 import pathlib
 import re
 
@@ -111,6 +113,10 @@ def _parcourir(depart, scenario, langue):
     return vus
 
 
+# A blank after a full-width stop (or the bracket that closes on it): sentences joined as in a
+# language written with blanks.
+BLANC_APRES_POINT = re.compile(r"[。！？][）」』]* ")
+
 # A Korean particle shown in both its forms, as a text written before its word was known.
 DEUX_PARTICULES = re.compile(r"을\(를\)|를\(을\)|이\(가\)|가\(이\)|은\(는\)|는\(은\)|과\(와\)|와\(과\)|\(으\)로|\(이\)")
 
@@ -126,6 +132,8 @@ def test_no_reply_text_falls_back_to_english(depart, scenario):
             mots = _mots_anglais(langue, t)
             if mots:
                 fautes.append("%s %s %s: %r %s" % (langue, appel, cle, t, mots))
+            if langue in ("ja", "zh") and BLANC_APRES_POINT.search(t):
+                fautes.append("%s %s %s: %r has a blank after a full stop" % (langue, appel, cle, t))
             if langue == "ko" and DEUX_PARTICULES.search(t):
                 fautes.append("ko %s %s: %r shows both particles" % (appel, cle, t))
     assert textes > 100
@@ -232,3 +240,58 @@ def test_each_fragment_has_its_place_in_the_plug_in_sentence(depart, cle):
         assert fragment in phrase
         if langue in LANGUES:
             assert not _mots_anglais(langue, phrase), phrase
+
+
+def _remboursement(service, monkeypatch):
+    monkeypatch.setenv("FARLUME_SCENARIO", "benchmark-payant,benchmark-echec")
+    service.appeler("lancer_benchmark(1)")
+    service.avancer(20)
+    return "etat_benchmark()", "erreur"
+
+
+def _adresse_gardee(service, monkeypatch):
+    monkeypatch.setenv("FARLUME_SCENARIO", "courriel_verifie")
+    return "demander_code('%s')" % b64("alex@exmaple.com"), "message"
+
+
+def _etat_non_enregistre(service, monkeypatch):
+    service.appeler("entete()")
+    monkeypatch.setattr(__import__("os"), "replace", lambda source, destination: (_ for _ in ()).throw(PermissionError(13, "")))
+    return "appliquer_code('%s')" % b64("BIENVENUE"), "message"
+
+
+# Replies that put a second sentence after the first: the refund after the benchmark's failure,
+# the confirmed address after the code sent, the unsaved state after the code applied.
+@pytest.mark.parametrize("preparer", [_remboursement, _adresse_gardee, _etat_non_enregistre],
+                         ids=["refund", "address_kept", "state_not_saved"])
+@pytest.mark.parametrize("langue", ("fr", "en") + LANGUES)
+def test_two_sentences_are_joined_as_the_language_writes_them(service, monkeypatch, preparer, langue):
+    appel, cle = preparer(service, monkeypatch)
+    texte = service.appeler(appel, langue)[cle]
+    if langue in ("ja", "zh"):
+        assert re.search(r"[。）][^\s]", texte) and not BLANC_APRES_POINT.search(texte), texte
+    else:
+        assert re.search(r"[.)] \S", texte), texte
+
+
+# The system's message is English whatever the interface language: a refusal names the cause in
+# the user's words, or by its code when the cause has no words of its own.
+@pytest.mark.parametrize("numero, cause", [
+    (errno.EACCES, "no permission"), (errno.EPERM, "no permission"), (errno.EIO, "input/output error"),
+    (errno.ENOSPC, "disk full"), (errno.EROFS, "read-only disk"), (errno.ELOOP, "symbolic link"),
+    (errno.EISDIR, "a folder, not a file"), (errno.EBADF, "system error EBADF"),
+])
+def test_a_file_refusal_names_the_system_cause_in_the_users_language(service, numero, cause):
+    fichiers = importlib.import_module("farlume.fichiers")
+    chemin = str(service.fichier_etat())
+    refus = [lambda: service.etat.refus_etat_illisible(service.etat.EtatIllisible(numero, os.strerror(numero), chemin)),
+             lambda: service.etat.refus_sans_verrou(fichiers.VerrouIndisponible(numero, os.strerror(numero), chemin + ".verrou"))]
+    for langue in ("fr", "en") + LANGUES:
+        service.langues.fixer(langue)
+        for refuser in refus:
+            texte = refuser()["erreur"]
+            assert os.strerror(numero) not in texte, texte
+            if langue == "en":
+                assert "(%s)" % cause in texte, texte
+            elif langue in LANGUES:
+                assert not _mots_anglais(langue, texte), texte

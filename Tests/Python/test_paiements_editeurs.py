@@ -10,7 +10,7 @@ import tempfile
 
 import pytest
 
-from conftest import b64
+from conftest import b64, mesurer
 from test_editeurs import Editeur
 
 
@@ -46,12 +46,6 @@ def _autre_utilisateur():
     return 65534 if os.geteuid() == 0 else None
 
 
-def _mesurer(editeur):
-    assert editeur.appeler("lancer_benchmark()")["en_cours"] is True
-    editeur.avancer(60)
-    assert editeur.appeler("etat_benchmark()")["fini"] is True
-
-
 @pytest.mark.parametrize("etapes, reserve_prix_de", [
     # The other editor changes the level and estimates: the first one's tick is for another quote.
     ([("A", "estimer()"), ("B", "choisir_niveau('extra')"), ("B", "estimer()"), ("A", "accepter(1)")], None),
@@ -64,7 +58,7 @@ def _mesurer(editeur):
 def test_accept_reserves_only_the_quote_this_editor_showed(projet, etapes, reserve_prix_de):
     _, ouvrir = projet
     editeurs = {"A": ouvrir(), "B": ouvrir()}
-    _mesurer(editeurs["A"])
+    mesurer(editeurs["A"])
     montres = {}
     for nom, appel in etapes:
         reponse = editeurs[nom].appeler(appel)

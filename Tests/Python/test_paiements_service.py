@@ -6,7 +6,7 @@ import json
 
 import pytest
 
-from conftest import b64
+from conftest import b64, mesurer
 
 JOUR = 86400
 
@@ -17,12 +17,6 @@ def _modifier_etat(service, changer):
     donnees = json.loads(service.fichier_etat().read_text(encoding="utf-8"))
     changer(donnees)
     service.fichier_etat().write_text(json.dumps(donnees), encoding="utf-8")
-
-
-def _mesurer(service):
-    assert service.appeler("lancer_benchmark()")["en_cours"] is True
-    service.avancer(60)
-    assert service.appeler("etat_benchmark()")["fini"] is True
 
 
 @pytest.mark.parametrize("tarif_gpu_h_cents, rabais_anterieurs, rabais_cents", [
@@ -36,7 +30,7 @@ def _mesurer(service):
 ])
 def test_the_education_discount_stops_at_its_monthly_cap(depart, monkeypatch, tarif_gpu_h_cents, rabais_anterieurs, rabais_cents):
     service = depart("enseignant_classes")
-    _mesurer(service)
+    mesurer(service)
 
     def commandes_anterieures(donnees):
         modele = donnees["commandes"][0]

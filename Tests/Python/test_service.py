@@ -8,7 +8,7 @@ import types
 
 import pytest
 
-from conftest import b64
+from conftest import b64, mesurer
 
 DOCUMENT_PROJET = '{"intentions": ["rendu"], "rythme": "regulier", "budget": "12,50", "confidentiel": false, "envoi_avance": true}'
 
@@ -91,7 +91,7 @@ def test_jobs_toggle_in_the_back_end(service):
         assert service.appeler("basculer_plan(0, '%s')" % invalide)["erreur"]
 
 
-def _mesurer(service):
+def test_an_order_is_measured_quoted_accepted_tracked_and_delivered(service):
     assert service.appeler("estimer()")["code"] == "benchmark_requis"
     assert service.appeler("lancer_benchmark()")["en_cours"] is True
     service.avancer(20)
@@ -99,10 +99,6 @@ def _mesurer(service):
     assert milieu["en_cours"] is True and 0.4 < milieu["pct"] < 0.6
     service.avancer(30)
     assert service.appeler("etat_benchmark()")["fini"] is True
-
-
-def test_an_order_is_measured_quoted_accepted_tracked_and_delivered(service):
-    _mesurer(service)
     notifications = service.appeler("verifier_notifications()")["notifications"]
     assert [n["type"] for n in notifications] == ["echeance", "echeance"]  # welcome, benchmark done
 
@@ -137,7 +133,7 @@ def test_an_order_is_measured_quoted_accepted_tracked_and_delivered(service):
 
 
 def test_cancelling_charges_only_the_delivered_shots(service):
-    _mesurer(service)
+    mesurer(service)
     prix = service.appeler("estimer()")["prix_cents"]
     service.appeler("accepter(1)")
     service.avancer(20 + 80)  # two of three shots delivered
@@ -150,7 +146,7 @@ def test_cancelling_charges_only_the_delivered_shots(service):
 
 
 def test_quote_levels_and_night_start(service):
-    _mesurer(service)
+    mesurer(service)
     normal = service.appeler("estimer()")
     service.appeler("choisir_niveau('rush')")
     assert service.appeler("niveau()") == {"niveau": "rush"}

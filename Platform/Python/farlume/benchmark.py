@@ -4,7 +4,7 @@ quote needs: a few free ones a day, then paid ones."""
 import math
 
 from . import formats, horloge, reponses, travaux
-from .langues import texte
+from .langues import joindre_phrases, texte
 
 DUREE_BENCHMARK = 40
 BANCS_GRATUITS_PAR_JOUR = 2
@@ -25,12 +25,12 @@ def _erreur_banc(banc):
                          zh="基准测试在镜头 %s 处停止：有一帧测试帧无法渲染。请重新运行。",
                          ko="벤치마크가 샷 %s에서 멈췄습니다. 테스트 프레임을 렌더링할 수 없었습니다. 다시 실행하세요.") % banc["echoue_sur"]
     if banc.get("rembourse_cents", banc.get("payant_cents")):
-        texte_erreur += " " + texte("%s was refunded to your balance.", "Montant remboursé sur votre solde : %s.",
-                                    es="Se han reembolsado %s en su saldo.",
-                                    de="%s wurden Ihrem Guthaben wieder gutgeschrieben.",
-                                    ja="%s を残高に返金しました。",
-                                    zh="已将 %s 退还至您的余额。",
-                                    ko="%s를 잔액으로 환불했습니다.") % formats.montant(banc.get("rembourse_cents", banc["payant_cents"]))
+        texte_erreur = joindre_phrases(texte_erreur, texte("%s was refunded to your balance.", "Montant remboursé sur votre solde : %s.",
+                                                           es="Se han devuelto %s a su saldo.",
+                                                           de="%s wurden Ihrem Guthaben wieder gutgeschrieben.",
+                                                           ja="%s を残高に返金しました。",
+                                                           zh="已将 %s 退还至您的余额。",
+                                                           ko="%s를 잔액으로 환불했습니다.") % formats.montant(banc.get("rembourse_cents", banc["payant_cents"])))
     return texte_erreur
 
 

@@ -113,7 +113,7 @@ def accepter(etat, confirme, nuit):
         # Another editor on the project asked for a quote since this window showed its own.
         return {"erreur": texte("The quote has changed since this window showed it (another editor estimated again). Nothing was reserved: estimate again.",
                                 "Le devis a changé depuis que cette fenêtre l'a affiché (un autre éditeur a estimé à nouveau). Rien n'a été réservé : estimez à nouveau.",
-                                es="La cotización ha cambiado desde que esta ventana la mostró (otro editor ha vuelto a estimar). No se ha reservado nada: vuelva a estimar.",
+                                es="La cotización ha cambiado desde que esta ventana la mostró (se ha vuelto a estimar en otra ventana del editor). No se ha reservado nada: vuelva a estimar.",
                                 de="Das Angebot hat sich geändert, seit dieses Fenster es angezeigt hat (in einem anderen Editor wurde neu geschätzt). Es wurde nichts reserviert: Schätzen Sie erneut.",
                                 ja="このウィンドウに表示した見積もりは変更されました（別のエディターで見積もり直されました）。何も予約していません。もう一度見積もってください。",
                                 zh="此窗口显示的报价已更改（另一个编辑器重新获取了报价）。未预留任何金额：请重新获取报价。",
@@ -229,7 +229,7 @@ def incidents(commande, demandes):
         commande["empreintes_fausses"] = demandes["empreintes_fausses"]
 
 
-def _evenements(commande, maintenant):
+def _evenements(etat, commande, maintenant):
     evenements = [(commande["accepte_a"], texte("Quote accepted: included in your session of reserved cards",
                                                 "Devis accepté : inclus dans votre session de cartes réservées",
                                                 es="Cotización aceptada: incluida en su sesión de tarjetas reservadas",
@@ -310,12 +310,22 @@ def _evenements(commande, maintenant):
                                                     ko="주문 취소됨: 납품된 샷에 %s 청구됨")
                            % formats.montant(commande["facture_cents"])))
     if commande["recuperee"] and commande.get("recup_a"):
-        evenements.append((commande["recup_a"], texte("Frames retrieved and verified", "Images récupérées et vérifiées",
-                                                      es="Fotogramas descargados y verificados",
-                                                      de="Bilder abgerufen und geprüft",
-                                                      ja="フレームを受け取って検証済み",
-                                                      zh="帧已取回并校验",
-                                                      ko="프레임 받기 및 검증 완료")))
+        rejetees = _rejetees(etat, commande)
+        evenements.append((commande["recup_a"], quantite(
+            rejetees, "Frames retrieved and verified, %d rejected for a wrong checksum",
+            "Images récupérées et vérifiées, %d rejetée (empreinte fausse)|Images récupérées et vérifiées, %d rejetées (empreinte fausse)",
+            es="Fotogramas descargados y verificados, %d rechazado por suma de comprobación incorrecta|"
+               "Fotogramas descargados y verificados, %d rechazados por suma de comprobación incorrecta",
+            de="Bilder abgerufen und geprüft, %d wegen falscher Prüfsumme verworfen",
+            ja="フレームを受け取って検証済み（チェックサムが一致しない %d フレームを除外）",
+            zh="帧已取回并校验（%d 帧校验和错误，已拒绝）",
+            ko="프레임 받기 및 검증 완료(체크섬이 잘못된 프레임 %d개 거부됨)") if rejetees else texte(
+            "Frames retrieved and verified", "Images récupérées et vérifiées",
+            es="Fotogramas descargados y verificados",
+            de="Bilder abgerufen und geprüft",
+            ja="フレームを受け取って検証済み",
+            zh="帧已取回并校验",
+            ko="프레임 받기 및 검증 완료")))
     evenements.sort(key=lambda e: e[0])
     return [{"heure": "%s %s" % (horloge.date(instant), horloge.heure_secondes(instant)), "texte": t} for instant, t in evenements]
 
@@ -472,7 +482,7 @@ def suivi(etat):
         "progression": {"livres": str(sum(1 for e in etats_plans.values() if e == "livre")), "total": str(len(plans))},
         "progression_pct": round(part, 4),
         "plans": etats_plans,
-        "evenements": _evenements(commande, maintenant),
+        "evenements": _evenements(etat, commande, maintenant),
         "envoi": {"en_cours": phase == "envoi", "total": total_envoi,
                   "fait": round(total_envoi * min(1.0, max(0.0, (maintenant - commande["depart"]) / DUREE_ENVOI)))},
         "prix_cents": commande["prix_cents"],
@@ -516,8 +526,7 @@ def options(etat):
 
 
 def basculer_auto_recup(etat):
-    # The box the user clicked showed what this editor was shown, whatever another one did since.
-    etat.d["auto_recup"] = vu.retenir(etat, "auto_recup", not vu.vu(etat, "auto_recup", etat.d["auto_recup"]))
+    etat.d["auto_recup"] = vu.basculer(etat, "auto_recup", etat.d["auto_recup"])
     return {"auto_recup": etat.d["auto_recup"]}
 
 

@@ -365,7 +365,7 @@ def choisir_langue(etat, code):
                                 de="Die Sprache konnte nicht für den nächsten Start gespeichert werden.",
                                 ja="次回起動時のための言語を保存できませんでした。",
                                 zh="无法为下次启动保存语言。",
-                                ko="다음 시작을 위해 언어를 저장할 수 없습니다.")}
+                                ko="다음 실행 때 사용할 언어를 저장하지 못했습니다.")}
     return {"message": texte("Language saved.", "Langue enregistrée.",
                              es="Idioma guardado.",
                              de="Sprache gespeichert.",

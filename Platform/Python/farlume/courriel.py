@@ -1,7 +1,7 @@
 """The notification e-mail address, confirmed by a six-digit code."""
 
 from . import confirmation, horloge
-from .langues import texte
+from .langues import joindre_phrases, texte
 from .reponses import erreur_connexion
 
 # Codes waiting at once, each for its own address.
@@ -89,14 +89,14 @@ def demander_code(etat, adresse):
         donnees.update(adresse=adresse, verifiee=False)
         return reponse
     # A confirmed address stays until the new one is confirmed: a typo never stops the notices.
-    return dict(reponse, message=reponse["message"] + " " + texte(
+    return dict(reponse, message=joindre_phrases(reponse["message"], texte(
         "Notices keep going to %s until the new address is confirmed.",
         "Les avis partent toujours à %s tant que la nouvelle adresse n'est pas confirmée.",
         es="Los avisos siguen enviándose a %s hasta que se confirme la nueva dirección.",
         de="Benachrichtigungen gehen weiter an %s, bis die neue Adresse bestätigt ist.",
         ja="新しいアドレスが確認されるまで、通知は引き続き %s に届きます。",
         zh="新邮箱确认之前，通知仍发送至 %s。",
-        ko="새 주소가 확인될 때까지 알림은 기존 주소(%s)로 계속 갑니다.") % confirmee)
+        ko="새 주소가 확인될 때까지 알림은 기존 주소(%s)로 계속 갑니다.") % confirmee))
 
 
 def confirmer_code(etat, code):

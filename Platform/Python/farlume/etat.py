@@ -21,7 +21,8 @@ import pickle
 
 from . import fichiers, formes, horloge, journal
 from .codage import texte_json
-from .langues import texte
+from .langues import joindre_phrases, texte
+from .pannes import cause
 
 VERSION = 1
 SOLDE_DEPART_CENTS = 5000
@@ -139,30 +140,33 @@ class EtatIllisible(OSError):
 PANNES_DE_LECTURE = (errno.EACCES, errno.EPERM, errno.EIO)
 
 
+def _refus_fichier(panne, journal, phrase):
+    """A call refused for a file: the system's own message goes to the log, its cause in the
+    user's words to the reply (each text names the file, then the cause)."""
+    _dire(journal % (panne.filename, panne.strerror))
+    return {"erreur": phrase % (panne.filename, cause(panne))}
+
+
 def refus_etat_illisible(panne):
-    _dire("the service state %s cannot be read (%s); it is left as it is" % (panne.filename, panne.strerror))
-    return {"erreur": texte(
+    return _refus_fichier(panne, "the service state %s cannot be read (%s); it is left as it is", texte(
         "The service cannot read its state file %s (%s): nothing was done and the file was left as it is. Check its permissions, then try again.",
         "Le service ne peut pas lire son fichier d'état %s (%s) : rien n'a été fait et le fichier a été laissé tel quel. Vérifiez ses droits, puis réessayez.",
         es="El servicio no puede leer su archivo de estado %s (%s): no se ha hecho nada y el archivo se ha dejado tal cual. Compruebe los permisos del archivo y vuelva a intentarlo.",
         de="Der Dienst kann seine Zustandsdatei %s nicht lesen (%s): Es wurde nichts ausgeführt, und die Datei bleibt unverändert. Prüfen Sie die Berechtigungen der Datei und versuchen Sie es erneut.",
         ja="サービスの状態ファイル %s を読み取れません（%s）。何も実行しておらず、ファイルはそのままです。ファイルの権限を確認してから、もう一度お試しください。",
         zh="服务无法读取其状态文件 %s（%s）：未执行任何操作，文件保持原样。请检查该文件的权限，然后重试。",
-        ko="서비스 상태 파일(%s)을 읽을 수 없습니다(%s). 아무것도 하지 않았으며 파일은 그대로 두었습니다. 파일 권한을 확인한 다음 다시 시도하세요.")
-        % (panne.filename, panne.strerror)}
+        ko="서비스 상태 파일(%s)을 읽을 수 없습니다(%s). 아무것도 하지 않았으며 파일은 그대로 두었습니다. 파일 권한을 확인한 다음 다시 시도하세요."))
 
 
 def refus_sans_verrou(panne):
-    _dire("the lock %s cannot be taken (%s); the call was refused" % (panne.filename, panne.strerror))
-    return {"erreur": texte(
-        "The service cannot use the lock file %s that it shares with the other editors: nothing was done. Remove or repair that file, then try again.",
-        "Le service ne peut pas utiliser le fichier de verrou %s qu'il partage avec les autres éditeurs : rien n'a été fait. Supprimez ou réparez ce fichier, puis réessayez.",
-        es="El servicio no puede usar el archivo de bloqueo %s que comparte con los demás editores: no se ha hecho nada. Elimine o repare ese archivo y vuelva a intentarlo.",
-        de="Der Dienst kann die Sperrdatei %s, die er mit den anderen Editoren teilt, nicht verwenden: Es wurde nichts ausgeführt. Entfernen oder reparieren Sie diese Datei und versuchen Sie es erneut.",
-        ja="他のエディターと共有しているロックファイル %s を使用できないため、何も実行していません。このファイルを削除または修復してから、もう一度お試しください。",
-        zh="服务无法使用与其他编辑器共享的锁文件 %s：未执行任何操作。请删除或修复该文件，然后重试。",
-        ko="다른 에디터와 공유하는 잠금 파일(%s)을 사용할 수 없어 아무것도 하지 않았습니다. 이 파일을 삭제하거나 복구한 다음 다시 시도하세요.")
-        % panne.filename}
+    return _refus_fichier(panne, "the lock %s cannot be taken (%s); the call was refused", texte(
+        "The service cannot use the lock file %s that it shares with the other editors (%s): nothing was done. Remove or repair that file, then try again.",
+        "Le service ne peut pas utiliser le fichier de verrou %s qu'il partage avec les autres éditeurs (%s) : rien n'a été fait. Supprimez ou réparez ce fichier, puis réessayez.",
+        es="El servicio no puede usar el archivo de bloqueo %s que comparte con los demás editores (%s): no se ha hecho nada. Elimine o repare ese archivo y vuelva a intentarlo.",
+        de="Der Dienst kann die Sperrdatei %s, die er mit den anderen Editoren teilt, nicht verwenden (%s): Es wurde nichts ausgeführt. Entfernen oder reparieren Sie diese Datei und versuchen Sie es erneut.",
+        ja="他のエディターと共有しているロックファイル %s を使用できません（%s）。何も実行していません。このファイルを削除または修復してから、もう一度お試しください。",
+        zh="服务无法使用与其他编辑器共享的锁文件 %s（%s）：未执行任何操作。请删除或修复该文件，然后重试。",
+        ko="다른 에디터와 공유하는 잠금 파일(%s)을 사용할 수 없습니다(%s). 아무것도 하지 않았습니다. 이 파일을 삭제하거나 복구한 다음 다시 시도하세요."))
 
 
 def _genre(valeur):
@@ -372,7 +376,7 @@ class Etat:
                 zh="服务无法将状态保存到 %s：您最近的更改仅保留到编辑器关闭。",
                 ko="서비스 상태를 %s에 저장할 수 없습니다. 최근 변경 사항은 에디터를 닫을 때까지만 유지됩니다.") % os.path.dirname(self.chemin)
             reponse = dict(reponse)
-            reponse["message"] = (reponse["message"] + " " + avis) if isinstance(reponse.get("message"), str) and reponse["message"] else avis
+            reponse["message"] = joindre_phrases(reponse["message"], avis) if isinstance(reponse.get("message"), str) and reponse["message"] else avis
             return reponse
         self.panne_ecriture = None
         return reponse

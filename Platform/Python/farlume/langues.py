@@ -34,6 +34,12 @@ def texte(en, fr, **autres):
     return autres.get(_code, en)
 
 
+def joindre_phrases(phrase, suivante):
+    """Two sentences one after the other: a blank between them, except in Japanese and Chinese,
+    whose full-width stop ends a sentence without one."""
+    return phrase + ("" if _code in ("ja", "zh") else " ") + suivante
+
+
 def quantite(n, en, fr, **autres):
     """A count with its noun, in the current language: each variant is
     "singular|plural" with %d for the count, or one form for the languages

@@ -119,7 +119,7 @@ def _rediger(notification):
                       ko="%s프레임 받기 및 검증 완료.") % valeurs["images"])
     if sujet == "etat_mis_de_cote":
         return (texte("Service state set aside", "État du service mis de côté",
-                      es="Estado del servicio apartado",
+                      es="Estado del servicio guardado aparte",
                       de="Dienstzustand beiseitegelegt",
                       ja="サービスの状態を退避しました",
                       zh="服务状态已另存",

@@ -248,11 +248,11 @@ def projet_enregistrer(etat, document):
         if 0 <= budget_cents <= depense:
             consequences.append(particules(texte("This project has already spent %s: the next render asks you before it starts.",
                                                  "Ce projet a déjà dépensé %s : le prochain rendu vous demandera avant de partir.",
-                                                 es="Este proyecto ya ha gastado %s: el próximo render pedirá su confirmación antes de empezar.",
-                                                 de="Dieses Projekt hat bereits %s ausgegeben: Das nächste Rendering wartet vor dem Start auf Ihre Bestätigung.",
-                                                 ja="このプロジェクトはすでに %s を使っています。次回のレンダリングは開始前に確認します。",
+                                                 es="En este proyecto ya se han gastado %s: el próximo render pedirá su confirmación antes de empezar.",
+                                                 de="Für dieses Projekt wurden bereits %s ausgegeben: Das nächste Rendering wartet vor dem Start auf Ihre Bestätigung.",
+                                                 ja="このプロジェクトではすでに %s を使用しています。次回のレンダリングは開始前に確認します。",
                                                  zh="此项目已花费 %s：下次渲染开始前会征求您的同意。",
-                                                 ko="이 프로젝트는 이미 %s을(를) 썼습니다. 다음 렌더링은 시작 전에 확인을 요청합니다.") % formats.montant(depense)))
+                                                 ko="이 프로젝트에 이미 %s을(를) 썼습니다. 다음 렌더링은 시작 전에 확인을 요청합니다.") % formats.montant(depense)))
     if nouveau["rythme"] != projet["rythme"] and rythme in RYTHMES:
         consequences.append(texte("Storage of the cloud copy follows your rhythm: kept between renders.", "Le stockage de la copie suit votre rythme : gardée entre les rendus.",
                                   es="El almacenamiento de la copia en la nube sigue su ritmo: se conserva entre renders.",
@@ -451,6 +451,5 @@ def basculer_agent(etat):
     if not etat.connecte():
         return erreur_connexion()
     partage = etat.d["partage"]
-    # The box the user clicked showed what this editor was shown, whatever another one did since.
-    partage["agent"] = vu.retenir(etat, "agent", not vu.vu(etat, "agent", partage["agent"]))
+    partage["agent"] = vu.basculer(etat, "agent", partage["agent"])
     return {"agent": partage["agent"]}

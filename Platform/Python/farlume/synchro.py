@@ -97,8 +97,7 @@ def basculer_synchro(etat):
     if not etat.connecte():
         return erreur_connexion()
     synchro = etat.d["synchro"]
-    # The box the user clicked showed what this editor was shown, whatever another one did since.
-    active = vu.retenir(etat, "synchro", not vu.vu(etat, "synchro", synchro["active"]))
+    active = vu.basculer(etat, "synchro", synchro["active"])
     if active == synchro["active"]:
         return {"active": active}
     maintenant = horloge.maintenant()

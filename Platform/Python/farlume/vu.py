@@ -23,5 +23,12 @@ def vu(etat, cle, defaut=None):
     return copy.deepcopy(_vus[(etat.chemin, cle)])
 
 
+def basculer(etat, cle, actuel):
+    """The opposite of what this editor was last shown under that key (else of the current
+    value), remembered as shown: the box the user clicked showed that, whatever another editor
+    did since."""
+    return retenir(etat, cle, not vu(etat, cle, actuel))
+
+
 def oublier():
     _vus.clear()

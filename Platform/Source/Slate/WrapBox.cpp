@@ -16,6 +16,11 @@ void SWrapBox::Construct(const FArguments& InArgs)
 	bUseAllottedSize = InArgs._UseAllottedSize;
 }
 
+SWrapBox::FScopedWidgetSlotArguments SWrapBox::AddSlot()
+{
+	return FScopedWidgetSlotArguments(this, Children, INDEX_NONE);
+}
+
 void SWrapBox::RefreshAttributes(uint8& Changes)
 {
 	const float Now = PreferredSize.Get(100.0f);

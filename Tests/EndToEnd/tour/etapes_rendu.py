@@ -33,7 +33,7 @@ TEXTES = {
                    "fr": "Progression : rendu terminé — prêt pour le prochain rendu",
                    "es": "Progreso: render terminado — listo para el próximo render",
                    "de": "Fortschritt: Rendering abgeschlossen — bereit für das nächste Rendering",
-                   "ja": "進行状況：レンダリング完了 — 次のレンダリングを開始できます",
+                   "ja": "進行状況: レンダリング完了 — 次のレンダリングを開始できます",
                    "zh": "进度：渲染完成 — 可以开始下一次渲染",
                    "ko": "진행: 렌더링 완료 — 다음 렌더링 준비됨"},
     "recuperer": {"en": "Retrieve and verify the frames", "fr": "Récupérer et vérifier les images",

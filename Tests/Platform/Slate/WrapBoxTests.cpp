@@ -134,3 +134,23 @@ TEST_F(FSlateTest, WrapBoxPlacesEachLineAcrossItsWidthByItsAlignment)
 		EXPECT_NEAR(Rect(C).Right, Case.C.Right, 1e-3) << Case.Name;
 	}
 }
+
+// A slot added after construction goes at the end, set up in place, and is laid out as a
+// declared one is; added to a box on screen, it is there at the next frame.
+TEST_F(FSlateTest, WrapBoxAddsASlotAtItsEndSetUpInPlace)
+{
+	TSharedPtr<SBox> A, B, C;
+	// clang-format off
+	const TSharedRef<SWrapBox> Wrap = SNew(SWrapBox).PreferredSize(250.0f).InnerSlotPadding(FVector2D(10, 4))
+		+ SWrapBox::Slot()[SAssignNew(A, SBox).WidthOverride(100).HeightOverride(20)];
+	Wrap->AddSlot().Padding(FMargin(5, 0, 0, 0))[SAssignNew(B, SBox).WidthOverride(100).HeightOverride(20)];
+	// clang-format on
+	Show(Wrap, FVector2D(600, 300));
+	EXPECT_EQ(Wrap->GetChildren()->Num(), 2);
+	EXPECT_EQ(Rect(B), FSlateRect(215, 50, 315, 70));
+
+	Wrap->AddSlot().ForceNewLine(true)[SAssignNew(C, SBox).WidthOverride(10).HeightOverride(20)];
+	EXPECT_EQ(Wrap->GetChildren()->Num(), 3);
+	FSlateApplication::Get().Tick();
+	EXPECT_EQ(Rect(C), FSlateRect(100, 74, 110, 94));
+}

@@ -13,6 +13,29 @@ class TPanelChildren : public FChildren
 	static_assert(std::is_nothrow_move_constructible_v<SlotType>, "slots are moved when the array grows");
 
 public:
+	// A slot being set up in place, as Panel->AddSlot().Padding(...)[ Widget ] does: it joins the
+	// panel when the statement that made it ends. It cannot be kept or copied.
+	class FScopedWidgetSlotArguments : public SlotType
+	{
+	public:
+		FScopedWidgetSlotArguments(SWidget* InPanel, TPanelChildren& InChildren, int32 InIndex)
+			: PanelWidget(InPanel), PanelChildren(InChildren), PanelIndex(InIndex)
+		{
+		}
+		FScopedWidgetSlotArguments(const FScopedWidgetSlotArguments&) = delete;
+		FScopedWidgetSlotArguments& operator=(const FScopedWidgetSlotArguments&) = delete;
+		~FScopedWidgetSlotArguments() override
+		{
+			PanelChildren.Add(PanelWidget, std::move(static_cast<SlotType&>(*this)), PanelIndex);
+			PanelWidget->Invalidate(EInvalidateWidgetReason::ChildOrder);
+		}
+
+	private:
+		SWidget* PanelWidget;
+		TPanelChildren& PanelChildren;
+		int32 PanelIndex;
+	};
+
 	int32 Num() const override { return static_cast<int32>(Slots.size()); }
 	TSharedRef<SWidget> GetChildAt(int32 Index) override { return Slots[static_cast<size_t>(Index)].GetWidget(); }
 	TSharedRef<const SWidget> GetChildAt(int32 Index) const override { return Slots[static_cast<size_t>(Index)].GetWidget(); }

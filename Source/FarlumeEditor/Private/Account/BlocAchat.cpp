@@ -22,12 +22,12 @@ namespace
 	{
 		return TexteLangue(
 			TEXT("Écrivez un montant en dollars, par exemple 25, 25,50 ou 1 000."),
-			TEXT("Write an amount in dollars, such as 25, 25.50 or 1 000."),
-			TEXT("Escriba un importe en dólares, por ejemplo 25, 25.50 o 1 000."),
-			TEXT("Geben Sie einen Betrag in Dollar ein, etwa 25, 25.50 oder 1 000."),
-			TEXT("金額はドルで入力してください（例：25、25.50、1 000）。"),
-			TEXT("请以美元填写金额，例如 25、25.50 或 1 000。"),
-			TEXT("금액을 달러로 입력하세요(예: 25, 25.50, 1 000)."));
+			TEXT("Write an amount in dollars, such as 25, 25.50 or 1000."),
+			TEXT("Escriba un importe en dólares, por ejemplo 25, 25.50 o 1000."),
+			TEXT("Geben Sie einen Betrag in Dollar ein, etwa 25, 25.50 oder 1000."),
+			TEXT("金額はドルで入力してください（例：25、25.50、1000）。"),
+			TEXT("请以美元填写金额，例如 25、25.50 或 1000。"),
+			TEXT("금액을 달러로 입력하세요(예: 25, 25.50, 1000)."));
 	}
 
 	TSharedRef<SWidget> RangeeAchat(SFarlumeFenetre& Fenetre, const ReponsePont& Achat)

@@ -4,10 +4,8 @@
 
 namespace
 {
-	// The service takes at most this many characters of an amount, and this many digits of
-	// whole dollars (leading zeros count).
+	// The amount sent keeps at most this many characters; its bounds are the service's to check.
 	constexpr int32 LongueurMontantMax = 12;
-	constexpr int32 ChiffresEntiersMax = 9;
 
 	// Dollars written the ways people write them, and as the interface shows them in each
 	// language ("US$25.00", "25,00 $ US", "25.00 US$"); compared ignoring case. Credits are
@@ -87,7 +85,7 @@ bool LireMontantTape(const FString& Texte, FString& Montant)
 		++ChiffresDuGroupe;
 		Montant.AppendChar(Caractere);
 	}
-	if (Montant.IsEmpty() || Montant.Len() > ChiffresEntiersMax || (bApresEspace && ChiffresDuGroupe != 3))
+	if (Montant.IsEmpty() || (bApresEspace && ChiffresDuGroupe != 3))
 	{
 		return false;
 	}

@@ -109,30 +109,22 @@ TSharedRef<SWidget> ConstruireChoixNiveau(SFarlumeFenetre& Fenetre, bool bPageDe
 	// the pages costs the same one call.
 	const FString NiveauCourant = TexteChamp(AppelPython(TEXT("niveau()")), TEXT("niveau"), TEXT("normal"));
 	const FString& NiveauCoche = NiveauACocher.IsEmpty() ? NiveauCourant : NiveauACocher;
-	const TArray<FNiveauRendu> Niveaux = NiveauxRendu();
 
 	// clang-format off
 	// The choices flow as a row that wraps at the width the page gives it, its lines kept at the
 	// right: in a narrow window a long label takes a second line instead of running past the edge.
-	return SNew(SWrapBox)
+	const TSharedRef<SWrapBox> Choix = SNew(SWrapBox)
 		.UseAllottedSize(true)
 		.HAlign(HAlign_Right)
-		.InnerSlotPadding(FVector2D(0.0f, 4.0f))
-		+ SWrapBox::Slot()
-		.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
+		.InnerSlotPadding(FVector2D(0.0f, 4.0f));
+	for (const FNiveauRendu& Niveau : NiveauxRendu())
+	{
+		Choix->AddSlot().Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
 		[
-			CaseNiveau(Fenetre, bPageDevis, Niveaux[0], NiveauCoche)
-		]
-		+ SWrapBox::Slot()
-		.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
-		[
-			CaseNiveau(Fenetre, bPageDevis, Niveaux[1], NiveauCoche)
-		]
-		+ SWrapBox::Slot()
-		.Padding(FMargin(0.0f, 0.0f, 12.0f, 0.0f))
-		[
-			CaseNiveau(Fenetre, bPageDevis, Niveaux[2], NiveauCoche)
+			CaseNiveau(Fenetre, bPageDevis, Niveau, NiveauCoche)
 		];
+	}
+	return Choix;
 	// clang-format on
 }
 

@@ -94,11 +94,11 @@ namespace
 		if (GetParam().Appel != nullptr)
 		{
 			EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{GetParam().Appel}));
-			EXPECT_EQ(TrouverTexte(PageCompte(), TEXT("Write an amount in dollars, such as 25, 25.50 or 1 000.")), nullptr);
+			EXPECT_EQ(TrouverTexte(PageCompte(), TEXT("Write an amount in dollars, such as 25, 25.50 or 1000.")), nullptr);
 			return;
 		}
 		EXPECT_EQ(AppelsFaits(), std::vector<std::string>());
-		EXPECT_MONTRE(PageCompte(), TEXT("Write an amount in dollars, such as 25, 25.50 or 1 000."), CouleurOrange);
+		EXPECT_MONTRE(PageCompte(), TEXT("Write an amount in dollars, such as 25, 25.50 or 1000."), CouleurOrange);
 		EXPECT_EQ(Fenetre->DebutAchat, 0.0);
 	}
 
@@ -116,9 +116,9 @@ namespace
 		FCasMontant{TEXT("usd 1\u00A0000"), "acheter_credits('1000')"},
 		FCasMontant{TEXT("123456789.50"), "acheter_credits('123456789.50')"},
 		FCasMontant{TEXT("000000025"), "acheter_credits('000000025')"},
-		// The service takes at most nine digits of whole dollars, leading zeros included.
-		FCasMontant{TEXT("000000000025"), nullptr},
-		FCasMontant{TEXT("1234567890"), nullptr},
+		// How many digits an amount may have is the service's to say, not the window's.
+		FCasMontant{TEXT("000000000025"), "acheter_credits('000000000025')"},
+		FCasMontant{TEXT("1234567890"), "acheter_credits('1234567890')"},
 		FCasMontant{TEXT("5 to 10"), nullptr},
 		FCasMontant{TEXT("1e3"), nullptr},
 		FCasMontant{TEXT("-2000"), nullptr},
@@ -136,6 +136,20 @@ namespace
 		FCasMontant{TEXT(""), nullptr},
 		FCasMontant{TEXT("'); __import__('os'); ('"), nullptr}));
 	// clang-format on
+
+	// An amount past what the service takes goes to it, and its refusal shows as any refusal does.
+	TEST_F(FAchatTest, AnAmountTheServiceRefusesShowsItsRefusal)
+	{
+		OuvrirCompte(true);
+		FBackEndScripte::Repondre(TEXT("acheter_credits"), TEXT(R"({"erreur": "Choose an amount from US$5.00 to US$2000.00."})"));
+		Saisir(StaticCastSharedPtr<SEditableTextBox>(Fenetre->ChampMontant), TEXT("1 234 567 890"));
+		ASSERT_TRUE(Cliquer(TEXT("Pay")));
+		EXPECT_EQ(AppelsFaits(), (std::vector<std::string>{"acheter_credits('1234567890')"}));
+		const FWidgetDumpNode Page = PageCompte();
+		EXPECT_MONTRE(Page, TEXT("Choose an amount from US$5.00 to US$2000.00."), CouleurOrange);
+		EXPECT_EQ(TrouverTexte(Page, TEXT("Write an amount in dollars, such as 25, 25.50 or 1000.")), nullptr);
+		EXPECT_EQ(Fenetre->DebutAchat, 0.0);
+	}
 
 	TEST_F(FAchatTest, AnAcceptedPurchaseStartsTheWatchAndARefusedOneDoesNot)
 	{

@@ -150,8 +150,10 @@ namespace
 	{
 		int32 Langue;
 		double Largeur;
-		// A wide window: the three choices share one line on both pages.
-		bool bUneLigne;
+		// Whether the choices take a second line on page 0 and on the quote page; where they do
+		// not, they share one line.
+		bool bDeuxLignesPreparer;
+		bool bDeuxLignesDevis;
 	};
 
 	// Every text shown by the page, whole inside its box: the visible ones whose right edge passes it.
@@ -220,17 +222,19 @@ namespace
 	}
 
 	// In a narrow window the choices wrap to a second line instead of running past the edge,
-	// on page 0 under the analysis and on the quote page beside its caption; a wide window keeps
-	// them on one line. Widths: a 1024 work area's window for the Latin-script languages, an
-	// 800 one for the others, and narrower still, where the quote page has to wrap too.
+	// on page 0 under the analysis and on the quote page beside its caption; where they fit,
+	// they keep one line. Widths: a 1024 work area's window for the Latin-script
+	// languages, an 800 one for the others, and narrower still, where the quote page wraps too.
 	TEST_F(ChoixNiveauTest, TheChoicesWrapInANarrowWindowAndEveryTextStaysWhole)
 	{
 		// clang-format off
 		const FCasLargeur Cas[] = {
-			{ELangue::Fr, 972.0, false}, {ELangue::Es, 972.0, false}, {ELangue::De, 972.0, false},
-			{ELangue::Ja, 800.0, false}, {ELangue::Zh, 800.0, false}, {ELangue::Ko, 800.0, false},
-			{ELangue::De, 620.0, false}, {ELangue::Es, 620.0, false}, {ELangue::Ko, 560.0, false},
-			{ELangue::De, 1900.0, true}, {ELangue::Ja, 1900.0, true},
+			{ELangue::Fr, 972.0, true, false}, {ELangue::Es, 972.0, true, false}, {ELangue::De, 972.0, true, false},
+			{ELangue::Ja, 800.0, true, false}, {ELangue::Zh, 800.0, false, false}, {ELangue::Ko, 800.0, true, false},
+			{ELangue::Zh, 700.0, true, false}, {ELangue::Ko, 560.0, true, false},
+			{ELangue::De, 620.0, true, true}, {ELangue::Es, 620.0, true, true}, {ELangue::Fr, 700.0, true, true},
+			{ELangue::Ja, 560.0, true, true}, {ELangue::Zh, 500.0, true, true}, {ELangue::Ko, 500.0, true, true},
+			{ELangue::De, 1900.0, false, false}, {ELangue::Ja, 1900.0, false, false},
 		};
 		// clang-format on
 		FBackEndScripte::Repondre(TEXT("niveau"), TEXT(R"({"niveau": "normal"})"));
@@ -258,7 +262,12 @@ namespace
 				ASSERT_TRUE(Cases.Key && Cases.Value);
 				const FWidgetDumpNode& Premiere = *Cases.Key;
 				const FWidgetDumpNode& Derniere = *Cases.Value;
-				if (Un.bUneLigne)
+				if (Page == SFarlumeFenetre::OngletDevis ? Un.bDeuxLignesDevis : Un.bDeuxLignesPreparer)
+				{
+					// The last choice starts a line below the whole of the first one's.
+					EXPECT_GE(Derniere.Y, Premiere.Y + Premiere.Height);
+				}
+				else
 				{
 					EXPECT_EQ(Premiere.Y, Derniere.Y);
 				}

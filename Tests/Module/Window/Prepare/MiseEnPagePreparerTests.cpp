@@ -158,7 +158,7 @@ namespace
 		const FCasLangue Cas[] = {
 			{0, Plusieurs, TEXT("480 images · 2 plans"), TEXT("3,4 Go (1,2 Go déjà envoyés)")},
 			{0, Un, TEXT("480 images · 1 plan"), TEXT("3,4 Go · déjà envoyé")},
-			{2, Un, TEXT("480 fotogramas · 1 plano"), TEXT("3.4 GB · ya subido")},
+			{2, Un, TEXT("480 fotogramas · 1 plano"), TEXT("3.4 GB · ya subidos")},
 			{3, Plusieurs, TEXT("480 Bilder · 2 Shots"), TEXT("3.4 GB (1.2 GB bereits hochgeladen)")},
 			{3, Un, TEXT("480 Bilder · 1 Shot"), TEXT("3.4 GB · bereits hochgeladen")},
 			{4, Plusieurs, TEXT("480 フレーム · 2 ショット"), TEXT("3.4 GB（1.2 GB はアップロード済み）")},

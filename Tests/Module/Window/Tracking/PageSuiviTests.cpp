@@ -154,6 +154,29 @@ namespace
 		}
 	}
 
+	// In every language the three progress lines begin alike: the percentage line's words before
+	// its number, colon and blank included.
+	TEST_F(SuiviTest, TheThreeProgressLinesBeginWithOnePrefixInEachLanguage)
+	{
+		OuvrirSuivi(TEXT(R"({"etat": "x"})"));
+		for (int32 Langue = 0; Langue < 7; ++Langue)
+		{
+			FGardeLangue Garde(Langue);
+			Fenetre->ReponseSuivi = MakeShared<FJsonObject>();
+			Fenetre->ReponseSuivi->SetNumberField(TEXT("progression_pct"), 0.5);
+			const FString Pourcentage = Fenetre->TexteProgression();
+			const FString Prefixe = Pourcentage.Left(Pourcentage.Find(TEXT("50")));
+			ASSERT_FALSE(Prefixe.IsEmpty()) << Utf8(*Pourcentage);
+			for (const TCHAR* Code : {TEXT("termine"), TEXT("annule")})
+			{
+				Fenetre->ReponseSuivi = MakeShared<FJsonObject>();
+				Fenetre->ReponseSuivi->SetStringField(TEXT("etat_code"), Code);
+				const FString Ligne = Fenetre->TexteProgression();
+				EXPECT_TRUE(Ligne.StartsWith(Prefixe, ESearchCase::CaseSensitive)) << Utf8(*Ligne) << " does not begin with " << Utf8(*Prefixe);
+			}
+		}
+	}
+
 	TEST_F(SuiviTest, EachShotShowsItsStateInItsColourWithTheOrdersFractionUnlessItFailed)
 	{
 		OuvrirSuivi(TEXT(R"({"etat": "x", "progression_pct": 0.25, )")

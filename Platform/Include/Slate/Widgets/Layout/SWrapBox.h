@@ -45,6 +45,10 @@ public:
 	using FSlotArguments = FSlot;
 	static FSlot Slot() { return FSlot(); }
 
+	using FScopedWidgetSlotArguments = TPanelChildren<FSlot>::FScopedWidgetSlotArguments;
+	// Adds a slot at the end, set up in place: Box->AddSlot().Padding(...)[ Widget ].
+	FScopedWidgetSlotArguments AddSlot();
+
 	SLATE_BEGIN_ARGS(SWrapBox) : _PreferredSize(100.0f), _HAlign(HAlign_Left), _InnerSlotPadding(FVector2D(0, 0)), _UseAllottedSize(false) {}
 		SLATE_SLOT_ARGUMENT(FSlot, Slots)
 		SLATE_ATTRIBUTE(float, PreferredSize)

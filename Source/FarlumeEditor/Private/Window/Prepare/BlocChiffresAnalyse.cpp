@@ -30,7 +30,7 @@ namespace
 	FString TexteToutEnvoye()
 	{
 		return TexteLangue(
-			TEXT(" · déjà envoyé"), TEXT(" · already uploaded"), TEXT(" · ya subido"), TEXT(" · bereits hochgeladen"),
+			TEXT(" · déjà envoyé"), TEXT(" · already uploaded"), TEXT(" · ya subidos"), TEXT(" · bereits hochgeladen"),
 			TEXT(" · アップロード済み"), TEXT(" · 已上传"), TEXT(" · 업로드 완료"));
 	}
 }

@@ -15,7 +15,7 @@ FString SFarlumeFenetre::TexteProgression() const
 			TEXT("Progress: render done — ready for the next render"),
 			TEXT("Progreso: render terminado — listo para el próximo render"),
 			TEXT("Fortschritt: Rendering abgeschlossen — bereit für das nächste Rendering"),
-			TEXT("進行状況：レンダリング完了 — 次のレンダリングを開始できます"),
+			TEXT("進行状況: レンダリング完了 — 次のレンダリングを開始できます"),
 			TEXT("进度：渲染完成 — 可以开始下一次渲染"),
 			TEXT("진행: 렌더링 완료 — 다음 렌더링 준비됨"));
 	}
@@ -23,7 +23,7 @@ FString SFarlumeFenetre::TexteProgression() const
 	{
 		return TexteLangue(
 			TEXT("Progression : —"), TEXT("Progress: —"), TEXT("Progreso: —"), TEXT("Fortschritt: —"),
-			TEXT("進行状況：—"), TEXT("进度：—"), TEXT("진행: —"));
+			TEXT("進行状況: —"), TEXT("进度：—"), TEXT("진행: —"));
 	}
 	return TexteProgressionPct();
 }
