@@ -10,6 +10,12 @@
 #include <cstring>
 #include <vector>
 
+namespace
+{
+	// The engine's height of a window's title bar, in slate units.
+	constexpr float HauteurBarreDeTitre = 24.0f;
+}
+
 struct FWindowSurface
 {
 	FarlumeRender::FSurface Surface;
@@ -32,12 +38,33 @@ void SWindow::Construct(const FArguments& InArgs)
 	SizingRule = InArgs._SizingRule;
 	AutoCenter = InArgs._AutoCenter;
 	bIsTopmost = InArgs._IsTopmostWindow;
+	bIsPopupWindow = InArgs._IsPopupWindow;
+	LayoutBorder = InArgs._LayoutBorder;
+	TitleBarSize = InArgs._CreateTitleBar && !bIsPopupWindow && Type != EWindowType::CursorDecorator ? HauteurBarreDeTitre : 0.0f;
 	ScreenPosition = InArgs._ScreenPosition;
-	Size = FVector2D(std::max(0.0, InArgs._ClientSize.X), std::max(0.0, InArgs._ClientSize.Y));
+	Size = GetWindowSizeFromClientSize(FVector2D(std::max(0.0, InArgs._ClientSize.X), std::max(0.0, InArgs._ClientSize.Y)));
 	InitialPosition = ScreenPosition;
 	InitialSize = Size;
 	bAwaitingPlacement = AutoCenter != EAutoCenter::None;
-	ChildSlot[InArgs._Content.Widget];
+	// The content lies inside the border, under the title bar.
+	ChildSlot.Padding(Frame())[InArgs._Content.Widget];
+}
+
+FMargin SWindow::Frame() const
+{
+	if (!IsRegularWindow() || IsAutosized())
+	{
+		return FMargin(0);
+	}
+	return FMargin(LayoutBorder.Left, LayoutBorder.Top + TitleBarSize, LayoutBorder.Right, LayoutBorder.Bottom);
+}
+
+FSlateRect SWindow::GetClientRectInScreen() const
+{
+	const FMargin Cadre = Frame();
+	const FVector2D Client(std::max(0.0, Size.X - Cadre.Left - Cadre.Right), std::max(0.0, Size.Y - Cadre.Top - Cadre.Bottom));
+	const FVector2D Origine = ScreenPosition + FVector2D(Cadre.Left, Cadre.Top);
+	return FSlateRect(Origine, Origine + Client);
 }
 
 void SWindow::PlaceOnDesktop()
@@ -56,7 +83,7 @@ void SWindow::PlaceOnDesktop()
 
 void SWindow::Resize(FVector2D NewClientSize)
 {
-	ReshapeWindow(ScreenPosition, NewClientSize);
+	ReshapeWindow(ScreenPosition, GetWindowSizeFromClientSize(FVector2D(std::max(0.0, NewClientSize.X), std::max(0.0, NewClientSize.Y))));
 }
 
 void SWindow::MoveWindowTo(FVector2D NewPosition)
@@ -223,6 +250,11 @@ bool SWindow::PaintWindow(bool bForce)
 void SWindow::PaintContent(FSlatePaintContext& Context, const FGeometry& Geometry, bool bEnabled) const
 {
 	Context.Canvas.Clear(Context.ToSurfaceColor(FLinearColor(0.006f, 0.006f, 0.006f, 1.0f)));
+	if (TitleBarSize > 0.0f && IsRegularWindow() && !IsAutosized())
+	{
+		const FVector2D Haut = ScreenPosition + FVector2D(LayoutBorder.Left, LayoutBorder.Top);
+		Context.FillRect(FSlateRect(Haut.X, Haut.Y, ScreenPosition.X + Size.X - LayoutBorder.Right, Haut.Y + TitleBarSize), FLinearColor(0.016f, 0.016f, 0.016f, 1.0f));
+	}
 	SCompoundWidget::PaintContent(Context, Geometry, bEnabled);
 }
 
