@@ -1,6 +1,7 @@
 #include "Widgets/SWindow.h"
 
 #include "Framework/Application/SlateApplication.h"
+#include "Logging/LogMacros.h"
 #include "PaintContext.h"
 #include "Render/Canvas.h"
 #include "StandIn/SlateDesktop.h"
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+DEFINE_LOG_CATEGORY_STATIC(LogSlate, Log, All);
 
 namespace
 {
@@ -23,6 +26,9 @@ struct FWindowSurface
 	FarlumeRender::FPaintList Lists[2];
 	int ShownList = 0;
 	bool bShowsList = false;
+	// The window's size in pixels when its image last said it could not hold it all.
+	int ReportedWidth = 0;
+	int ReportedHeight = 0;
 };
 
 SWindow::SWindow() : NativeWindow(MakeShared<FGenericWindow>()), Surface(std::make_unique<FWindowSurface>())
@@ -206,7 +212,27 @@ bool SWindow::PaintWindow(bool bForce)
 	}
 	bNeedsPaint = false;
 	FarlumeRender::FSurface& Image = Surface->Surface;
-	const bool bNewImage = Image.Resize(static_cast<int>(std::ceil(Size.X - 1e-6)), static_cast<int>(std::ceil(Size.Y - 1e-6)));
+	// A window larger than the largest image (a toast holding a very long text) keeps its
+	// top-left part, which is what its captures show.
+	const int Width = static_cast<int>(std::ceil(Size.X - 1e-6));
+	const int Height = static_cast<int>(std::ceil(Size.Y - 1e-6));
+	const int MaxSide = FarlumeRender::FSurface::MaxSide;
+	const bool bNewImage = Image.Resize(std::min(Width, MaxSide), std::min(Height, MaxSide));
+	const bool bImageRefused = Image.IsEmpty() && Width > 0 && Height > 0;
+	if ((bImageRefused || Width > MaxSide || Height > MaxSide) && (Width != Surface->ReportedWidth || Height != Surface->ReportedHeight))
+	{
+		Surface->ReportedWidth = Width;
+		Surface->ReportedHeight = Height;
+		if (bImageRefused)
+		{
+			UE_LOG(LogSlate, Warning, TEXT("the window \"%s\" (%d x %d pixels) has no image: it is neither drawn nor captured"), *GetTitle().ToString(), Width, Height);
+		}
+		else
+		{
+			UE_LOG(LogSlate, Warning, TEXT("the window \"%s\" is %d x %d pixels; its image and captures keep its top-left %d x %d"), *GetTitle().ToString(), Width, Height,
+				Image.Width(), Image.Height());
+		}
+	}
 	if (Image.IsEmpty())
 	{
 		Surface->bShowsList = false;

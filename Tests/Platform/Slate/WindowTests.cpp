@@ -110,6 +110,55 @@ INSTANTIATE_TEST_SUITE_P(Fenetres, FCadreFenetre,
 		FCasCadre{"PopUp", true, true, FMargin(5), FVector2D(0, 0), FVector2D(800, 600)}),
 	[](const ::testing::TestParamInfo<FCasCadre>& Info) { return std::string(Info.param.Nom); });
 
+// A window larger than the largest image Cairo makes (a toast holding a very long text) is
+// captured as far as it fits, with one log line; the editor goes on.
+struct FCasGrandeFenetre
+{
+	const char* Nom;
+	FVector2D Taille;
+	FIntVector Capture;
+	int32 LignesDeLog;
+};
+
+class FGrandeFenetre : public FSlateTest, public ::testing::WithParamInterface<FCasGrandeFenetre>
+{
+};
+
+TEST_P(FGrandeFenetre, IsCapturedAsFarAsItsImageGoes)
+{
+	TArray<FString> Log;
+	FLogOutput::SetSink([&Log](const FString& Categorie, ELogVerbosity::Type, const FString& Message) { Log.Add(Categorie + TEXT(": ") + Message); });
+	TSharedRef<SWindow> Window = SNew(SWindow)
+									 .Title(FText::FromString(TEXT("Toast")))
+									 .IsPopupWindow(true)
+									 .AutoCenter(EAutoCenter::None)
+									 .ClientSize(GetParam().Taille)[SNew(SBorder).BorderImage(FCoreStyle::Get().GetBrush("WhiteBrush")).BorderBackgroundColor(FLinearColor(1.0f, 0.0f, 0.0f, 1.0f))];
+	FSlateApplication::Get().AddWindow(Window);
+	FSlateApplication::Get().Tick();
+
+	TArray<FColor> Pixels;
+	FIntVector Size;
+	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+	EXPECT_EQ(Size, GetParam().Capture);
+	ASSERT_EQ(Pixels.Num(), Size.X * Size.Y);
+	EXPECT_EQ(Pixels.Last(), FLinearColor(1.0f, 0.0f, 0.0f, 1.0f).ToFColor(true));
+	// Once per size, however often it is painted or captured.
+	ASSERT_TRUE(FSlateApplication::Get().TakeScreenshot(Window, Pixels, Size));
+	ASSERT_EQ(Log.Num(), GetParam().LignesDeLog);
+	if (!Log.IsEmpty())
+	{
+		EXPECT_TRUE(Log[0].StartsWith(TEXT("LogSlate: the window \"Toast\" is "))) << TCHAR_TO_UTF8(*Log[0]);
+	}
+	Window->RequestDestroyWindow();
+	FLogOutput::SetSink(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, FGrandeFenetre,
+	::testing::Values(FCasGrandeFenetre{"Tall", FVector2D(300, 84902), FIntVector(300, 32767, 0), 1},
+		FCasGrandeFenetre{"Wide", FVector2D(40000, 120), FIntVector(32767, 120, 0), 1},
+		FCasGrandeFenetre{"LargestImage", FVector2D(200, 32767), FIntVector(200, 32767, 0), 0}),
+	[](const ::testing::TestParamInfo<FCasGrandeFenetre>& Info) { return std::string(Info.param.Nom); });
+
 TEST_F(FSlateTest, ClosingAWindowRunsItsCallbackAndFlashesAreReported)
 {
 	int32 Closed = 0;
