@@ -9,9 +9,9 @@
 #include "HostMainWindow.h"
 #include "HostOutput.h"
 #include "HostProject.h"
-#include "Misc/Paths.h"
 #include "StandIn/Clock.h"
 #include "StandIn/EditorStartup.h"
+#include "StandIn/FileSystemPath.h"
 #include "StandIn/WorldDescription.h"
 #include "UObject/Package.h"
 #include "Widgets/SWindow.h"
@@ -26,9 +26,10 @@ namespace
 		return FString(UTF8_TO_TCHAR(Utf8.c_str()));
 	}
 
+	// A path keeps its bytes, UTF-8 or not, through the editor to the file system.
 	FString ToEngine(const std::filesystem::path& Path)
 	{
-		return ToEngine(Path.string());
+		return FStandInFileSystem::ToText(Path);
 	}
 
 	// The editor world: the requested map description, the project's map, or none.
@@ -109,8 +110,8 @@ int RunHost(const FHostOptions& Options, std::atomic<bool>& bStopRequested)
 		return 1;
 	}
 	// The simulated service keeps its state in the project's Saved folder; Python reads its
-	// environment when it starts.
-	setenv("FARLUME_SAVED_DIR", TCHAR_TO_UTF8(*FPaths::ConvertRelativePathToFull(ToEngine(Project.Directory) + TEXT("/Saved/"))), 1);
+	// environment when it starts, and takes a name that is not UTF-8 as the same bytes.
+	setenv("FARLUME_SAVED_DIR", ((Project.Directory / "Saved").string() + "/").c_str(), 1);
 	std::string Scenarios;
 	for (const std::string& Scenario : Options.Scenarios)
 	{

@@ -111,11 +111,12 @@ TSharedRef<SWindow> CreateHostMainWindow(const FString& Title, const UWorld* Wor
 	const FSlateRect WorkArea = FSlateApplication::Get().GetPreferredWorkArea();
 	const FText Viewport = ViewportText(World);
 	const FText Warning = LightingWarning(World);
-	return SNew(SWindow)
+	// The editor's main frame shows its menu in its title area, and fills the work area with
+	// its border.
+	const TSharedRef<SWindow> Window = SNew(SWindow)
 		.Title(FText::FromString(Title))
 		.AutoCenter(EAutoCenter::None)
-		.ScreenPosition(FVector2D(WorkArea.Left, WorkArea.Top))
-		.ClientSize(FVector2D(WorkArea.Right - WorkArea.Left, WorkArea.Bottom - WorkArea.Top))
+		.CreateTitleBar(false)
 		[
 			SNew(SVerticalBox)
 			+ SVerticalBox::Slot()
@@ -153,5 +154,7 @@ TSharedRef<SWindow> CreateHostMainWindow(const FString& Title, const UWorld* Wor
 				]
 			]
 		];
+	Window->ReshapeWindow(WorkArea);
+	return Window;
 	// clang-format on
 }

@@ -1,4 +1,5 @@
 #include "HostOutput.h"
+#include "StandIn/FileSystemPath.h"
 
 #include "Framework/Application/SlateApplication.h"
 #include "HostLog.h"
@@ -81,7 +82,7 @@ bool WriteWindowScreenshots(const std::string& Directory, FHostLog& Log)
 	{
 		TArray<FColor> Pixels;
 		FIntVector Size;
-		const FString Path = FString(UTF8_TO_TCHAR((std::filesystem::path(Directory) / ("window_" + std::to_string(Index) + ".png")).c_str()));
+		const FString Path = FStandInFileSystem::ToText(std::filesystem::path(Directory) / ("window_" + std::to_string(Index) + ".png"));
 		if (!FSlateApplication::Get().TakeScreenshot(Windows[Index], Pixels, Size) || Pixels.IsEmpty())
 		{
 			Log.Line(FString::Printf(TEXT("LogHost: Warning: no screenshot of window %d (%s)"), Index, *Windows[Index]->GetTitle().ToString()));

@@ -5,7 +5,7 @@ import os
 
 import pytest
 
-from hote import Hote, executer, lire_arbres, noeuds, taille_png, textes
+from hote import Hote, executer, lire_arbres, noeuds, preparer_projet, taille_png, textes
 
 TITRE_PRINCIPAL = "DemoProject - Unreal Editor"
 
@@ -158,3 +158,23 @@ def test_the_back_end_reads_the_open_map_through_the_reflected_function(tmp_path
     exiger_module(resultat)
     zone = [f for f in lire_arbres(arbre) if f["title"] == ""][0]
     assert json.loads(textes(zone)[0]) == attendu
+
+
+@pytest.mark.parametrize("nom", [b"Proj_\xe9t\xe9", b"Proj_\xff\xfe", "Projét".encode("utf-8"), b"Proj_\xe2\x82"],
+                         ids=["latin1", "no-utf8-start", "utf8", "cut-utf8"])
+def test_a_project_folder_whose_name_is_not_utf8_keeps_its_state_map_and_pilot_inside_itself(tmp_path, nom):
+    # The name as Linux keeps it: bytes, here turned into a str that gives them back unchanged.
+    projet = preparer_projet(tmp_path / os.fsdecode(nom))
+    pilote = projet / "Saved" / "Farlume" / "pilote"
+    pilote.mkdir(parents=True)
+    (pilote / "ACTIF").write_text("")
+    (pilote / "commande.json").write_text('{"id": 1}')
+    resultat = executer(["--project", projet, "--exec", "Farlume.Ouvrir", "--seconds", "1", "--virtual-time"], tmp_path)
+    assert resultat.code == 0, resultat.journal + resultat.sortie_erreur
+    exiger_module(resultat)
+
+    assert any(ligne.startswith("LogHost: Display: map ") and " open with " in ligne for ligne in resultat.lignes()), resultat.journal
+    assert (projet / "Saved" / "Farlume" / "service.json").exists()
+    assert (pilote / "fait.json").read_text() == '{"id": 1}'
+    # Nothing was written beside the project under another spelling of its name.
+    assert sorted(os.listdir(os.fsencode(tmp_path))) == sorted([nom, b"hote.log"])

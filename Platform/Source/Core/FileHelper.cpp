@@ -2,6 +2,7 @@
 #include "Containers/StringConv.h"
 #include "FilePaths.h"
 #include "HAL/FileManager.h"
+#include "StandIn/FileSystemPath.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -299,8 +300,7 @@ void IFileManager::FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory
 		{
 			continue;
 		}
-		const std::string Name = Entry.path().filename().string();
-		const FString FileName(FUTF8ToTCHAR(Name.c_str(), static_cast<int32>(Name.size())).Get());
+		const FString FileName = FStandInFileSystem::ToText(Entry.path().filename());
 		if (Wanted.IsEmpty() || FileName.EndsWith(Wanted.StartsWith(TEXT(".")) ? Wanted : TEXT(".") + Wanted))
 		{
 			FoundFiles.Add(FileName);

@@ -1,6 +1,7 @@
 #include "Misc/Paths.h"
 #include "Containers/StringConv.h"
 #include "FilePaths.h"
+#include "StandIn/FileSystemPath.h"
 #include "StandIn/Project.h"
 
 #include <filesystem>
@@ -58,8 +59,7 @@ FString FPaths::ConvertRelativePathToFull(const FString& Path)
 {
 	std::error_code Error;
 	std::filesystem::path Full = std::filesystem::absolute(ToPath(Path), Error).lexically_normal();
-	const std::string Generic = Full.generic_string();
-	FString Result(FUTF8ToTCHAR(Generic.c_str(), static_cast<int32>(Generic.size())).Get());
+	FString Result = FStandInFileSystem::ToText(Full.generic_string());
 	// Keep a trailing slash only when the caller gave one (lexically_normal adds one for ".").
 	if (Result.Len() > 1 && Result.EndsWith(TEXT("/")) && !Path.EndsWith(TEXT("/")))
 	{
@@ -121,6 +121,54 @@ void FPaths::NormalizeFilename(FString& Path)
 
 std::filesystem::path ToFileSystemPath(const FString& Path)
 {
-	const FTCHARToUTF8 Utf8(*Path);
-	return std::filesystem::path(std::string(Utf8.Get(), static_cast<std::size_t>(Utf8.Length())));
+	return FStandInFileSystem::ToPath(Path);
+}
+
+namespace
+{
+	// The lone surrogates that stand for the bytes of a name that are not UTF-8.
+	constexpr uint32 OctetEchappe = 0xDC00;
+}
+
+FString FStandInFileSystem::ToText(const std::filesystem::path& Path)
+{
+	const std::string& Bytes = Path.native();
+	const unsigned char* Data = reinterpret_cast<const unsigned char*>(Bytes.data());
+	std::wstring Text;
+	Text.reserve(Bytes.size());
+	for (std::size_t Index = 0; Index < Bytes.size();)
+	{
+		uint32 CodePoint = 0;
+		const int32 Taken = StringConvPrivate::DecodeUtf8(Data, Bytes.size(), Index, CodePoint);
+		if (Taken > 0)
+		{
+			Text.push_back(static_cast<wchar_t>(CodePoint));
+			Index += static_cast<std::size_t>(Taken);
+		}
+		else
+		{
+			Text.push_back(static_cast<wchar_t>(OctetEchappe + Data[Index]));
+			++Index;
+		}
+	}
+	return FString(Text.c_str());
+}
+
+std::filesystem::path FStandInFileSystem::ToPath(const FString& Text)
+{
+	std::string Bytes;
+	const std::wstring& Characters = Text.GetStdString();
+	for (const wchar_t Character : Characters)
+	{
+		const uint32 CodePoint = static_cast<uint32>(Character);
+		if (CodePoint >= OctetEchappe + 0x80 && CodePoint <= OctetEchappe + 0xFF)
+		{
+			Bytes.push_back(static_cast<char>(CodePoint - OctetEchappe));
+		}
+		else
+		{
+			Bytes += StringConvPrivate::ToUtf8(&Character, 1);
+		}
+	}
+	return std::filesystem::path(Bytes);
 }

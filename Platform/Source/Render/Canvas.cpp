@@ -42,6 +42,12 @@ namespace FarlumeRender
 		if (InWidth > 0 && InHeight > 0)
 		{
 			Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, InWidth, InHeight);
+			// A refused image is an error object without pixels, not null.
+			if (cairo_surface_status(Surface) != CAIRO_STATUS_SUCCESS)
+			{
+				cairo_surface_destroy(Surface);
+				Surface = nullptr;
+			}
 		}
 		return true;
 	}

@@ -1,6 +1,7 @@
 #include "Widgets/SWindow.h"
 
 #include "Framework/Application/SlateApplication.h"
+#include "Logging/LogMacros.h"
 #include "PaintContext.h"
 #include "Render/Canvas.h"
 #include "StandIn/SlateDesktop.h"
@@ -10,6 +11,14 @@
 #include <cstring>
 #include <vector>
 
+DEFINE_LOG_CATEGORY_STATIC(LogSlate, Log, All);
+
+namespace
+{
+	// The engine's height of a window's title bar, in slate units.
+	constexpr float HauteurBarreDeTitre = 24.0f;
+}
+
 struct FWindowSurface
 {
 	FarlumeRender::FSurface Surface;
@@ -17,6 +26,9 @@ struct FWindowSurface
 	FarlumeRender::FPaintList Lists[2];
 	int ShownList = 0;
 	bool bShowsList = false;
+	// The window's size in pixels when its image last said it could not hold it all.
+	int ReportedWidth = 0;
+	int ReportedHeight = 0;
 };
 
 SWindow::SWindow() : NativeWindow(MakeShared<FGenericWindow>()), Surface(std::make_unique<FWindowSurface>())
@@ -32,12 +44,33 @@ void SWindow::Construct(const FArguments& InArgs)
 	SizingRule = InArgs._SizingRule;
 	AutoCenter = InArgs._AutoCenter;
 	bIsTopmost = InArgs._IsTopmostWindow;
+	bIsPopupWindow = InArgs._IsPopupWindow;
+	LayoutBorder = InArgs._LayoutBorder;
+	TitleBarSize = InArgs._CreateTitleBar && !bIsPopupWindow && Type != EWindowType::CursorDecorator ? HauteurBarreDeTitre : 0.0f;
 	ScreenPosition = InArgs._ScreenPosition;
-	Size = FVector2D(std::max(0.0, InArgs._ClientSize.X), std::max(0.0, InArgs._ClientSize.Y));
+	Size = GetWindowSizeFromClientSize(FVector2D(std::max(0.0, InArgs._ClientSize.X), std::max(0.0, InArgs._ClientSize.Y)));
 	InitialPosition = ScreenPosition;
 	InitialSize = Size;
 	bAwaitingPlacement = AutoCenter != EAutoCenter::None;
-	ChildSlot[InArgs._Content.Widget];
+	// The content lies inside the border, under the title bar.
+	ChildSlot.Padding(Frame())[InArgs._Content.Widget];
+}
+
+FMargin SWindow::Frame() const
+{
+	if (!IsRegularWindow() || IsAutosized())
+	{
+		return FMargin(0);
+	}
+	return FMargin(LayoutBorder.Left, LayoutBorder.Top + TitleBarSize, LayoutBorder.Right, LayoutBorder.Bottom);
+}
+
+FSlateRect SWindow::GetClientRectInScreen() const
+{
+	const FMargin Cadre = Frame();
+	const FVector2D Client(std::max(0.0, Size.X - Cadre.Left - Cadre.Right), std::max(0.0, Size.Y - Cadre.Top - Cadre.Bottom));
+	const FVector2D Origine = ScreenPosition + FVector2D(Cadre.Left, Cadre.Top);
+	return FSlateRect(Origine, Origine + Client);
 }
 
 void SWindow::PlaceOnDesktop()
@@ -56,7 +89,7 @@ void SWindow::PlaceOnDesktop()
 
 void SWindow::Resize(FVector2D NewClientSize)
 {
-	ReshapeWindow(ScreenPosition, NewClientSize);
+	ReshapeWindow(ScreenPosition, GetWindowSizeFromClientSize(FVector2D(std::max(0.0, NewClientSize.X), std::max(0.0, NewClientSize.Y))));
 }
 
 void SWindow::MoveWindowTo(FVector2D NewPosition)
@@ -179,7 +212,27 @@ bool SWindow::PaintWindow(bool bForce)
 	}
 	bNeedsPaint = false;
 	FarlumeRender::FSurface& Image = Surface->Surface;
-	const bool bNewImage = Image.Resize(static_cast<int>(std::ceil(Size.X - 1e-6)), static_cast<int>(std::ceil(Size.Y - 1e-6)));
+	// A window larger than the largest image (a toast holding a very long text) keeps its
+	// top-left part, which is what its captures show.
+	const int Width = static_cast<int>(std::ceil(Size.X - 1e-6));
+	const int Height = static_cast<int>(std::ceil(Size.Y - 1e-6));
+	const int MaxSide = FarlumeRender::FSurface::MaxSide;
+	const bool bNewImage = Image.Resize(std::min(Width, MaxSide), std::min(Height, MaxSide));
+	const bool bImageRefused = Image.IsEmpty() && Width > 0 && Height > 0;
+	if ((bImageRefused || Width > MaxSide || Height > MaxSide) && (Width != Surface->ReportedWidth || Height != Surface->ReportedHeight))
+	{
+		Surface->ReportedWidth = Width;
+		Surface->ReportedHeight = Height;
+		if (bImageRefused)
+		{
+			UE_LOG(LogSlate, Warning, TEXT("the window \"%s\" (%d x %d pixels) has no image: it is neither drawn nor captured"), *GetTitle().ToString(), Width, Height);
+		}
+		else
+		{
+			UE_LOG(LogSlate, Warning, TEXT("the window \"%s\" is %d x %d pixels; its image and captures keep its top-left %d x %d"), *GetTitle().ToString(), Width, Height,
+				Image.Width(), Image.Height());
+		}
+	}
 	if (Image.IsEmpty())
 	{
 		Surface->bShowsList = false;
@@ -223,6 +276,11 @@ bool SWindow::PaintWindow(bool bForce)
 void SWindow::PaintContent(FSlatePaintContext& Context, const FGeometry& Geometry, bool bEnabled) const
 {
 	Context.Canvas.Clear(Context.ToSurfaceColor(FLinearColor(0.006f, 0.006f, 0.006f, 1.0f)));
+	if (TitleBarSize > 0.0f && IsRegularWindow() && !IsAutosized())
+	{
+		const FVector2D Haut = ScreenPosition + FVector2D(LayoutBorder.Left, LayoutBorder.Top);
+		Context.FillRect(FSlateRect(Haut.X, Haut.Y, ScreenPosition.X + Size.X - LayoutBorder.Right, Haut.Y + TitleBarSize), FLinearColor(0.016f, 0.016f, 0.016f, 1.0f));
+	}
 	SCompoundWidget::PaintContent(Context, Geometry, bEnabled);
 }
 

@@ -5,6 +5,7 @@
 #include "Framework/Docking/TabManager.h"
 #include "HAL/IConsoleManager.h"
 #include "Modules/ModuleManager.h"
+#include "PiloteTest.h"
 #include "ToolMenus.h"
 #include "Widgets/Docking/SDockTab.h"
 #include "Window/SFarlumeFenetre.h"
@@ -53,6 +54,7 @@ void FFarlumeEditorModule::StartupModule()
 void FFarlumeEditorModule::ShutdownModule()
 {
 	FTSTicker::GetCoreTicker().RemoveTicker(PoigneeNotifications);
+	ArreterPilote();
 
 	UToolMenus::UnRegisterStartupCallback(this);
 

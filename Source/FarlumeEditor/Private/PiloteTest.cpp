@@ -38,6 +38,9 @@ namespace
 	double ProchainInstant = 0.0;
 	double DernierIdCommande = -1.0;
 	FVector2D DernierePositionSouris(0.0, 0.0);
+	// The core ticker's registration, removed when the module shuts down: the module may be
+	// unloaded while the editor runs on.
+	FTSTicker::FDelegateHandle PoigneePilote;
 
 	// The command file as its last read found it. A file left in place is not read again while it
 	// keeps its size and time: the tool may leave a large command there for the whole session.
@@ -423,7 +426,7 @@ namespace
 		{
 			return;
 		}
-		FTSTicker::GetCoreTicker().AddTicker(FTickerDelegate::CreateStatic(&TickPilote), 0.02f);
+		PoigneePilote = FTSTicker::GetCoreTicker().AddTicker(FTickerDelegate::CreateStatic(&TickPilote), 0.02f);
 		UE_LOG(LogTemp, Display, TEXT("Farlume : pilote de test de l'interface ACTIF"));
 	}
 
@@ -468,4 +471,10 @@ bool ExecuterEtapePilote(double& Delai)
 	}
 	Delai = Etape();
 	return true;
+}
+
+void ArreterPilote()
+{
+	FTSTicker::GetCoreTicker().RemoveTicker(PoigneePilote);
+	PoigneePilote = FTSTicker::FDelegateHandle();
 }

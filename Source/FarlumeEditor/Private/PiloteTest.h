@@ -11,3 +11,6 @@ bool AccepterCommandePilote(const FString& Texte);
 
 /** Runs the first queued step, if there is one, and gives the delay it returned. */
 bool ExecuterEtapePilote(double& Delai);
+
+/** Removes the pilot's core ticker, when it runs; the module calls it as it shuts down. */
+void ArreterPilote();

@@ -169,6 +169,9 @@ void FBancPilote::Demarrer(bool bMarqueur)
 			.Title(FText::FromString(Une.Titre))
 			.AutoCenter(EAutoCenter::None)
 			.SizingRule(ESizingRule::FixedSize)
+			// Without a border or title bar: a point in a window is a point in its content.
+			.LayoutBorder(FMargin(0))
+			.CreateTitleBar(false)
 			.ScreenPosition(Une.Position)
 			.ClientSize(Une.Taille);
 		if (Index < 2)

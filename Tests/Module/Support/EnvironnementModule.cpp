@@ -34,6 +34,10 @@ void FEnvironnementModule::SetUp()
 	ASSERT_NE(mkdtemp(Modele), nullptr);
 	DossierProjet = Modele;
 	std::filesystem::create_directories(DossierProjet / "Saved");
+	if (PreparationProjet())
+	{
+		PreparationProjet()(DossierProjet);
+	}
 
 	FStandInEditorSettings Reglages;
 	Reglages.ProjectDir = FString(DossierProjet.wstring());
@@ -48,6 +52,12 @@ void FEnvironnementModule::TearDown()
 	FStandInEditorStartup::Stop();
 	std::error_code Erreur;
 	std::filesystem::remove_all(DossierProjet, Erreur);
+}
+
+std::function<void(const std::filesystem::path& Projet)>& FEnvironnementModule::PreparationProjet()
+{
+	static std::function<void(const std::filesystem::path& Projet)> Preparation;
+	return Preparation;
 }
 
 TSharedPtr<SWindow> FEnvironnementModule::FenetrePrincipale()

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -24,6 +26,9 @@ public:
 	void TearDown() override;
 
 	static TSharedPtr<SWindow> FenetrePrincipale();
+	// Run on the new project folder before the editor starts, for a program that needs files
+	// there at start-up (set it during static initialisation).
+	static std::function<void(const std::filesystem::path& Projet)>& PreparationProjet();
 };
 
 // A test with the module running and a back end that remembers nothing. Windows that a

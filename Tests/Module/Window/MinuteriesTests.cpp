@@ -289,8 +289,10 @@ namespace
 			const TSharedPtr<SWindow> Flottante = FSlateApplication::Get().FindWidgetWindow(Fenetre.ToSharedRef());
 			ASSERT_TRUE(Flottante.IsValid());
 			ASSERT_NE(Flottante, FGlobalTabmanager::Get()->GetRootWindow());
-			Flottante->Resize(Un.Taille);
-			Flottante->MoveWindowTo(Un.Position);
+			// The whole window, border included, as the user left it.
+			Flottante->ReshapeWindow(Un.Position, Un.Taille);
+			const FVector2D Cadre = FVector2D(Flottante->GetSizeInScreen()) - FVector2D(Flottante->GetClientSizeInScreen());
+			ASSERT_GT(Cadre.X, 0.0) << "a floating window has a border";
 
 			// The first sizing tick comes 0.3 seconds after the window was made.
 			Avancer(0.4, 0.1);
@@ -299,11 +301,16 @@ namespace
 			const FVector2D Position = Flottante->GetPositionInScreen();
 			EXPECT_TRUE(Taille.Equals(Un.TailleAttendue, 0.01)) << TCHAR_TO_UTF8(Un.Nom) << ": " << Taille.X << " x " << Taille.Y;
 			EXPECT_TRUE(Position.Equals(Un.PositionAttendue, 0.01)) << TCHAR_TO_UTF8(Un.Nom) << ": " << Position.X << ", " << Position.Y;
+			const FSlateRect Zone(Un.ZoneDeTravail.Left, Un.ZoneDeTravail.Top, Un.ZoneDeTravail.Right, Un.ZoneDeTravail.Bottom);
+			const FSlateRect Rectangle = Flottante->GetRectInScreen();
+			EXPECT_TRUE(Rectangle.Left >= Zone.Left && Rectangle.Top >= Zone.Top && Rectangle.Right <= Zone.Right + 0.01 && Rectangle.Bottom <= Zone.Bottom + 0.01)
+				<< TCHAR_TO_UTF8(Un.Nom) << ": the whole window lies inside the work area";
+			EXPECT_TRUE(FVector2D(Flottante->GetClientSizeInScreen()).Equals(Un.TailleAttendue - Cadre, 0.01)) << TCHAR_TO_UTF8(Un.Nom);
 
 			// Once a window was found, the timer is over: the user's later sizes are kept.
 			Flottante->Resize(FVector2D(700, 500));
 			Avancer(1.0, 0.1);
-			EXPECT_TRUE(FVector2D(Flottante->GetSizeInScreen()).Equals(FVector2D(700, 500), 0.01)) << TCHAR_TO_UTF8(Un.Nom);
+			EXPECT_TRUE(FVector2D(Flottante->GetClientSizeInScreen()).Equals(FVector2D(700, 500), 0.01)) << TCHAR_TO_UTF8(Un.Nom);
 
 			FermerFenetre();
 		}
@@ -313,14 +320,14 @@ namespace
 	{
 		const TSharedPtr<SWindow> Principale = FEnvironnementModule::FenetrePrincipale();
 		const TSharedRef<const SWidget> ContenuPrincipal = Principale->GetContent();
-		const FVector2D TailleAvant = Principale->GetSizeInScreen();
+		const FVector2D TailleAvant = Principale->GetClientSizeInScreen();
 		Principale->Resize(FVector2D(800, 600));
 
 		const TSharedRef<SFarlumeFenetre> Fenetre = SNew(SFarlumeFenetre);
 		Principale->SetContent(Fenetre);
 		Avancer(1.0, 0.1);
 
-		EXPECT_TRUE(FVector2D(Principale->GetSizeInScreen()).Equals(FVector2D(800, 600), 0.01));
+		EXPECT_TRUE(FVector2D(Principale->GetClientSizeInScreen()).Equals(FVector2D(800, 600), 0.01));
 
 		Principale->SetContent(ConstCastSharedRef<SWidget>(ContenuPrincipal));
 		Principale->Resize(TailleAvant);

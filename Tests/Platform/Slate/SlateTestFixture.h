@@ -27,7 +27,9 @@ protected:
 	TSharedRef<SWindow> Show(const TSharedRef<SWidget>& Content, FVector2D Size = FVector2D(400, 300))
 	{
 		// clang-format off
+		// Without a border or title bar: the content starts at the window's corner.
 		TSharedRef<SWindow> Window = SNew(SWindow).Title(FText::FromString(TEXT("Test"))).ClientSize(Size).AutoCenter(EAutoCenter::None).ScreenPosition(FVector2D(100, 50))
+			.LayoutBorder(FMargin(0)).CreateTitleBar(false)
 			[
 				Content
 			];

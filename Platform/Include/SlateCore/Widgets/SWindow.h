@@ -12,9 +12,12 @@ DECLARE_DELEGATE_OneParam(FRequestDestroyWindowOverride, const TSharedRef<SWindo
 
 struct FWindowSurface;
 
-// A top-level window on the stand-in's virtual desktop. It has no title bar or border of its
-// own: its size in screen units is its client size, and it paints its content into an 8-bit
-// BGRA image of that size (rounded up to whole pixels).
+// A top-level window on the stand-in's virtual desktop. A regular window (not a pop-up, tool tip
+// or cursor decorator, and not autosized) draws its own border and, unless made without one, a
+// title bar around its content, as the engine's windows without an OS border do: its size in
+// screen units is the whole window's, its client size that less the border and the title bar.
+// Resize takes a client size; ReshapeWindow and MoveWindowTo place the whole window. It paints
+// into an 8-bit BGRA image of the whole window (rounded up to whole pixels).
 //
 // Windows are shown by FSlateApplication::AddWindow and closed by RequestDestroyWindow; the
 // OnWindowClosed callback runs when the application actually removes the window.
@@ -26,7 +29,7 @@ public:
 		  _ClientSize(FVector2D(800, 600)), _SupportsTransparency(false), _InitialOpacity(1.0f), _IsInitiallyMaximized(false),
 		  _IsInitiallyMinimized(false), _SizingRule(ESizingRule::UserSized), _IsPopupWindow(false), _IsTopmostWindow(false),
 		  _FocusWhenFirstShown(true), _UseOSWindowBorder(false), _HasCloseButton(true), _SupportsMaximize(true), _SupportsMinimize(true),
-		  _CreateTitleBar(true), _SaneWindowPlacement(true), _LayoutBorder(FMargin(0)), _UserResizeBorder(FMargin(5)), _MinWidth(0), _MinHeight(0)
+		  _CreateTitleBar(true), _SaneWindowPlacement(true), _LayoutBorder(FMargin(5)), _UserResizeBorder(FMargin(5)), _MinWidth(0), _MinHeight(0)
 		{}
 		SLATE_ARGUMENT(EWindowType, Type)
 		SLATE_ATTRIBUTE(FText, Title)
@@ -62,7 +65,7 @@ public:
 	FText GetTitle() const { return Title.Get(FText::GetEmpty()); }
 	void SetTitle(const TAttribute<FText>& InTitle) { Title = InTitle; }
 	EWindowType GetType() const { return Type; }
-	bool IsRegularWindow() const { return Type == EWindowType::Normal; }
+	bool IsRegularWindow() const { return !bIsPopupWindow && Type != EWindowType::ToolTip && Type != EWindowType::CursorDecorator; }
 	bool IsTopmostWindow() const { return bIsTopmost; }
 	bool HasOSWindowBorder() const { return false; }
 	bool IsAutosized() const { return SizingRule == ESizingRule::Autosized; }
@@ -72,12 +75,12 @@ public:
 	// Position of the top-left corner and size, in screen units.
 	UE::Slate::FDeprecateVector2DResult GetPositionInScreen() const { return ScreenPosition; }
 	UE::Slate::FDeprecateVector2DResult GetSizeInScreen() const { return Size; }
-	UE::Slate::FDeprecateVector2DResult GetClientSizeInScreen() const { return Size; }
+	UE::Slate::FDeprecateVector2DResult GetClientSizeInScreen() const { return GetClientRectInScreen().GetSize(); }
 	UE::Slate::FDeprecateVector2DResult GetInitialDesiredSizeInScreen() const { return InitialSize; }
 	UE::Slate::FDeprecateVector2DResult GetInitialDesiredPositionInScreen() const { return InitialPosition; }
 	FSlateRect GetRectInScreen() const { return FSlateRect(ScreenPosition, ScreenPosition + Size); }
-	FSlateRect GetClientRectInScreen() const { return GetRectInScreen(); }
-	FVector2D GetWindowSizeFromClientSize(FVector2D InClientSize) const { return InClientSize; }
+	FSlateRect GetClientRectInScreen() const;
+	FVector2D GetWindowSizeFromClientSize(FVector2D InClientSize) const { return InClientSize + Frame().GetDesiredSize(); }
 	void Resize(FVector2D NewClientSize);
 	void MoveWindowTo(FVector2D NewPosition);
 	void ReshapeWindow(FVector2D NewPosition, FVector2D NewSize);
@@ -126,6 +129,9 @@ protected:
 	void PaintContent(FSlatePaintContext& Context, const FGeometry& Geometry, bool bEnabled) const override;
 
 private:
+	// What the window draws around its content: the border, the title bar on top.
+	FMargin Frame() const;
+
 	TAttribute<FText> Title;
 	EWindowType Type = EWindowType::Normal;
 	ESizingRule SizingRule = ESizingRule::UserSized;
@@ -135,6 +141,9 @@ private:
 	FVector2D InitialPosition;
 	FVector2D InitialSize;
 	bool bIsTopmost = false;
+	bool bIsPopupWindow = false;
+	FMargin LayoutBorder;
+	float TitleBarSize = 0.0f;
 	bool bIsVisible = true;
 	bool bAwaitingPlacement = true;
 	bool bGeometryChanged = true;

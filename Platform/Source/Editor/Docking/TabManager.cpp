@@ -142,6 +142,8 @@ TSharedPtr<SDockTab> FGlobalTabmanager::TryInvokeTab(const FTabId& TabId, bool b
 		}))
 		.ClientSize(FloatingTabWindowSize)
 		.AutoCenter(EAutoCenter::PreferredWorkArea)
+		// The docking area is the window's title: it holds the tab and its close button.
+		.CreateTitleBar(false)
 		[
 			SNew(SDockingArea, Tab)
 			.OnCloseClicked_Lambda([this, WeakTab = TWeakPtr<SDockTab>(Tab)]

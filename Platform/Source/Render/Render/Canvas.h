@@ -27,7 +27,11 @@ namespace FarlumeRender
 		FSurface(const FSurface&) = delete;
 		FSurface& operator=(const FSurface&) = delete;
 
-		// Makes a new image when the size changed; returns true when it did.
+		// Cairo's largest image side, in pixels.
+		static constexpr int MaxSide = 32767;
+
+		// Makes a new image when the size changed; returns true when it did. A size Cairo refuses
+		// (a side over MaxSide, or memory it cannot get) leaves no image: IsEmpty says so.
 		bool Resize(int InWidth, int InHeight);
 		int Width() const { return SurfaceWidth; }
 		int Height() const { return SurfaceHeight; }

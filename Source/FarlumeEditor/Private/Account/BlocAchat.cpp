@@ -170,7 +170,7 @@ void SFarlumeFenetre::AcheterCredits(const FString& TexteMontant)
 
 FReply SFarlumeFenetre::AcheterForfait(FString TexteMontant)
 {
-	if (PremiereActivation(ActivationsPayantes, TEXT("AcheterForfait")))
+	if (PremiereActivation(ActivationsPayantes, TEXT("AcheterForfait"), TexteMontant))
 	{
 		AcheterCredits(TexteMontant);
 	}
@@ -180,9 +180,10 @@ FReply SFarlumeFenetre::AcheterForfait(FString TexteMontant)
 FReply SFarlumeFenetre::PayerMontant()
 {
 	// A second click would find the box the first one's rebuild emptied.
-	if (PremiereActivation(ActivationsPayantes, TEXT("PayerMontant")))
+	const FString Montant = TexteSaisi(StaticCastSharedPtr<SEditableTextBox>(ChampMontant));
+	if (PremiereActivation(ActivationsPayantes, TEXT("PayerMontant"), Montant))
 	{
-		AcheterCredits(TexteSaisi(StaticCastSharedPtr<SEditableTextBox>(ChampMontant)));
+		AcheterCredits(Montant);
 	}
 	return FReply::Handled();
 }

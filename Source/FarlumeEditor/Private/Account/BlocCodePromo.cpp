@@ -77,11 +77,12 @@ TSharedRef<SWidget> ConstruireBlocCodePromo(SFarlumeFenetre& Fenetre, bool bConn
 FReply SFarlumeFenetre::AppliquerCode()
 {
 	// A second click would send the box the first one's rebuild emptied.
-	if (!PremiereActivation(ActivationsPayantes, TEXT("AppliquerCode")))
+	const FString Code = ArgumentSaisi(ChampCodePromo);
+	if (!PremiereActivation(ActivationsPayantes, TEXT("AppliquerCode"), Code))
 	{
 		return FReply::Handled();
 	}
-	ReponseAppliquerCode = AppelPython(FString::Printf(TEXT("appliquer_code('%s')"), *ArgumentSaisi(ChampCodePromo)));
+	ReponseAppliquerCode = AppelPython(FString::Printf(TEXT("appliquer_code('%s')"), *Code));
 	ReponseCodePromo = AppelPython(TEXT("code_promo()"));
 	ReponseCompte = AppelPython(TEXT("compte()"));
 	ReconstruireOngletCompte();

@@ -11,7 +11,10 @@
 // default of the desktops the editor runs on (Windows, and SDL on Linux).
 inline constexpr double DelaiDoubleClic = 0.5;
 
-// True when this paying action may run now; false for another activation of the same action
-// within the double-click time of the one that last ran, which must then do nothing. The
-// activations are kept in the map the caller owns, by the action's name.
-bool PremiereActivation(TMap<FString, double>& Activations, const FString& Action);
+// True when this paying action may run now. The rule is keyed on what is paid: the action and
+// its object (an amount, a code; empty when the action names nothing more). It is false for
+// another activation of the same action with the same object within the double-click time of the
+// one that last ran, and for one with an empty object within that time of any activation of the
+// action (the second press of a double click finds the box the first one emptied). Two different
+// payments in quick succession both run. The activations are kept in the map the caller owns.
+bool PremiereActivation(TMap<FString, double>& Activations, const FString& Action, const FString& Objet);

@@ -64,7 +64,7 @@ FReply SFarlumeFenetre::ReserverSession()
 {
 	// The button is disabled until the box is ticked; a click that reaches here anyway (a
 	// synthetic one, or one racing the box) must not spend the user's credits unconfirmed.
-	if (!ReservationConfirmee || !PremiereActivation(ActivationsPayantes, TEXT("ReserverSession")))
+	if (!ReservationConfirmee || !PremiereActivation(ActivationsPayantes, TEXT("ReserverSession"), FString()))
 	{
 		return FReply::Handled();
 	}
@@ -78,7 +78,7 @@ FReply SFarlumeFenetre::ReserverSession()
 
 FReply SFarlumeFenetre::ProlongerSession()
 {
-	if (!PremiereActivation(ActivationsPayantes, TEXT("ProlongerSession")))
+	if (!PremiereActivation(ActivationsPayantes, TEXT("ProlongerSession"), FString()))
 	{
 		return FReply::Handled();
 	}

@@ -124,12 +124,13 @@ EActiveTimerReturnType SFarlumeFenetre::AjusterTailleFenetre(double InCurrentTim
 			// Growing one side must not shrink the other, when the window is already wider or
 			// taller than the share of the work area it would be given.
 			const FVector2D NouvelleTaille(FMath::Max(Largeur, Taille.X), FMath::Max(Hauteur, Taille.Y));
-			Fenetre->Resize(NouvelleTaille);
 
+			// These are the whole window's sizes, border and title bar included, which Resize
+			// would take as the content's: the window is reshaped whole, inside the work area.
 			const FVector2D Position = Fenetre->GetPositionInScreen();
 			const double X = FMath::Max(FMath::Min(Position.X, Zone.Right - NouvelleTaille.X), static_cast<double>(Zone.Left));
 			const double Y = FMath::Max(FMath::Min(Position.Y, Zone.Bottom - NouvelleTaille.Y), static_cast<double>(Zone.Top));
-			Fenetre->MoveWindowTo(FVector2D(X, Y));
+			Fenetre->ReshapeWindow(FVector2D(X, Y), NouvelleTaille);
 		}
 	}
 

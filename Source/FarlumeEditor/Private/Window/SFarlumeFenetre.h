@@ -70,7 +70,8 @@ public:
 
 	// ---- The frame ----
 	TSharedPtr<SWidgetSwitcher> Onglets;
-	// When each paying action last ran, for PremiereActivation (Core/ActivationUnique.h).
+	// When each paying action last ran, by action and by what it paid, for PremiereActivation
+	// (Core/ActivationUnique.h).
 	TMap<FString, double> ActivationsPayantes;
 	TSharedPtr<SBox> BoitePreparer;
 	TSharedPtr<SBox> BoiteDevis;

@@ -151,6 +151,86 @@ namespace
 		EXPECT_EQ(Fenetre->DebutAchat, 0.0);
 	}
 
+	// Two payments 0.27 s apart, each typed (when it has a box) and clicked as a user would: the
+	// rule against double activation is keyed on what is paid, so two different payments are
+	// both made and the same one twice is made once.
+	struct FPaiementRapide
+	{
+		// Null when the button has no box; else the box (amount or code) and what is typed in it.
+		const TCHAR* Boite;
+		const TCHAR* Saisie;
+		const TCHAR* Bouton;
+	};
+
+	struct FCasSuccession
+	{
+		const char* Nom;
+		FPaiementRapide Premier;
+		FPaiementRapide Second;
+		std::vector<std::string> Appels;
+	};
+
+	void PrintTo(const FCasSuccession& Cas, std::ostream* Flux)
+	{
+		*Flux << Cas.Nom;
+	}
+
+	class FPaiementsSuccessifs : public FAchatTest, public ::testing::WithParamInterface<FCasSuccession>
+	{
+	protected:
+		void Payer(const FPaiementRapide& Paiement)
+		{
+			if (Paiement.Boite != nullptr)
+			{
+				const bool bMontant = FString(Paiement.Boite) == TEXT("montant");
+				Saisir(bMontant ? StaticCastSharedPtr<SEditableTextBox>(Fenetre->ChampMontant) : Fenetre->ChampCodePromo, Paiement.Saisie);
+			}
+			ASSERT_TRUE(Cliquer(Paiement.Bouton)) << TCHAR_TO_UTF8(Paiement.Bouton);
+		}
+	};
+
+	TEST_P(FPaiementsSuccessifs, TwoDifferentPaymentsInQuickSuccessionAreBothMade)
+	{
+		FGardeLangue Anglais(ELangue::En);
+		FBackEndScripte::Repondre(TEXT("acheter_credits"), TEXT(R"({"message": "Payment accepted."})"));
+		FBackEndScripte::Repondre(TEXT("appliquer_code"), TEXT(R"({"message": "Code applied."})"));
+		OuvrirCompte(true);
+		FBackEndScripte::OublierAppels();
+
+		Payer(GetParam().Premier);
+		Avancer(0.27, 0.03);
+		Payer(GetParam().Second);
+
+		std::vector<std::string> Paiements;
+		for (const std::string& Appel : AppelsFaits())
+		{
+			if (Appel.starts_with("acheter_credits(") || Appel.starts_with("appliquer_code("))
+			{
+				Paiements.push_back(Appel);
+			}
+		}
+		EXPECT_EQ(Paiements, GetParam().Appels);
+	}
+
+	// clang-format off
+	INSTANTIATE_TEST_SUITE_P(Paiements, FPaiementsSuccessifs, ::testing::Values(
+		FCasSuccession{"TwoPackages", {nullptr, nullptr, TEXT("US$10.00")}, {nullptr, nullptr, TEXT("US$25.00")},
+			{"acheter_credits('10.00')", "acheter_credits('25.00')"}},
+		FCasSuccession{"OnePackageTwice", {nullptr, nullptr, TEXT("US$10.00")}, {nullptr, nullptr, TEXT("US$10.00")},
+			{"acheter_credits('10.00')"}},
+		FCasSuccession{"TwoTypedAmounts", {TEXT("montant"), TEXT("30"), TEXT("Pay")}, {TEXT("montant"), TEXT("45"), TEXT("Pay")},
+			{"acheter_credits('30')", "acheter_credits('45')"}},
+		FCasSuccession{"OneTypedAmountTwice", {TEXT("montant"), TEXT("30"), TEXT("Pay")}, {TEXT("montant"), TEXT("30"), TEXT("Pay")},
+			{"acheter_credits('30')"}},
+		FCasSuccession{"APackageThenATypedAmount", {nullptr, nullptr, TEXT("US$25.00")}, {TEXT("montant"), TEXT("25"), TEXT("Pay")},
+			{"acheter_credits('25.00')", "acheter_credits('25')"}},
+		FCasSuccession{"TwoCodes", {TEXT("code"), TEXT("BIENVENUE"), TEXT("Apply")}, {TEXT("code"), TEXT("ANNA3D"), TEXT("Apply")},
+			{"appliquer_code('QklFTlZFTlVF')", "appliquer_code('QU5OQTNE')"}},
+		FCasSuccession{"OneCodeTwice", {TEXT("code"), TEXT("BIENVENUE"), TEXT("Apply")}, {TEXT("code"), TEXT("BIENVENUE"), TEXT("Apply")},
+			{"appliquer_code('QklFTlZFTlVF')"}}),
+		[](const ::testing::TestParamInfo<FCasSuccession>& Info) { return std::string(Info.param.Nom); });
+	// clang-format on
+
 	TEST_F(FAchatTest, AnAcceptedPurchaseStartsTheWatchAndARefusedOneDoesNot)
 	{
 		OuvrirCompte(true);

@@ -27,7 +27,7 @@ FReply SFarlumeFenetre::RetourPreparer()
 
 FReply SFarlumeFenetre::AccepterDevis()
 {
-	if (!PremiereActivation(ActivationsPayantes, TEXT("AccepterDevis")))
+	if (!PremiereActivation(ActivationsPayantes, TEXT("AccepterDevis"), FString()))
 	{
 		return FReply::Handled();
 	}

@@ -48,7 +48,7 @@ FReply SFarlumeFenetre::LancerBenchmarkGratuit()
 
 FReply SFarlumeFenetre::LancerBenchmarkPayant()
 {
-	if (!PremiereActivation(ActivationsPayantes, TEXT("LancerBenchmarkPayant")))
+	if (!PremiereActivation(ActivationsPayantes, TEXT("LancerBenchmarkPayant"), FString()))
 	{
 		return FReply::Handled();
 	}
