@@ -288,6 +288,31 @@ def test_every_reply_is_strict_json(service):
     assert decoder(brut)["solde_cents"] is None
 
 
+def _dossier_non_utf8(service, monkeypatch):
+    # The folder's name as Python reads a name that is not UTF-8: its byte as a lone surrogate.
+    service.saved = service.saved.parent.parent / os.fsdecode(b"Proj_\xe9t\xe9") / "Saved"
+    monkeypatch.setenv("FARLUME_SAVED_DIR", str(service.saved))
+
+
+def _nom_demi_seul(service, monkeypatch):
+    donnees = etat_valide(service)
+    donnees["jobs"][0]["nom"] = "SEQ_\ud800X"
+    ecrire(service, en_json(donnees))
+    return donnees["jobs"][0]["nom"]
+
+
+@pytest.mark.parametrize("poser", [_dossier_non_utf8, _nom_demi_seul], ids=["project folder not UTF-8", "lone surrogate in a name"])
+def test_a_text_utf8_cannot_carry_is_replaced_in_replies_and_kept_in_the_state(service, monkeypatch, poser):
+    nom_garde = poser(service, monkeypatch)
+    # Each reply is strict UTF-8 JSON (the fixture's reading checks it), never the general failure.
+    reponses = {appel: service.appeler(appel) for appel in ("jobs()", "analyser()", "ouvrir_dossier()", "suivi()", "entete()")}
+    assert all(reponse.get("code") != "interne" for reponse in reponses.values()), reponses
+    assert "\ufffd" in reponses["ouvrir_dossier()"]["dossier"] + reponses["jobs()"]["jobs"][0]["nom"]
+    if nom_garde is not None:
+        assert json.loads(service.fichier_etat().read_text(encoding="utf-8"))["jobs"][0]["nom"] == nom_garde
+    assert not (service.fichier_etat().parent / "service.json.illisible").exists()
+
+
 def test_every_state_the_service_writes_or_starts_from_passes_its_own_check(service):
     from test_service import APPELS
     for appel in APPELS:

@@ -9,6 +9,7 @@ import base64
 import binascii
 import json
 import math
+import re
 
 from .langues import texte
 
@@ -28,17 +29,30 @@ def _sans_non_finis(valeur):
     return valeur
 
 
-def texte_json(valeur, **options):
-    """JSON text that never holds NaN or Infinity, which no JSON reader has to accept."""
+# A code point UTF-8 cannot carry: a byte of a path that is not UTF-8 (as Python decodes it), or
+# half of a pair read alone from an escaped JSON text.
+_DEMI_SEUL = re.compile("[\ud800-\udfff]")
+
+
+def _echapper_demi(trouve):
+    return "\\u%04x" % ord(trouve.group())
+
+
+def texte_json(valeur, demi_seul=_echapper_demi, **options):
+    """JSON text that never holds NaN or Infinity, which no JSON reader has to accept, and that
+    UTF-8 can carry: a lone surrogate goes as its escape, which reads back as it was."""
     try:
-        return json.dumps(valeur, allow_nan=False, **options)
+        texte = json.dumps(valeur, allow_nan=False, **options)
     except ValueError:
-        return json.dumps(_sans_non_finis(valeur), allow_nan=False, **options)
+        texte = json.dumps(_sans_non_finis(valeur), allow_nan=False, **options)
+    return _DEMI_SEUL.sub(demi_seul, texte)
 
 
 def encoder_reponse(objet):
-    # A number that is not finite goes as null: the plug-in reads it as missing.
-    octets = texte_json(objet, ensure_ascii=False).encode("utf-8")
+    # A number that is not finite goes as null: the plug-in reads it as missing. A lone surrogate
+    # is shown as the replacement character: it names no character, and the plug-in's reader
+    # refuses its escape.
+    octets = texte_json(objet, demi_seul="\ufffd", ensure_ascii=False).encode("utf-8")
     return base64.b64encode(octets).decode("ascii")
 
 
