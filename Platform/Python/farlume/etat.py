@@ -140,10 +140,10 @@ class EtatIllisible(OSError):
 PANNES_DE_LECTURE = (errno.EACCES, errno.EPERM, errno.EIO)
 
 
-def _refus_fichier(panne, journal, phrase):
+def _refus_fichier(panne, ligne_journal, phrase):
     """A call refused for a file: the system's own message goes to the log, its cause in the
     user's words to the reply (each text names the file, then the cause)."""
-    _dire(journal % (panne.filename, panne.strerror))
+    _dire(ligne_journal % (panne.filename, panne.strerror))
     return {"erreur": phrase % (panne.filename, cause(panne))}
 
 

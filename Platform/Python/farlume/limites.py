@@ -18,8 +18,7 @@ CODES_FAUX = "codes_faux"
 
 
 def _instant(entree):
-    instant = entree.get("a") if isinstance(entree, dict) else None
-    return instant if isinstance(instant, (int, float)) and not isinstance(instant, bool) and math.isfinite(instant) else None
+    return horloge.instant_lu(entree.get("a")) if isinstance(entree, dict) else None
 
 
 def _recentes(etat, nom):
