@@ -313,6 +313,21 @@ def test_a_text_utf8_cannot_carry_is_replaced_in_replies_and_kept_in_the_state(s
     assert not (service.fichier_etat().parent / "service.json.illisible").exists()
 
 
+@pytest.mark.parametrize("scenarios", [(), ("session_active",)], ids=["no session", "a live session"])
+def test_reading_calls_write_the_state_only_when_the_instant_seen_moved_on_by_a_second(depart, scenarios):
+    service = depart(*scenarios)
+    service.appeler("entete()")
+    # Each write replaces the file with a new one, made while the old one is still there.
+    ecritures, derniere = 0, service.fichier_etat().stat().st_ino
+    for _ in range(19):
+        service.avancer(0.1)
+        for appel in ("entete()", "session()"):
+            service.appeler(appel)
+            ecrite = service.fichier_etat().stat().st_ino
+            ecritures, derniere = ecritures + (ecrite != derniere), ecrite
+    assert ecritures == 1
+
+
 def test_every_state_the_service_writes_or_starts_from_passes_its_own_check(service):
     from test_service import APPELS
     for appel in APPELS:

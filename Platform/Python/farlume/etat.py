@@ -264,6 +264,15 @@ def _instant_vu(donnees):
     return horloge.instant_lu(donnees.get("instant_vu"))
 
 
+def _avec_instants_vus(donnees, ecrites):
+    """The data with the instants seen (the project's and its live session's) as written."""
+    resultat = dict(donnees, instant_vu=ecrites["instant_vu"])
+    session, ecrite = donnees.get("session"), ecrites.get("session")
+    if isinstance(session, dict) and isinstance(ecrite, dict) and "vue_vivante_a" in ecrite:
+        resultat["session"] = dict(session, vue_vivante_a=ecrite["vue_vivante_a"])
+    return resultat
+
+
 def _copie(donnees):
     return pickle.loads(pickle.dumps(donnees, pickle.HIGHEST_PROTOCOL))
 
@@ -349,14 +358,15 @@ class Etat:
 
     def _change(self):
         """Whether the data differ from those last read or written. The instant seen moving on
-        by less than a second is no change by itself: it is written with the next one; a wrong
-        clock's instant replaced by an earlier one is written at once."""
+        by less than a second is no change by itself, nor is a live session's, which moves with
+        it: they are written with the next one; a wrong clock's instant replaced by an earlier
+        one is written at once."""
         if self.d == self._cliche:
             return False
         vu, ecrit = _instant_vu(self.d), _instant_vu(self._cliche)
         if vu is None or ecrit is None or not 0 < vu - ecrit < INSTANT_A_ECRIRE_S:
             return True
-        return dict(self.d, instant_vu=self._cliche["instant_vu"]) != self._cliche
+        return _avec_instants_vus(self.d, self._cliche) != self._cliche
 
     def enregistrer_ou_signaler(self, reponse):
         """Writes the state; when it cannot, the reply says so in its "message" and the log
