@@ -39,7 +39,7 @@ def phase_commande(commande, maintenant):
         if commande.get("recup_a") and not commande["recuperee"]:
             return "telechargement"
         return "termine" if commande["fin"] == "terminee" else "echec"
-    if maintenant < commande["depart"]:
+    if maintenant < commande["depart"] and commande["nuit"]:
         return "attente"
     if maintenant < commande["depart"] + DUREE_ENVOI:
         return "envoi"
@@ -88,6 +88,16 @@ def _images_livrees(commande, maintenant):
 
 def _images_total(commande):
     return sum(p["images"] for job in commande["jobs"] for p in job["plans"])
+
+
+def _images_recuperees(etat, commande):
+    """The frames of the order already retrieved, as the last retrieval says (0 when it was
+    another order's): they were delivered, whatever the clock says now."""
+    recup = etat.d["derniere_recup"] or {}
+    images = recup.get("images")
+    if recup.get("commande") != commande["id"] or not isinstance(images, str) or not images.isdigit():
+        return 0
+    return min(int(images[:12]), _images_total(commande))
 
 
 def octets_a_envoyer(etat):
@@ -511,7 +521,7 @@ def annuler(etat):
                                 zh="没有可取消的进行中订单。",
                                 ko="취소할 진행 중인 주문이 없습니다.")}
     maintenant = horloge.maintenant()
-    livrees = _images_livrees(commande, maintenant)
+    livrees = max(_images_livrees(commande, maintenant), _images_recuperees(etat, commande))
     facture = math.ceil(commande["prix_cents"] * livrees / max(1, _images_total(commande)))
     commande.update(fin="annulee", fin_a=maintenant, facture_cents=facture)
     etat.d["compte"]["reserve_cents"] -= commande["prix_cents"]

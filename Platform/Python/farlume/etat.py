@@ -18,6 +18,7 @@ import errno
 import json
 import os
 import pickle
+import secrets
 
 from . import fichiers, formes, horloge, journal
 from .codage import texte_json
@@ -256,6 +257,18 @@ _dire = journal.dire
 # How far the latest instant seen moves on before it is written by itself.
 INSTANT_A_ECRIRE_S = 1.0
 
+# Clocks kept right differ by seconds: an instant of something that happened further ahead of
+# this editor's present comes from a wrong clock.
+AVANCE_MAX_S = 60.0
+# This editor process, as the state names the one that wrote the latest instant seen.
+ID_PROCESSUS = secrets.token_hex(8)
+# The leads the state keeps for editors that have not read them yet.
+AVANCES_GARDEES = 16
+# A lead beyond this is no clock's: it is not passed on.
+AVANCE_LUE_MAX_S = 366 * 86400.0
+
+# The anchor's value on this editor's clock, per state file, as it last read or wrote it.
+_ancres = {}
 # The states whose wrong clock this process has logged: once each is enough.
 _horloges_fausses_dites = set()
 
@@ -264,12 +277,31 @@ def _instant_vu(donnees):
     return horloge.instant_lu(donnees.get("instant_vu"))
 
 
+def _horloge_du_projet(donnees):
+    """The state's record of the editors' clocks: its anchor, the process that wrote the
+    latest instant seen, and the leads found for other processes."""
+    enregistrement = donnees.get("horloge")
+    if not isinstance(enregistrement, dict):
+        enregistrement = donnees["horloge"] = {}
+    if not isinstance(enregistrement.get("avances"), dict):
+        enregistrement["avances"] = {}
+    return enregistrement
+
+
+def _avance_lue(valeur):
+    avance = horloge.instant_lu(valeur)
+    return avance if avance is not None and 0 < avance <= AVANCE_LUE_MAX_S else None
+
+
 def _avec_instants_vus(donnees, ecrites):
     """The data with the instants seen (the project's and its live session's) as written."""
     resultat = dict(donnees, instant_vu=ecrites["instant_vu"])
     session, ecrite = donnees.get("session"), ecrites.get("session")
     if isinstance(session, dict) and isinstance(ecrite, dict) and "vue_vivante_a" in ecrite:
         resultat["session"] = dict(session, vue_vivante_a=ecrite["vue_vivante_a"])
+    horloge_d, horloge_e = donnees.get("horloge"), ecrites.get("horloge")
+    if isinstance(horloge_d, dict) and isinstance(horloge_e, dict):
+        resultat["horloge"] = dict(horloge_d, auteur=horloge_e.get("auteur"))
     return resultat
 
 
@@ -288,6 +320,8 @@ class Etat:
         # The file as this service last read or wrote it: another signature means another
         # service wrote it since.
         self.signature = fichiers.signature_fichier(chemin)
+        # Whether the data are still on the clock of the editor that wrote them.
+        self._a_accorder = True
         # Why the last write failed, while writes fail; None once one succeeds.
         self.panne_ecriture = None
         # An unusable file that could not be moved aside must not be written over.
@@ -335,26 +369,57 @@ class Etat:
             self.signature = fichiers.signature_fichier(self.chemin)
         self._cliche = _copie(self.d)
 
-    def suivre_horloge(self):
-        """Makes the latest instant any editor of the project has seen the floor of this call's
-        present, and keeps this call's own: an editor a few seconds behind does not count time
-        backwards (dropping what another editor dated later). An instant too far ahead of this
-        editor's clock is a wrong clock's: it is replaced by this call's present, so that time
-        moves here and the other editors on the right clock follow each other again."""
-        vu = _instant_vu(self.d)
-        if not horloge.fixer_plancher(vu):
+    def accorder_horloge(self):
+        """Reads the state just loaded on this editor's clock, so that every editor of the
+        project computes the same progress, charges and limits from it.
+
+        The state holds the instants on the clock of the editor that wrote it last. Its anchor,
+        an instant moved only when the whole state is, tells how far that clock is from this
+        one: every instant is moved by the difference. A state this process has not read yet
+        is moved only when its latest instant lies ahead of this clock, by that much (its
+        writer was at least that far ahead). Then an instant of something that happened that
+        still lies ahead comes from a clock this could not tell: it is put back to this present,
+        and when it is the latest instant, the lead is left in the state for the editor that
+        wrote it, which moves its anchor by it at its next read."""
+        if not self._a_accorder:
+            return
+        self._a_accorder = False
+        present = horloge.maintenant()
+        projet = _horloge_du_projet(self.d)
+        ancre, connue = horloge.instant_lu(projet.get("ancre")), _ancres.get(self.chemin)
+        avance = _avance_lue(projet["avances"].pop(ID_PROCESSUS, None))
+        if connue is not None and avance is not None:
+            connue += avance
+        if ancre is not None and connue is not None:
+            ecart = connue - ancre
+        else:
+            vu = _instant_vu(self.d)
+            ecart = min(0.0, present - vu) if vu is not None else 0.0
+        if ecart:
+            formes.decaler(self.d, ecart)
+        if ancre is None:
+            projet["ancre"] = present
+        vu, auteur = _instant_vu(self.d), projet.get("auteur")
+        plus_loin = formes.redater(self.d, present, AVANCE_MAX_S)
+        if plus_loin:
             if self.chemin not in _horloges_fausses_dites:
                 _horloges_fausses_dites.add(self.chemin)
-                _dire("the latest instant seen in %s, %s, is %d s ahead of this editor's clock: it is taken for a wrong clock and not followed"
-                      % (self.chemin, horloge.date_heure(vu), vu - horloge.horloge_editeur()))
-            del self.d["instant_vu"]
-        self._noter_instant()
+                _dire("instants of %s lay up to %d s ahead of this editor's present: a wrong clock dated them, they are put back to it"
+                      % (self.chemin, plus_loin))
+            if vu is not None and _instant_vu(self.d) != vu:
+                if isinstance(auteur, str) and auteur != ID_PROCESSUS:
+                    projet["avances"][auteur] = vu - present
+                    for ancienne in list(projet["avances"])[:-AVANCES_GARDEES]:
+                        del projet["avances"][ancienne]
+                projet["auteur"] = ID_PROCESSUS
+        _ancres[self.chemin] = projet["ancre"]
 
     def _noter_instant(self):
         instant = horloge.maintenant()
         vu = _instant_vu(self.d)
         if vu is None or instant > vu:
             self.d["instant_vu"] = instant
+            _horloge_du_projet(self.d)["auteur"] = ID_PROCESSUS
 
     def _change(self):
         """Whether the data differ from those last read or written. The instant seen moving on

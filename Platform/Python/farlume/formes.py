@@ -13,9 +13,19 @@ incidents...) and the values the service looks things up by. A shape is:
 - OuRien(shape): None or that shape; Choix(values): one of these values; Entre(low, high): a
   number within these bounds;
 - Selon(key, shape, variants): a record of that shape whose further shape depends on the value
-  of one of its keys.
+  of one of its keys;
+- Echeance(base): an instant that lies ahead by design (an end, an expiry, a start), counted
+  from the instant `base` of the same record;
+- Libre(shape): values their module reads leniently (dropping what it cannot read): not checked
+  here, only walked for their instants.
+
+The instants ("instant" and Echeance) are what `decaler` moves when the state is read on another
+editor's clock, and what `redater` puts back to the present when a wrong clock dated them ahead.
 """
 
+import math
+
+from .limites import CODES_FAUX, DEMANDES
 from .sessions import TARIFS_CENTS_H_CARTE
 
 # The instants the calendar functions take (years 1 to 9999).
@@ -56,6 +66,16 @@ class Selon:
         self.cle, self.forme, self.variantes = cle, forme, variantes
 
 
+class Echeance:
+    def __init__(self, base=None):
+        self.base = base
+
+
+class Libre:
+    def __init__(self, forme):
+        self.forme = forme
+
+
 def _nombre(valeur):
     return isinstance(valeur, (int, float)) and not isinstance(valeur, bool)
 
@@ -72,8 +92,10 @@ GENRES = {
 
 def verifier(valeur, forme, ou):
     """Raises FormeInvalide when the value does not have the shape."""
-    if forme is None:
+    if forme is None or isinstance(forme, Libre):
         return
+    if isinstance(forme, Echeance):
+        forme = "instant"
     if isinstance(forme, str):
         if not GENRES[forme](valeur):
             raise FormeInvalide("%s is not %s" % (ou, forme))
@@ -120,6 +142,85 @@ def verifier(valeur, forme, ou):
         raise TypeError("unknown shape %r" % (forme,))
 
 
+def _sans_enveloppe(forme):
+    while isinstance(forme, (Facultatif, OuRien, Libre)):
+        forme = forme.forme
+    return forme
+
+
+def _instant_feuille(forme):
+    """The instant shape a value of this shape is, or None when it is not an instant itself."""
+    forme = _sans_enveloppe(forme)
+    return forme if forme == "instant" or isinstance(forme, Echeance) else None
+
+
+def _formes_d_objet(valeur, forme):
+    if isinstance(forme, Selon):
+        yield from _formes_d_objet(valeur, forme.forme)
+        cle = valeur.get(forme.cle)
+        if isinstance(cle, (str, bool)) and cle in forme.variantes:
+            yield from _formes_d_objet(valeur, forme.variantes[cle])
+    elif isinstance(forme, dict):
+        yield forme
+
+
+def parcourir_instants(valeur, forme, visiter):
+    """Calls visiter(container, {key: instant shape}) for each object or list of the value that
+    directly holds instants, once each. What does not have its shape is passed over: the lenient
+    records too are walked. 0 stands for "none" in a few records and is no instant."""
+    forme = _sans_enveloppe(forme)
+    if isinstance(forme, (dict, Selon)) and isinstance(valeur, dict):
+        sous_formes = {}
+        for objet in _formes_d_objet(valeur, forme):
+            sous_formes.update((cle, sous) for cle, sous in objet.items() if cle in valeur)
+        elements = sous_formes.items()
+    elif isinstance(forme, (list, NonVide)) and isinstance(valeur, list):
+        element = (forme.forme if isinstance(forme, NonVide) else forme)[0]
+        elements = [(rang, element) for rang in range(len(valeur))]
+    elif isinstance(forme, tuple) and isinstance(valeur, list) and len(valeur) == len(forme):
+        elements = list(enumerate(forme))
+    else:
+        return
+    instants = {}
+    for cle, sous in elements:
+        feuille = _instant_feuille(sous)
+        if feuille is None:
+            parcourir_instants(valeur[cle], sous, visiter)
+        elif _nombre(valeur[cle]) and valeur[cle] != 0 and math.isfinite(valeur[cle]):
+            instants[cle] = feuille
+    if instants:
+        visiter(valeur, instants)
+
+
+def decaler(donnees, ecart):
+    """Moves every instant of the state by `ecart` seconds: the state read on another clock."""
+    def visiter(conteneur, instants):
+        for cle in instants:
+            # Kept where the calendar can show it, or the next load would refuse the state.
+            conteneur[cle] = min(INSTANT_MAX, max(INSTANT_MIN, conteneur[cle] + ecart))
+    parcourir_instants(donnees, ETAT, visiter)
+
+
+def redater(donnees, present, marge):
+    """Puts back to `present` every instant of something that happened and lies more than `marge`
+    ahead of it (a wrong clock dated it), with the deadlines counted from it; a deadline is never
+    moved alone. Returns how far ahead the furthest one lay, 0 when none did."""
+    plus_loin = [0.0]
+
+    def visiter(conteneur, instants):
+        ecarts = {}
+        for cle, feuille in instants.items():
+            if feuille == "instant" and conteneur[cle] - present > marge:
+                ecarts[cle] = conteneur[cle] - present
+                conteneur[cle] = present
+                plus_loin[0] = max(plus_loin[0], ecarts[cle])
+        for cle, feuille in instants.items():
+            if isinstance(feuille, Echeance) and feuille.base in ecarts:
+                conteneur[cle] -= ecarts[feuille.base]
+    parcourir_instants(donnees, ETAT, visiter)
+    return plus_loin[0]
+
+
 NOMBRE, ENTIER, INSTANT, TEXTE, BOOLEEN, OBJET = "nombre", "entier", "instant", "texte", "booleen", "objet"
 
 PLAN_DE_JOB = {"id": TEXTE, "images": NOMBRE, "coche": BOOLEEN}
@@ -128,12 +229,12 @@ JOB = {"nom": TEXTE, "sequence": TEXTE, "resolution": TEXTE, "carte": TEXTE, "co
 JOB_RENDU = {"nom": TEXTE, "plans": [{"id": TEXTE, "images": NOMBRE}]}
 
 COMMANDE = {
-    "id": TEXTE, "accepte_a": INSTANT, "depart": INSTANT, "jobs": [JOB_RENDU], "prix_cents": NOMBRE, "niveau": TEXTE,
+    "id": TEXTE, "accepte_a": INSTANT, "depart": Echeance("accepte_a"), "jobs": [JOB_RENDU], "prix_cents": NOMBRE, "niveau": TEXTE,
     "machines": NOMBRE, "nuit": BOOLEEN, "fin": Choix(None, "terminee", "echec", "annulee"), "fin_a": INSTANT,
     "facture_cents": NOMBRE, "recuperee": BOOLEEN,
     "octets_envoi": Facultatif(NOMBRE), "session": Facultatif(TEXTE), "rabais_pct": Facultatif(NOMBRE),
     "credit_banc_cents": Facultatif(NOMBRE), "rabais_scolaire_cents": Facultatif(NOMBRE), "plans_echec": Facultatif([TEXTE]),
-    "empreintes_fausses": Facultatif(NOMBRE), "recup_a": Facultatif(OuRien(INSTANT)),
+    "empreintes_fausses": Facultatif(NOMBRE), "recup_a": Facultatif(OuRien(Echeance("fin_a"))),
 }
 
 BENCHMARK = {
@@ -142,7 +243,7 @@ BENCHMARK = {
 }
 
 DEVIS = {
-    "id": Facultatif(OuRien(TEXTE)), "a": INSTANT, "expire_a": INSTANT, "niveau": TEXTE, "prix_cents": NOMBRE,
+    "id": Facultatif(OuRien(TEXTE)), "a": INSTANT, "expire_a": Echeance("a"), "niveau": TEXTE, "prix_cents": NOMBRE,
     "nuit_prix_cents": NOMBRE, "credit_banc_cents": NOMBRE, "machines": NOMBRE, "jobs": [JOB_RENDU],
     "rabais_promo": BOOLEEN, "rabais_scolaire_cents": Facultatif(NOMBRE), "session": Facultatif(TEXTE),
     "accepte": BOOLEEN, "rappel_fait": BOOLEEN,
@@ -156,7 +257,7 @@ RECUPERATION = {
 
 SESSION = {
     "id": TEXTE, "etat": Choix("vivante", "termine", "echec"), "modele": Choix(*TARIFS_CENTS_H_CARTE), "cartes": NOMBRE,
-    "tarif": NOMBRE, "debut": INSTANT, "fin_a": INSTANT, "reserve_cents": NOMBRE, "prolongation_auto": BOOLEEN,
+    "tarif": NOMBRE, "debut": INSTANT, "fin_a": Echeance("debut"), "reserve_cents": NOMBRE, "prolongation_auto": BOOLEEN,
     "du_cents": NOMBRE, "rappel_fait": BOOLEEN, "echec_prevu": Facultatif(BOOLEEN),
     "vue_vivante_a": Facultatif(INSTANT),
 }
@@ -194,20 +295,27 @@ ETAT = {
     "compte": {"mouvements": [{"a": INSTANT, "genre": TEXTE, "cents": NOMBRE, "ref": TEXTE}]},
     "achats": [{"a": INSTANT, "cents": NOMBRE, "credite": BOOLEEN}],
     "codes_utilises": [TEXTE],
-    "scolaire": {"expire_a": INSTANT, "classes": [CLASSE], "ecoles_demandees": [OBJET],
+    "scolaire": {"expire_a": Echeance(), "classes": [CLASSE], "ecoles_demandees": [{"a": Facultatif(Libre(INSTANT))}],
+                 "code_expire_a": Facultatif(Libre(Echeance())),
                  "role_demande": Facultatif(TEXTE), "adresse_demandee": Facultatif(TEXTE)},
     "projet": {"derniere_utilisation": INSTANT, "intentions": [TEXTE], "compat": Facultatif(TEXTE)},
     "partage": {"ordinateur": Facultatif(TEXTE), "fichiers": Facultatif(OuRien([TEXTE])),
-                "conflit_depuis": Facultatif(OuRien(INSTANT)), "conflit_revient_a": Facultatif(OuRien(INSTANT)),
+                "conflit_depuis": Facultatif(OuRien(INSTANT)), "conflit_revient_a": Facultatif(OuRien(Echeance())),
                 "vu_a": Facultatif(OuRien(INSTANT)), "retour_conflit_s": Facultatif(OuRien(NOMBRE))},
-    "synchro": {"depuis": INSTANT, "condition": Facultatif(OuRien(TEXTE)), "jusqu_a": Facultatif(OuRien(INSTANT)),
+    "synchro": {"depuis": INSTANT, "condition": Facultatif(OuRien(TEXTE)), "jusqu_a": Facultatif(OuRien(Echeance("depuis"))),
                 "derniere_a": Facultatif(OuRien(INSTANT))},
     "notifications": [NOTIFICATION],
-    "rapports": [OBJET],
+    "rapports": [{"a": Facultatif(Libre(INSTANT))}],
     "scenarios": Facultatif([TEXTE]),
     "benchmark_echecs": Facultatif(NOMBRE),
-    "injoignable_jusqu_a": Facultatif(NOMBRE),
+    "injoignable_jusqu_a": Facultatif(Echeance()),
     "envoi_en_cours": Facultatif(OuRien({"depuis": INSTANT, "octets_depart": NOMBRE, "octets_par_seconde": NOMBRE})),
     "incidents": Facultatif({"rang_plan_echec": Facultatif(ENTIER), "empreintes_fausses": Facultatif(NOMBRE)}),
     "createur": Facultatif(OuRien({"createur": BOOLEEN, "codes": [CODE_CREATEUR]})),
+    "courriel": {"code_expire_a": Facultatif(Libre(Echeance())), "attentes": Facultatif(Libre([{"code_expire_a": Echeance()}]))},
+    "limites": Facultatif(Libre({DEMANDES: [{"a": INSTANT}], CODES_FAUX: [{"a": INSTANT}]})),
+    # The latest instant an editor of the project saw, and what tells each editor's clock from
+    # the others' (see etat): an anchor instant, moved only with the whole state.
+    "instant_vu": Facultatif(Libre(INSTANT)),
+    "horloge": Facultatif(Libre({"ancre": Echeance()})),
 }

@@ -2,13 +2,10 @@
 that its progress moves with the editor's virtual time; the wall clock elsewhere. Tests replace
 `horloge_editeur` (or `maintenant` itself) to move time without sleeping.
 
-Several editors on one project each read their own clock, and one may be a few seconds behind
-another. The service's present is therefore never before the latest instant any editor of the
-project has seen (`plancher`, kept in the project's state by the bridge), as long as that
-instant is at most DECALAGE_MAX_S ahead of this editor's clock: an editor a little behind counts
-from it, not from its own. An instant further ahead comes from a wrong clock (one set ahead, a
-run in virtual time) and is not followed, or time would stand still here until this clock
-caught up with it."""
+Within one editor the present never goes back: a clock set back (by hand, by the network's time)
+adds its jump to this process's offset, and time goes on at the clock's pace from where it was,
+so that a render's progress never falls back. How each editor of a project reads the instants
+another one stored is the state's business (see etat)."""
 
 import datetime
 import math
@@ -20,10 +17,9 @@ except ImportError:
     _editeur = None
 
 
-# Clocks kept right differ by seconds; this much ahead, the other clock is taken to be wrong.
-DECALAGE_MAX_S = 60.0
-
-_plancher = None
+# What this process adds to its editor's clock: the jumps back it has seen.
+_decalage = 0.0
+_dernier = None
 
 
 def horloge_editeur():
@@ -31,15 +27,6 @@ def horloge_editeur():
     if _editeur is not None:
         return _editeur.unix()
     return time.time()
-
-
-def fixer_plancher(instant):
-    """The instant before which the service's present never falls; None for none. An instant
-    further ahead of this editor's clock than DECALAGE_MAX_S is not followed: False says so."""
-    global _plancher
-    suivi = instant is None or instant - horloge_editeur() <= DECALAGE_MAX_S
-    _plancher = instant if suivi else None
-    return suivi
 
 
 def instant_lu(valeur):
@@ -50,8 +37,14 @@ def instant_lu(valeur):
 
 
 def maintenant():
-    instant = horloge_editeur()
-    return instant if _plancher is None or instant >= _plancher else _plancher
+    """This editor's present: its clock plus the jumps back seen, so never before the last one."""
+    global _decalage, _dernier
+    instant = horloge_editeur() + _decalage
+    if _dernier is not None and instant < _dernier:
+        _decalage += _dernier - instant
+        instant = _dernier
+    _dernier = instant
+    return instant
 
 
 def heure(instant):

@@ -23,13 +23,14 @@ def _instant(entree):
 
 def _recentes(etat, nom):
     """The entries of the last hour, oldest first; the older ones are dropped from the state,
-    and so is anything the service cannot read there."""
+    and so is anything the service cannot read there. An entry dated ahead stays counted: a
+    clock behind must not free the tries that a clock ahead made."""
     limites = etat.d.get("limites")
     if not isinstance(limites, dict):
         limites = etat.d["limites"] = {}
     maintenant = horloge.maintenant()
     entrees = limites.get(nom) if isinstance(limites.get(nom), list) else []
-    recentes = sorted((e for e in entrees if _instant(e) is not None and maintenant - FENETRE_S < _instant(e) <= maintenant), key=_instant)
+    recentes = sorted((e for e in entrees if _instant(e) is not None and maintenant - FENETRE_S < _instant(e)), key=_instant)
     limites[nom] = recentes
     return recentes
 

@@ -69,11 +69,9 @@ def _appel(fonction):
 
 def _executer(fonction, arguments):
     """The call on the project's state, under its lock."""
-    # The previous call's project says nothing of when this one is.
-    horloge.fixer_plancher(None)
     try:
         etat = etat_courant()
-        etat.suivre_horloge()
+        etat.accorder_horloge()
         _avancer(etat)
         reponse = fonction(etat, *arguments)
     except etat_service.EtatIllisible as panne:

@@ -1,0 +1,158 @@
+"""One time for the project whatever each editor's clock: editors whose clocks are behind, ahead
+or set back, each with its own service process, see the same progress, are charged the time
+used and keep the same limits."""
+
+import os
+
+import pytest
+
+from conftest import DEBUT, b64
+from test_editeurs import Editeur
+
+MINUTE, HEURE = 60, 3600
+
+CODE_FAUX = "appliquer_code('%s')"
+TROP_DE_CODES_FAUX = "Too many wrong codes: try again in 60 min."
+TROP_DE_CODES_DEMANDES = "Too many codes asked for: try again in 60 min."
+
+
+def _courriel(numero):
+    return "demander_code('%s')" % b64("a%d@example.com" % numero)
+
+
+def _rendu():
+    # A render accepted now on the measured project; then half of it: 20 s upload, 60 s of 120 rendering.
+    return [("R", "estimer()"), ("R", "accepter(1)")]
+
+
+def _suivre_le_rendu(noms, pas_s, fois):
+    """Each editor in turn follows the render, the project's time moving on between rounds."""
+    etapes = []
+    for _ in range(fois):
+        etapes += [("avancer", pas_s), ("suivre",) + tuple(noms)]
+    return etapes
+
+
+def _session(retard_s):
+    # One RTX 4090 card of an hour reserved by an editor behind, ended 10 minutes later by the
+    # right one: 570 s of cards at 250 cents an hour.
+    return ([("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -retard_s), ("B", "reserver_session('rtx4090', 1, 60, 0, 1)"),
+             ("avancer", 10 * MINUTE), ("R", "fermer_session()")],
+            {"du_cents": 40})
+
+
+def _session_vue_en_avance(avance_s):
+    # An editor ahead opens "Reserved cards" once in a long session, just before the right editor
+    # ends it when its cards have run 5 minutes: 300 s at 250 cents an hour.
+    return ([("ouvrir", "R", 0), ("R", "reserver_session('rtx4090', 1, 720, 0, 1)"), ("avancer", 5 * MINUTE + 30),
+             ("ouvrir", "A", avance_s), ("A", "session()"), ("R", "fermer_session()")],
+            {"du_cents": 21})
+
+
+def _session_suivie_en_avance():
+    # An editor an hour ahead joins just after the reservation and keeps polling, as the page
+    # does, while the right editor's session of an hour runs 10 minutes.
+    etapes = [("ouvrir", "R", 0), ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("avancer", 10),
+              ("ouvrir", "A", HEURE), ("A", "session()"), ("avancer", 50)]
+    for _ in range(9):
+        etapes += [("R", "session()"), ("A", "session()"), ("avancer", MINUTE)]
+    return etapes + [("R", "fermer_session()")], {"du_cents": 40}
+
+
+def _codes_faux_puis_retard():
+    etapes = [("ouvrir", "R", 0)] + [("R", CODE_FAUX % b64("FL-GUES-SING-%04d" % rang)) for rang in range(11)]
+    etapes += [("ouvrir", "B", -61), ("B", "appliquer_code('%s')" % b64("BIENVENUE")),
+               ("B", "appliquer_code('%s')" % b64("FL-DEMO-GIFT-2025"))]
+    return etapes, {"refus": TROP_DE_CODES_FAUX}
+
+
+def _courriels_puis_retard():
+    etapes = [("ouvrir", "R", 0)] + [("R", _courriel(numero)) for numero in range(10)]
+    etapes += [("ouvrir", "B", -61)] + [("B", _courriel(numero)) for numero in range(10, 12)]
+    return etapes, {"refus": TROP_DE_CODES_DEMANDES}
+
+
+CAS = {
+    "set_back_90s_mid_render": (
+        [("ouvrir", "R", 0)] + _rendu() + [("avancer", 80), ("suivre", "R"), ("reculer", "R", 90), ("suivre", "R"),
+                                            ("avancer", 30), ("suivre", "R")],
+        {"progression": [0.5, 0.5, 0.75]}),
+    "set_back_90s_after_retrieving_half_then_cancel": (
+        [("ouvrir", "R", 0)] + _rendu() + [("avancer", 80), ("R", "recuperer()"), ("reculer", "R", 90), ("R", "annuler()")],
+        {"facture_cents": 96}),
+    "session_reserved_61s_behind": _session(61),
+    "session_reserved_10min_behind": _session(10 * MINUTE),
+    "session_reserved_1h_behind": _session(HEURE),
+    "two_editors_2min_apart_take_turns": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -2 * MINUTE), ("B", "entete()")] + _rendu()
+        + _suivre_le_rendu("BR", 20, 8),
+        {"progression": [0.0, 0.1667, 0.3333, 0.5, 0.6667, 0.8333, 1.0, 1.0]}),
+    "wrong_codes_then_61s_behind": _codes_faux_puis_retard(),
+    "email_codes_then_61s_behind": _courriels_puis_retard(),
+    "reserved_cards_seen_once_2min_ahead": _session_vue_en_avance(2 * MINUTE),
+    "reserved_cards_seen_once_1h_ahead": _session_vue_en_avance(HEURE),
+    "reserved_cards_seen_once_10h_ahead": _session_vue_en_avance(10 * HEURE),
+    "joins_1h_ahead_and_polls_a_session": _session_suivie_en_avance(),
+    "three_editors_0_behind_ahead_follow_one_render": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -10 * MINUTE), ("B", "entete()"),
+         ("ouvrir", "A", 10 * MINUTE), ("A", "entete()")] + _rendu() + _suivre_le_rendu("ABR", 25, 7),
+        {"progression": [0.0417, 0.25, 0.4583, 0.6667, 0.875, 1.0, 1.0]}),
+}
+
+
+@pytest.fixture
+def projet(tmp_path):
+    ouverts = {}
+    yield tmp_path / "Saved", ouverts
+    for editeur in ouverts.values():
+        editeur.fermer()
+
+
+@pytest.mark.parametrize("etapes, attendu", CAS.values(), ids=CAS.keys())
+def test_every_editor_reads_the_project_on_one_time(projet, etapes, attendu):
+    saved, editeurs = projet
+    os.makedirs(saved / "Farlume")
+    # Each editor's clock is the project's time plus its own error.
+    erreurs, temps = {}, [DEBUT]
+    progressions, refus, reponse = [], [], {}
+    for etape in etapes:
+        if etape[0] == "ouvrir":
+            _, nom, erreur = etape
+            erreurs[nom] = erreur
+            editeurs[nom] = Editeur(saved, ("disponibilite-faible",), horloge=temps[0] + erreur)
+        elif etape[0] == "avancer":
+            temps[0] += etape[1]
+            for nom, editeur in editeurs.items():
+                editeur.avancer(temps[0] + erreurs[nom] - editeur.horloge)
+        elif etape[0] == "reculer":
+            _, nom, secondes = etape
+            erreurs[nom] -= secondes
+            editeurs[nom].avancer(-secondes)
+        elif etape[0] == "suivre":
+            vues = {(suivi["etat_code"], suivi["progression_pct"], suivi["etat"])
+                    for suivi in (editeurs[nom].appeler("suivi()") for nom in etape[1:])}
+            # The same phase and progress in every editor, and never behind what was seen.
+            assert len(vues) == 1, vues
+            phase, part, texte_etat = vues.pop()
+            assert texte_etat != "Waiting for the off-peak start"
+            assert not progressions or part >= progressions[-1], (progressions, part)
+            progressions.append(part)
+        else:
+            nom, appel = etape
+            reponse = editeurs[nom].appeler(appel)
+            if "erreur" in reponse:
+                refus.append(reponse["erreur"])
+    if "progression" in attendu:
+        # The project's time since the acceptance: 20 s of upload, then 120 s of render.
+        assert progressions == attendu["progression"]
+    if "du_cents" in attendu:
+        # Whichever editor reads it, the session cost the time its cards ran.
+        for editeur in editeurs.values():
+            assert editeur.appeler("session()")["session"]["du_cents"] == attendu["du_cents"]
+    if "facture_cents" in attendu:
+        assert reponse["etat_code"] == "annule" and reponse["prix_cents"] == 288
+        assert reponse["etat_detail"] == "US$0.96 charged for the delivered shots"
+    if "refus" in attendu:
+        assert refus[-2:] == [attendu["refus"]] * 2
+    else:
+        assert not refus, refus
