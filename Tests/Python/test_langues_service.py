@@ -5,6 +5,7 @@ sentences fits that sentence."""
 
 import ast
 import errno
+import functools
 import importlib
 import os
 import pathlib
@@ -295,3 +296,43 @@ def test_a_file_refusal_names_the_system_cause_in_the_users_language(service, nu
                 assert "(%s)" % cause in texte, texte
             elif langue in LANGUES:
                 assert not _mots_anglais(langue, texte), texte
+
+
+@functools.cache
+def _textes_sources(lieu):
+    racine = {"module": RACINE / "Source" / "FarlumeEditor", "service": SERVICE}[lieu]
+    textes = "".join(p.read_text(encoding="utf-8-sig") for p in sorted(racine.rglob("*")) if p.suffix in (".cpp", ".h", ".md", ".py"))
+    # The glossary names a refused word as "(not …)".
+    return re.sub(r"\(not [^)]*\)", "", textes)
+
+
+# (wording no text may keep, the wording that replaced it, where it is written now): the module's
+# sources with the glossary, and the service's texts, say a thing with the same words.
+REFORMULATIONS = [
+    ("両方のコンピューターで", "どちらのコンピューターも Unreal Engine 5.9 です。", ("service",)),
+    ("2 台のコンピューターでプロジェクトは同じです", "2 台のコンピューターのプロジェクトは同じ内容です。", ("service",)),
+    ("2대의 컴퓨터에서", "두 컴퓨터의 프로젝트가 같습니다.", ("service",)),
+    ("받은 카드에 대해", "확보된 카드에 대해", ("module", "service")),
+    ("학교 주소를 확인하세요", "학교 이메일 주소를 인증하세요", ("service",)),
+    ("已达到：", "达到上限时：", ("module",)),
+    ("Alcanzado: ", "Al alcanzarlo: ", ("module",)),
+    ("Erreicht: ", "Bei Erreichen: ", ("module",)),
+    ("订阅者", "通过您的代码注册的用户", ("module",)),
+    ("订阅者", "您的用户在第一年内", ("service",)),
+    ("共包含", "（含 %s 免费额度）", ("service",)),
+    (": pequeño agente", ": un pequeño agente que", ("module",)),
+    (": kleiner Agent", ": ein kleiner Agent, der", ("module",)),
+    ("está confirmada", "está verificada", ("service",)),
+    ("Dirección confirmada", "Dirección verificada: los avisos", ("service",)),
+    ("pendiente de confirmación", "Dirección verificada: %s", ("module",)),
+    ("邮箱已确认", "邮箱已验证：通知", ("service",)),
+    ("邮箱待确认", "已验证的邮箱：%s", ("module",)),
+]
+
+
+@pytest.mark.parametrize("ancien, nouveau, lieux", REFORMULATIONS, ids=[r[1] for r in REFORMULATIONS])
+def test_a_reworded_text_reads_the_same_in_the_module_and_the_service(ancien, nouveau, lieux):
+    for lieu in ("module", "service"):
+        assert ancien not in _textes_sources(lieu), (lieu, ancien)
+    for lieu in lieux:
+        assert nouveau in _textes_sources(lieu), (lieu, nouveau)

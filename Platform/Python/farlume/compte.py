@@ -107,7 +107,7 @@ def compte(etat):
                                 es="Almacenamiento en la nube: %s usados de %s incluidos.",
                                 de="Cloud-Speicher: %s von %s Inklusivvolumen belegt.",
                                 ja="クラウドストレージ：%s 使用中（%s まで含まれます）。",
-                                zh="云端存储：已用 %s（共包含 %s）。",
+                                zh="云端存储：已用 %s（含 %s 免费额度）。",
                                 ko="클라우드 저장 공간: %s 사용 중(포함 용량 %s).")
         % (formats.taille(stockes), formats.taille(STOCKAGE_INCLUS)),
         "mouvements": [{"date": horloge.date_heure(m["a"]), "libelle": _libelle(m["genre"]), "nature": m["genre"],

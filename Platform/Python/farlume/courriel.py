@@ -46,10 +46,10 @@ def courriel(etat):
 
 def _deja_confirmee():
     return texte("This address is already confirmed.", "Cette adresse est déjà confirmée.",
-                 es="Esta dirección ya está confirmada.",
+                 es="Esta dirección ya está verificada.",
                  de="Diese Adresse ist bereits bestätigt.",
                  ja="このアドレスは確認済みです。",
-                 zh="此邮箱已确认。",
+                 zh="此邮箱已验证。",
                  ko="이 주소는 이미 확인되었습니다.")
 
 
@@ -92,10 +92,10 @@ def demander_code(etat, adresse):
     return dict(reponse, message=joindre_phrases(reponse["message"], texte(
         "Notices keep going to %s until the new address is confirmed.",
         "Les avis partent toujours à %s tant que la nouvelle adresse n'est pas confirmée.",
-        es="Los avisos siguen enviándose a %s hasta que se confirme la nueva dirección.",
+        es="Los avisos siguen enviándose a %s hasta que se verifique la nueva dirección.",
         de="Benachrichtigungen gehen weiter an %s, bis die neue Adresse bestätigt ist.",
         ja="新しいアドレスが確認されるまで、通知は引き続き %s に届きます。",
-        zh="新邮箱确认之前，通知仍发送至 %s。",
+        zh="新邮箱验证之前，通知仍发送至 %s。",
         ko="새 주소가 확인될 때까지 알림은 기존 주소(%s)로 계속 갑니다.") % confirmee))
 
 
@@ -118,10 +118,10 @@ def confirmer_code(etat, code):
         return {"erreur": erreur}
     donnees.update(adresse=attente["adresse"], verifiee=True, attentes=[], essais=0)
     return {"message": texte("Address confirmed: notices now go to %s.", "Adresse confirmée : les avis partent maintenant à %s.",
-                             es="Dirección confirmada: los avisos se envían ahora a %s.",
+                             es="Dirección verificada: los avisos se envían ahora a %s.",
                              de="Adresse bestätigt: Benachrichtigungen gehen jetzt an %s.",
                              ja="アドレスを確認しました。通知は %s に届きます。",
-                             zh="邮箱已确认：通知将发送至 %s。",
+                             zh="邮箱已验证：通知将发送至 %s。",
                              ko="주소가 확인되었습니다. 이제 알림이 %s 주소로 갑니다.") % donnees["adresse"]}
 
 

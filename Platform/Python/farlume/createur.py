@@ -46,7 +46,7 @@ def _code(code):
                         es="El 10 % de las compras de pago de sus suscriptores durante su primer año.",
                         de="10 % der bezahlten Käufe Ihrer Abonnenten in deren erstem Jahr.",
                         ja="登録者の最初の 1 年間の有料購入額の 10%。",
-                        zh="您的订阅者在第一年内付费购买金额的 10%。",
+                        zh="您的用户在第一年内付费购买金额的 10%。",
                         ko="가입자의 첫 1년간 유료 구매액의 10%."))
     return {"code": code["code"], "actif": code["actif"], "texte_etat": etat_code, "comptes": code["comptes"],
             "achats_cents": code["achats_cents"], "a_payer_cents": code["a_payer_cents"],

@@ -309,7 +309,7 @@ def partage_etat(etat):
         "moteur": texte("Unreal Engine 5.9 on both computers.", "Unreal Engine 5.9 sur les deux ordinateurs.",
                         es="Unreal Engine 5.9 en los dos equipos.",
                         de="Unreal Engine 5.9 auf beiden Computern.",
-                        ja="両方のコンピューターで Unreal Engine 5.9。",
+                        ja="どちらのコンピューターも Unreal Engine 5.9 です。",
                         zh="两台电脑均为 Unreal Engine 5.9。",
                         ko="두 컴퓨터 모두 Unreal Engine 5.9."),
         "conflit": partage["conflit"],
@@ -396,9 +396,9 @@ def partage_etat(etat):
         reponse.update(texte=texte("The project is the same on your 2 computers.", "Le projet est le même sur vos 2 ordinateurs.",
                                    es="El proyecto es el mismo en sus 2 equipos.",
                                    de="Das Projekt ist auf Ihren 2 Computern gleich.",
-                                   ja="2 台のコンピューターでプロジェクトは同じです。",
+                                   ja="2 台のコンピューターのプロジェクトは同じ内容です。",
                                    zh="您的 2 台电脑上的项目一致。",
-                                   ko="2대의 컴퓨터에서 프로젝트가 같습니다."), couleur="ok")
+                                   ko="두 컴퓨터의 프로젝트가 같습니다."), couleur="ok")
     if partage["reglement"] == "garder":
         reponse["detail"] = texte("Conflict settled: this computer's files were kept and sent to %s.", "Conflit réglé : les fichiers de cet ordinateur ont été gardés et envoyés à %s.",
                                   es="Conflicto resuelto: se han conservado los archivos de este equipo y se han enviado a %s.",

@@ -95,7 +95,7 @@ def scolaire(etat):
                        de="Bestätigen Sie Ihre Hochschuladresse, um die Preise für Studierende oder Lehrkräfte zu erhalten.",
                        ja="学生・教員向け料金を受けるには、学校のアドレスを確認してください。",
                        zh="验证您的学校邮箱即可享受学生或教师价格。",
-                       ko="학생 또는 교사 요금을 받으려면 학교 주소를 확인하세요.")
+                       ko="학생 또는 교사 요금을 받으려면 학교 이메일 주소를 인증하세요.")
     return {
         "actif": actif, "verifie": s["verifie"], "approuve": s["approuve"], "envoi_possible": _envoi_possible(s), "role": s["role"],
         "texte": statut,
@@ -201,7 +201,7 @@ def renouveler_scolaire(etat):
                                 de="Bestätigen Sie zuerst Ihre Hochschuladresse.",
                                 ja="先に学校のアドレスを確認してください。",
                                 zh="请先验证您的学校邮箱。",
-                                ko="먼저 학교 주소를 확인하세요.")}
+                                ko="먼저 학교 이메일 주소를 인증하세요.")}
     if not _envoi_possible(s):
         return _pas_ouvert()
     reponse = confirmation.envoyer(etat, s, s["adresse"])

@@ -35,7 +35,7 @@ def session(etat):
                         de="Berechnet wird pro Stunde und Karte, für die Karten, die Sie erhalten. Eine laufende Sitzung lässt sich um 30 Minuten verlängern. Bei vorzeitigem Beenden wird nur die genutzte Zeit berechnet.",
                         ja="確保できたカードの分だけ、時間単位・カード単位で請求します。セッションは実行中に 30 分ずつ延長できます。早めに終了した場合は使用した時間分のみ請求します。",
                         zh="按小时、按显卡收费，仅限实际获得的显卡。会话进行中可延长 30 分钟。提前结束仅按已用时间收费。",
-                        ko="받은 카드에 대해 시간당, 카드당 청구됩니다. 세션은 진행 중에 30분씩 연장할 수 있습니다. 일찍 종료하면 사용한 시간만 청구됩니다."),
+                        ko="확보된 카드에 대해 시간당, 카드당 청구됩니다. 세션은 진행 중에 30분씩 연장할 수 있습니다. 일찍 종료하면 사용한 시간만 청구됩니다."),
     }
     courante = etat.d["session"]
     if courante is None:

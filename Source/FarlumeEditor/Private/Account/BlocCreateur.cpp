@@ -21,9 +21,9 @@ namespace
 		// clang-format off
 		const FString Libelles[] = {
 			TexteLangue(TEXT("Abonnés amenés"), TEXT("Subscribers brought in"), TEXT("Suscriptores captados"), TEXT("Geworbene Abonnenten"),
-				TEXT("紹介した登録者"), TEXT("通过您的代码注册的订阅者"), TEXT("유치한 가입자")),
+				TEXT("紹介した登録者"), TEXT("通过您的代码注册的用户"), TEXT("유치한 가입자")),
 			TexteLangue(TEXT("Achats de vos abonnés"), TEXT("Your subscribers' purchases"), TEXT("Compras de sus suscriptores"), TEXT("Käufe Ihrer Abonnenten"),
-				TEXT("登録者の購入額"), TEXT("订阅者的消费"), TEXT("가입자 구매액")),
+				TEXT("登録者の購入額"), TEXT("用户的消费"), TEXT("가입자 구매액")),
 			TexteLangue(TEXT("À vous verser"), TEXT("Owed to you"), TEXT("A su favor"), TEXT("An Sie auszuzahlen"),
 				TEXT("支払い予定額"), TEXT("待支付给您的佣金"), TEXT("지급 예정액")),
 			TexteLangue(TEXT("En attente (30 jours)"), TEXT("Pending (30 days)"), TEXT("Pendiente (30 días)"), TEXT("Ausstehend (30 Tage)"),
@@ -150,7 +150,7 @@ TSharedRef<SWidget> ConstruireBlocCreateur(SFarlumeFenetre& Fenetre, bool bConne
 		TEXT("Cada comisión se puede cobrar 30 días después de la compra (plazo de reembolso). Solo cuentan las compras de pago, nunca los créditos gratuitos. La identidad de sus suscriptores nunca se muestra."),
 		TEXT("Jede Provision wird 30 Tage nach dem Kauf fällig (Rückerstattungsfrist). Es zählen nur bezahlte Käufe, nie geschenkte Credits. Die Identität Ihrer Abonnenten wird nie angezeigt."),
 		TEXT("各コミッションは購入の 30 日後（返金期間の終了後）に支払い対象になります。対象は有料の購入のみで、無料クレジットは含みません。登録者の身元が表示されることはありません。"),
-		TEXT("每笔佣金在购买 30 天后（退款期结束）方可支付。仅计入付费购买，不含赠送点数。绝不显示您的订阅者身份。"),
+		TEXT("每笔佣金在购买 30 天后（退款期结束）方可支付。仅计入付费购买，不含赠送点数。绝不显示用户的身份。"),
 		TEXT("각 커미션은 구매 30일 후(환불 기간 이후)에 지급 대상이 됩니다. 유료 구매만 포함되며 무료 크레딧은 제외됩니다. 가입자의 신원은 표시되지 않습니다."));
 
 	const TSharedRef<SVerticalBox> Contenu = SNew(SVerticalBox)

@@ -122,8 +122,8 @@ TSharedRef<SWidget> ConstruireBlocAutresOrdinateurs(SFarlumeFenetre& Fenetre)
 	const FString Agent = TexteLangue(
 		TEXT("Garder mes ordinateurs synchronisés : petit agent lancé avec Windows qui reçoit les changements et les projets envoyés ici, même quand Unreal est fermé"),
 		TEXT("Keep my computers in sync: small agent started with Windows that receives the changes and the projects sent here, even with Unreal closed"),
-		TEXT("Mantener mis equipos sincronizados: pequeño agente que se inicia con Windows y recibe los cambios y los proyectos enviados aquí, incluso con Unreal cerrado"),
-		TEXT("Meine Computer synchron halten: kleiner Agent, der mit Windows startet und Änderungen sowie hierher gesendete Projekte empfängt, auch wenn Unreal geschlossen ist"),
+		TEXT("Mantener mis equipos sincronizados: un pequeño agente que se inicia con Windows y recibe los cambios y los proyectos enviados aquí, incluso con Unreal cerrado"),
+		TEXT("Meine Computer synchron halten: ein kleiner Agent, der mit Windows startet und Änderungen sowie hierher gesendete Projekte empfängt, auch wenn Unreal geschlossen ist"),
 		TEXT("コンピューター間を同期する：Windows と一緒に起動する小さなエージェントが、Unreal を閉じていても変更内容とここに送られたプロジェクトを受け取ります"),
 		TEXT("保持我的电脑同步：随 Windows 启动的小型代理程序，即使 Unreal 已关闭，也会接收更改和发送到这里的项目"),
 		TEXT("내 컴퓨터 동기화 유지: Windows와 함께 시작되는 작은 에이전트가 Unreal이 닫혀 있어도 변경 사항과 이곳으로 보낸 프로젝트를 받습니다"));

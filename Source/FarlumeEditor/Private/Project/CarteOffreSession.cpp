@@ -50,7 +50,7 @@ TSharedRef<SWidget> CarteOffreSession(SFarlumeFenetre& Fenetre)
 		TEXT("Berechnet werden nur die Karten, die Sie erhalten. Die Zeit läuft erst, sobald sie bereit sind."),
 		TEXT("料金は確保できたカードの分だけです。時間はカードの準備ができてから始まります。"),
 		TEXT("只对实际获得的显卡收费。显卡就绪后才开始计时。"),
-		TEXT("받은 카드에 대해서만 요금이 청구됩니다. 시간은 카드가 준비된 뒤부터 계산됩니다."));
+		TEXT("확보된 카드에 대해서만 요금이 청구됩니다. 시간은 카드가 준비된 뒤부터 계산됩니다."));
 	const FString Reserver = TexteLangue(
 		TEXT("Réserver les cartes"), TEXT("Reserve the cards"), TEXT("Reservar las tarjetas"), TEXT("Karten reservieren"),
 		TEXT("カードを予約"), TEXT("预留所选显卡"), TEXT("카드 예약"));

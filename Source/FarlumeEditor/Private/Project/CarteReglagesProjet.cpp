@@ -121,10 +121,10 @@ namespace
 		const FString Atteint = TexteLangue(
 			TEXT("Atteint : nous arrêtons et vous demandons avant de continuer."),
 			TEXT("Reached: we stop and ask you before going on."),
-			TEXT("Alcanzado: paramos y le preguntamos antes de continuar."),
-			TEXT("Erreicht: Wir halten an und fragen Sie, bevor es weitergeht."),
+			TEXT("Al alcanzarlo: paramos y le preguntamos antes de continuar."),
+			TEXT("Bei Erreichen: Wir halten an und fragen Sie, bevor es weitergeht."),
 			TEXT("到達時：いったん停止し、続行する前に確認します。"),
-			TEXT("已达到：我们会暂停，并在继续前征求您的同意。"),
+			TEXT("达到上限时：我们会暂停，并在继续前征求您的同意。"),
 			TEXT("도달 시: 멈추고 계속하기 전에 확인을 요청합니다."));
 
 		return SNew(SHorizontalBox)
