@@ -51,8 +51,11 @@ def dossier_projet():
 
 def dossier_sortie(nom):
     """Where the frames of a render job land: a folder of its own inside the output folder,
-    whatever the job's name holds."""
-    return fichiers.dossier_dans(os.path.join(dossier_saved(), "MovieRenders"), nom)
+    whatever the job's name holds, and never one Windows takes for another job's (names equal
+    but for letter case). The jobs take their folders in the order of the project's list, where
+    a job is only ever added at the end: a job keeps its folder when others come after it."""
+    jobs = _en_service.d["jobs"] if _en_service is not None and _en_service.chemin == chemin_etat() else []
+    return fichiers.dossier_dans(os.path.join(dossier_saved(), "MovieRenders"), nom, [job["nom"] for job in jobs])
 
 
 def projet_demo():
@@ -273,6 +276,11 @@ def _avec_instants_vus(donnees, ecrites):
     return resultat
 
 
+# The state the calls work on, the one loaded last: a job's folder depends on the jobs listed
+# before it, and a folder is asked for by the job's name alone.
+_en_service = None
+
+
 def _copie(donnees):
     return pickle.loads(pickle.dumps(donnees, pickle.HIGHEST_PROTOCOL))
 
@@ -295,6 +303,12 @@ class Etat:
 
     @classmethod
     def charger(cls, chemin):
+        global _en_service
+        _en_service = cls._lire(chemin)
+        return _en_service
+
+    @classmethod
+    def _lire(cls, chemin):
         fichiers.nettoyer_temporaires(os.path.dirname(chemin))
         signature = fichiers.signature_fichier(chemin)
         try:
