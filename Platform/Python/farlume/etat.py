@@ -172,6 +172,18 @@ def refus_sans_verrou(panne):
         ko="다른 에디터와 공유하는 잠금 파일(%s)을 사용할 수 없습니다(%s). 아무것도 하지 않았습니다. 이 파일을 삭제하거나 복구한 다음 다시 시도하세요."))
 
 
+def etat_lu_sans_verrou():
+    """The state as its file holds it, for a call refused for want of the lock: read without it,
+    neither brought up to the present nor written, nothing removed or set aside; None when the
+    file is not there or cannot be read or used."""
+    chemin = chemin_etat()
+    try:
+        donnees, texte_lu = lire_etat(chemin)
+    except (OSError, EtatInutilisable):
+        return None
+    return Etat(chemin, donnees, texte_lu)
+
+
 def _genre(valeur):
     if valeur is None:
         return "null"
