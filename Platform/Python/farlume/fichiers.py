@@ -195,7 +195,7 @@ def _retirer_si_abandonne(chemin):
 
 
 class PasUnFichier(OSError):
-    pass
+    """A file that is there but is not a regular one (a named pipe, a device, a socket)."""
 
 
 def lire_fichier_regulier(chemin):
@@ -239,6 +239,11 @@ class VerrouIndisponible(OSError):
     """The lock file cannot be used (a folder, a link, a file nobody may open)."""
 
 
+class VerrouPasUnFichier(VerrouIndisponible, PasUnFichier):
+    """A lock file that is neither a regular file nor a folder: the system has no error code
+    for it, its cause is its kind."""
+
+
 def _ouvrir_verrou(chemin):
     """A descriptor of the lock file, created when there is none. A file that cannot be written
     is locked through a read-only descriptor: a lock needs no right to write. None when there is
@@ -269,8 +274,12 @@ def verrou(chemin):
         yield
         return
     try:
-        if not stat.S_ISREG(os.fstat(descripteur).st_mode):
-            raise VerrouIndisponible(errno.EISDIR, "not a regular file", chemin)
+        # Opened without waiting (a named pipe would hold the editor), then checked as opened.
+        mode = os.fstat(descripteur).st_mode
+        if stat.S_ISDIR(mode):
+            raise VerrouIndisponible(errno.EISDIR, os.strerror(errno.EISDIR), chemin)
+        if not stat.S_ISREG(mode):
+            raise VerrouPasUnFichier(None, "not a regular file", chemin)
         try:
             fcntl.flock(descripteur, fcntl.LOCK_EX)
         except OSError as panne:
