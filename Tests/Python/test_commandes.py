@@ -3,6 +3,7 @@
 import errno
 import importlib
 import os
+import re
 
 import pytest
 
@@ -341,3 +342,54 @@ def test_the_frames_of_any_job_name_land_in_one_folder_inside_the_output_folder(
     assert sorted(os.listdir(sortie)) == [os.path.basename(dossier)]
     assert sorted(os.listdir(service.saved)) == ["Farlume", "MovieRenders"]
 
+
+
+# What Windows takes for a device, whatever extension follows: the part before the first dot,
+# without the blanks that end it, in any letter case.
+APPAREILS = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"} | {p + c for p in ("COM", "LPT") for c in "0123456789¹²³"}
+
+# Each case: the project's jobs in their list's order, and whether each keeps its name as its
+# folder's (True) or takes the changed form, ending in a digest (False).
+DOSSIERS_DE_JOBS = {
+    "device names in any case": (["CON", "prn", "Aux", "nUL", "COM0", "com9", "LPT0", "lPt9", "COM¹", "LPT²", "lpt³",
+                                  "CONIN$", "conout$"], [False] * 13),
+    "device names with an extension": (["nul.txt", "LPT9.exr", "AUX.tar.gz", "CON .txt", "com1  .exr", "Prn.v2.png"], [False] * 6),
+    "names that only look like one": (["SEQ_Intro", "CONSOLE", "COM10", "LPT", "a.CON", "NULL.txt", "AUX_1", "プロローグ"], [True] * 8),
+    "names equal but for letter case": (["SEQ_Intro", "seq_intro", "SEQ_Foret", "SEQ_INTRO", "seq_foret"], [True, False, True, False, False]),
+}
+
+
+@pytest.mark.parametrize("noms, gardes", DOSSIERS_DE_JOBS.values(), ids=DOSSIERS_DE_JOBS.keys())
+def test_each_job_of_a_project_has_a_frames_folder_that_windows_can_make_and_tells_apart(service, noms, gardes):
+    modele = service.pont.etat_courant().d["jobs"][0]
+    sortie = service.saved / "MovieRenders"
+    dossiers = []
+    # A job added to the list moves none of the folders of the jobs before it.
+    for nombre in range(1, len(noms) + 1):
+        service.pont.etat_courant().d["jobs"] = [dict(modele, nom=nom) for nom in noms[:nombre]]
+        avant, dossiers = dossiers, [j["dossier_sortie"] for j in service.appeler("jobs()")["jobs"]]
+        assert dossiers[:-1] == avant and os.path.dirname(dossiers[-1]) == str(sortie)
+    for nom, garde, dossier in zip(noms, gardes, map(os.path.basename, dossiers)):
+        if garde:
+            assert dossier == nom
+        else:
+            assert re.fullmatch(r".+~[0-9a-f]{8}", dossier), (nom, dossier)
+            assert dossier.split(".", 1)[0].rstrip(" ").upper() not in APPAREILS, (nom, dossier)
+    assert len({d.upper().casefold() for d in dossiers}) == len(dossiers), dossiers
+
+
+def test_two_jobs_whose_names_differ_only_in_letter_case_retrieve_into_two_folders(service):
+    service.pont.etat_courant().d["jobs"][1]["nom"] = "seq_intro"
+    _commande_acceptee(service)
+    service.avancer(ENVOI + RENDU + TELECHARGEMENT)
+    premier = service.appeler("dernier_recup()")["dossier"]
+    service.appeler("basculer_job(0)")
+    service.appeler("basculer_job(1)")
+    _, commande = _commande_acceptee(service)
+    service.avancer(3600)
+    recup = service.appeler("dernier_recup()")
+    assert recup["commande"] == commande and recup["images"] == "252", recup
+    second = recup["dossier"]
+    assert os.path.basename(premier) == "SEQ_Intro"
+    assert os.path.basename(second).casefold() != "seq_intro"
+    assert sorted(os.listdir(service.saved / "MovieRenders")) == sorted(map(os.path.basename, (premier, second)))

@@ -2,6 +2,7 @@
 
 import hashlib
 import json
+import os
 
 import pytest
 
@@ -43,6 +44,38 @@ def test_the_account_key_is_never_written_in_clear(service, capsys):
 
     service.appeler("se_deconnecter()")
     assert json.loads(service.fichier_etat().read_text(encoding="utf-8"))["compte"]["cle_empreinte"] == ""
+
+
+VERROUS_INUTILISABLES = {
+    "a folder": os.mkdir,
+    "a dangling link": lambda chemin: os.symlink(chemin + ".absent", chemin),
+    "a named pipe": os.mkfifo,
+}
+
+
+@pytest.mark.parametrize("connecte", [True, False], ids=["signed in", "signed out"])
+@pytest.mark.parametrize("rendre_inutilisable", VERROUS_INUTILISABLES.values(), ids=VERROUS_INUTILISABLES.keys())
+def test_the_account_page_says_what_the_state_holds_beside_the_refusal_of_an_unusable_lock(service, connecte, rendre_inutilisable):
+    if not connecte:
+        service.appeler("se_deconnecter()")
+    attendu = service.appeler("compte()")
+    dossier = service.fichier_etat().parent
+    avant = service.fichier_etat().read_bytes(), sorted(os.listdir(dossier))
+    verrou = str(dossier / "service.json.verrou")
+    os.unlink(verrou)
+    rendre_inutilisable(verrou)
+
+    reponse = service.appeler("compte()")
+    assert reponse.pop("erreur").startswith("The service cannot use the lock file %s " % verrou)
+    assert reponse == attendu and reponse["connecte"] is connecte
+    # Read without the lock: nothing written, moved aside or removed.
+    assert (service.fichier_etat().read_bytes(), sorted(os.listdir(dossier))) == avant
+    # The other calls are still refused whole.
+    assert service.appeler("entete()").keys() == {"erreur"}
+    # Without a state file there is nothing to say but the refusal, and nothing is made.
+    service.fichier_etat().unlink()
+    assert service.appeler("compte()").keys() == {"erreur"}
+    assert not service.fichier_etat().exists()
 
 
 def test_a_refused_key_is_not_echoed(service):

@@ -244,6 +244,18 @@ def test_the_language_choice_goes_to_the_options_file(service):
     assert service.appeler("choisir_langue('pt')")["erreur"]
 
 
+def test_the_language_is_saved_beside_a_setting_that_utf8_cannot_hold(service):
+    # A lone surrogate escape is valid JSON (a hand edit, a path that is not UTF-8).
+    options = service.saved / "Farlume" / "options.json"
+    options.parent.mkdir(parents=True)
+    options.write_text('{"dossier": "/projets/\\ud800", "autre": 1}', encoding="utf-8")
+    reponse = service.appeler("choisir_langue('ja')")
+    assert "erreur" not in reponse and reponse["message"], reponse
+    texte = options.read_bytes().decode("utf-8")
+    assert '"langue": "ja"' in texte
+    assert json.loads(texte) == {"dossier": "/projets/\ud800", "autre": 1, "langue": "ja"}
+
+
 @pytest.mark.parametrize("forme", ["fifo", "dossier", "illisible"])
 def test_the_language_is_not_saved_over_an_options_file_that_is_not_one(service, forme):
     options = service.saved / "Farlume" / "options.json"

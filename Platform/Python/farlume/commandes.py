@@ -542,7 +542,7 @@ def basculer_auto_recup(etat):
 
 def _dossier_commande(etat, commande):
     if commande is not None and len(commande["jobs"]) == 1:
-        return etat_service.dossier_sortie(commande["jobs"][0]["nom"])
+        return etat_service.dossier_sortie(etat.d["jobs"], commande["jobs"][0]["nom"])
     return os.path.join(etat_service.dossier_saved(), "MovieRenders")
 
 

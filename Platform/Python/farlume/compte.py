@@ -10,6 +10,7 @@ import secrets
 from . import confirmation
 from . import etat as etat_service
 from . import fichiers, formats, horloge, limites
+from .codage import texte_json
 from .langues import texte
 from .reponses import erreur_connexion
 
@@ -357,8 +358,9 @@ def choisir_langue(etat, code):
                                 ko="옵션 파일을 읽을 수 없습니다. 언어는 이번 세션에만 유지됩니다.")}
     options["langue"] = code
     try:
-        # json.dumps writes `"langue": "xx"` with one space, the form the plug-in looks for.
-        fichiers.ecrire_atomique(chemin, json.dumps(options, ensure_ascii=False, indent=2) + "\n")
+        # Written as `"langue": "xx"` with one space, the form the plug-in looks for; a lone
+        # surrogate another setting holds goes as its escape, as in the state file.
+        fichiers.ecrire_atomique(chemin, texte_json(options, ensure_ascii=False, indent=2) + "\n")
     except OSError:
         return {"erreur": texte("The language could not be saved for the next start.", "La langue n'a pas pu être enregistrée pour le prochain démarrage.",
                                 es="No se ha podido guardar el idioma para el próximo inicio.",

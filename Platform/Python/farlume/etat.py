@@ -50,10 +50,12 @@ def dossier_projet():
     return os.path.dirname(dossier_saved())
 
 
-def dossier_sortie(nom):
+def dossier_sortie(jobs, nom):
     """Where the frames of a render job land: a folder of its own inside the output folder,
-    whatever the job's name holds."""
-    return fichiers.dossier_dans(os.path.join(dossier_saved(), "MovieRenders"), nom)
+    whatever the job's name holds, and never one Windows takes for another job's (names equal
+    but for letter case). The jobs take their folders in the order of the project's list, where
+    a job is only ever added at the end: a job keeps its folder when others come after it."""
+    return fichiers.dossier_dans(os.path.join(dossier_saved(), "MovieRenders"), nom, [job["nom"] for job in jobs])
 
 
 def projet_demo():
@@ -168,6 +170,18 @@ def refus_sans_verrou(panne):
         ja="他のエディターと共有しているロックファイル %s を使用できません（%s）。何も実行していません。このファイルを削除または修復してから、もう一度お試しください。",
         zh="服务无法使用与其他编辑器共享的锁文件 %s（%s）：未执行任何操作。请删除或修复该文件，然后重试。",
         ko="다른 에디터와 공유하는 잠금 파일(%s)을 사용할 수 없습니다(%s). 아무것도 하지 않았습니다. 이 파일을 삭제하거나 복구한 다음 다시 시도하세요."))
+
+
+def etat_lu_sans_verrou():
+    """The state as its file holds it, for a call refused for want of the lock: read without it,
+    neither brought up to the present nor written, nothing removed or set aside; None when the
+    file is not there or cannot be read or used."""
+    chemin = chemin_etat()
+    try:
+        donnees, texte_lu = lire_etat(chemin)
+    except (OSError, EtatInutilisable):
+        return None
+    return Etat(chemin, donnees, texte_lu)
 
 
 def _genre(valeur):

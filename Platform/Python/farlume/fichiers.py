@@ -25,24 +25,76 @@ NOM_MAX_OCTETS = 255
 INTERDITS_DANS_UN_NOM = re.compile(r'[\x00-\x1f\x7f/\\<>:"|?*\ud800-\udfff]')
 
 
+# The names Windows keeps for its devices: no file or folder can have one, whatever extension
+# follows it. Compared upper-cased; the ports' digits include the superscripts ¹, ² and ³.
+APPAREILS_WINDOWS = frozenset({"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}
+                              | {port + chiffre for port in ("COM", "LPT") for chiffre in "0123456789¹²³"})
+
+
+def _appareil_windows(nom):
+    """Whether Windows takes the name for one of its devices: it looks at the part before the
+    first dot, without the blanks that end it, in any letter case ("nul.txt", "CON .txt")."""
+    return nom.split(".", 1)[0].rstrip(" ").upper() in APPAREILS_WINDOWS
+
+
 def nom_de_dossier(nom):
     """One folder name made from an outside name (a render job's, say), usable on its own inside
-    a folder: a name that needs no change is kept; otherwise the refused characters become "_",
-    trailing dots and blanks go (Windows drops them; "." and ".." are no names), the length is cut
-    to what the file system takes without splitting a character, and a digest of the whole name
-    is added, so that two names never share a folder because they were changed alike."""
+    a folder: a name that needs no change is kept; otherwise it takes its changed form (see
+    _nom_change), so that two names never share a folder because they were changed alike."""
     propre = INTERDITS_DANS_UN_NOM.sub("_", nom).rstrip(" .")
-    if nom and propre == nom and len(nom.encode("utf-8")) <= NOM_MAX_OCTETS:
+    if nom and propre == nom and len(nom.encode("utf-8")) <= NOM_MAX_OCTETS and not _appareil_windows(nom):
         return nom
-    empreinte = "~" + hashlib.sha256(nom.encode("utf-8", "surrogatepass")).hexdigest()[:8]
+    return _nom_change(nom)
+
+
+def _nom_change(nom, rang=0):
+    """The changed form of a name: the refused characters become "_", trailing dots and blanks go
+    (Windows drops them; "." and ".." are no names), the length is cut to what the file system
+    takes without splitting a character, and a digest of the whole name ends it. A rank above 0
+    goes into the digest too, for the rare name whose first changed form is already taken."""
+    propre = INTERDITS_DANS_UN_NOM.sub("_", nom).rstrip(" .")
+    # 0xFF is no byte of UTF-8, so the rank never reads as part of a name.
+    octets = nom.encode("utf-8", "surrogatepass") + (b"\xff%d" % rang if rang else b"")
+    empreinte = "~" + hashlib.sha256(octets).hexdigest()[:8]
     debut = propre.encode("utf-8")[:NOM_MAX_OCTETS - len(empreinte)].decode("utf-8", "ignore").rstrip(" .")
-    return (debut or "_") + empreinte
+    change = (debut or "_") + empreinte
+    if _appareil_windows(change):
+        # "nul.txt~1a2b3c4d" is still the device NUL to Windows: the dot that ends its part goes.
+        change = change.replace(".", "_", 1)
+    return change
 
 
-def dossier_dans(racine, nom):
-    """The folder named after an outside name inside racine; ValueError if it were not inside."""
+def _sans_casse(nom):
+    """A name as Windows compares names, letter case aside: upper-cased, as its file systems do,
+    then folded, so that the letters it takes for one ("ı" and "i", "ſ" and "s") are one here."""
+    return nom.upper().casefold()
+
+
+def noms_de_dossiers(noms):
+    """One folder name for each of outside names whose folders share a parent, by name: each
+    as nom_de_dossier makes it, unless a name that came before has a folder equal to it ignoring
+    letter case (one folder on Windows and macOS): then the changed form, whose digest of the
+    exact name differs from the other's. Only the names that came before decide a name's folder:
+    names added after never move it."""
+    dossiers = {}
+    pris = set()
+    for nom in noms:
+        if nom in dossiers:
+            continue
+        dossier, rang = nom_de_dossier(nom), 0
+        while _sans_casse(dossier) in pris:
+            dossier, rang = _nom_change(nom, rang), rang + 1
+        dossiers[nom] = dossier
+        pris.add(_sans_casse(dossier))
+    return dossiers
+
+
+def dossier_dans(racine, nom, avant=()):
+    """The folder named after an outside name inside racine, beside the folders of the names
+    `avant`, which came before it (see noms_de_dossiers; it may be among them); ValueError if it
+    were not inside."""
     racine = os.path.normpath(racine)
-    dossier = os.path.normpath(os.path.join(racine, nom_de_dossier(nom)))
+    dossier = os.path.normpath(os.path.join(racine, noms_de_dossiers([*avant, nom])[nom]))
     if os.path.dirname(dossier) != racine:
         raise ValueError("the folder made from %r is not inside %s" % (nom, racine))
     return dossier
@@ -143,7 +195,7 @@ def _retirer_si_abandonne(chemin):
 
 
 class PasUnFichier(OSError):
-    pass
+    """A file that is there but is not a regular one (a named pipe, a device, a socket)."""
 
 
 def lire_fichier_regulier(chemin):
@@ -187,6 +239,11 @@ class VerrouIndisponible(OSError):
     """The lock file cannot be used (a folder, a link, a file nobody may open)."""
 
 
+class VerrouPasUnFichier(VerrouIndisponible, PasUnFichier):
+    """A lock file that is neither a regular file nor a folder: the system has no error code
+    for it, its cause is its kind."""
+
+
 def _ouvrir_verrou(chemin):
     """A descriptor of the lock file, created when there is none. A file that cannot be written
     is locked through a read-only descriptor: a lock needs no right to write. None when there is
@@ -217,8 +274,12 @@ def verrou(chemin):
         yield
         return
     try:
-        if not stat.S_ISREG(os.fstat(descripteur).st_mode):
-            raise VerrouIndisponible(errno.EISDIR, "not a regular file", chemin)
+        # Opened without waiting (a named pipe would hold the editor), then checked as opened.
+        mode = os.fstat(descripteur).st_mode
+        if stat.S_ISDIR(mode):
+            raise VerrouIndisponible(errno.EISDIR, os.strerror(errno.EISDIR), chemin)
+        if not stat.S_ISREG(mode):
+            raise VerrouPasUnFichier(None, "not a regular file", chemin)
         try:
             fcntl.flock(descripteur, fcntl.LOCK_EX)
         except OSError as panne:

@@ -3,6 +3,7 @@ message is English whatever the interface says, so it goes to the log only."""
 
 import errno
 
+from .fichiers import PasUnFichier
 from .langues import texte
 
 # Each cause's words: English, French, then the other languages.
@@ -30,9 +31,18 @@ _CAUSES = {
 }
 
 
+_PAS_UN_FICHIER = ("not a regular file", "pas un fichier ordinaire",
+                   dict(es="no es un archivo normal", de="keine normale Datei", ja="通常のファイルではありません", zh="不是普通文件",
+                        ko="일반 파일이 아님"))
+
+
 def cause(panne):
     """The system error's cause as a few words for the user; an error without words of its own
-    is named by its code ("EBADF"), a code being no English sentence."""
+    is named by its code ("EBADF"), a code being no English sentence. A file found to be of
+    another kind than a regular one (a named pipe, a device) is named by its kind."""
+    if isinstance(panne, PasUnFichier):
+        en, fr, autres = _PAS_UN_FICHIER
+        return texte(en, fr, **autres)
     if panne.errno in _CAUSES:
         en, fr, autres = _CAUSES[panne.errno]
         return texte(en, fr, **autres)

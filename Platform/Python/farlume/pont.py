@@ -62,9 +62,24 @@ def _appel(fonction):
             with fichiers.verrou(etat_service.chemin_verrou()):
                 reponse = _executer(fonction, arguments)
         except fichiers.VerrouIndisponible as panne:
-            reponse = etat_service.refus_sans_verrou(panne)
+            reponse = _refus_sans_verrou(fonction, panne)
         return encoder_reponse(reponse)
     return appel
+
+
+def _refus_sans_verrou(fonction, panne):
+    """The refusal of a call whose lock cannot be taken. The account page also says what the
+    state file holds, read without the lock and without writing anything, so that a signed-in
+    user is not shown as signed out, asked for the key, and refused again."""
+    refus = etat_service.refus_sans_verrou(panne)
+    if fonction.__name__ != "compte":
+        return refus
+    try:
+        etat = etat_service.etat_lu_sans_verrou()
+        return refus if etat is None else dict(_compte.compte(etat), **refus)
+    except Exception:
+        journal.dire_panne("the account could not be read without the lock:")
+        return refus
 
 
 def _executer(fonction, arguments):
