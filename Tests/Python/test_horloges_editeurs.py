@@ -72,6 +72,15 @@ def _courriels_puis_retard():
     return etapes, {"refus": TROP_DE_CODES_DEMANDES}
 
 
+def _etat_refait():
+    # The state file is replaced by one that cannot be used, so the right editor starts a fresh
+    # state, with an anchor of its own, while the editor behind remembers the old one.
+    return ([("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -10 * MINUTE), ("B", "entete()"), ("avancer", HEURE),
+             ("ecrire", "R", "{"), ("R", "entete()"), ("B", "reserver_session('rtx4090', 1, 60, 0, 1)"),
+             ("avancer", 10 * MINUTE), ("R", "fermer_session()")],
+            {"du_cents": 40})
+
+
 CAS = {
     "set_back_90s_mid_render": (
         [("ouvrir", "R", 0)] + _rendu() + [("avancer", 80), ("suivre", "R"), ("reculer", "R", 90), ("suivre", "R"),
@@ -83,6 +92,7 @@ CAS = {
     "session_reserved_61s_behind": _session(61),
     "session_reserved_10min_behind": _session(10 * MINUTE),
     "session_reserved_1h_behind": _session(HEURE),
+    "state_made_anew_while_an_editor_behind_remembers_the_old_one": _etat_refait(),
     "two_editors_2min_apart_take_turns": (
         [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -2 * MINUTE), ("B", "entete()")] + _rendu()
         + _suivre_le_rendu("BR", 20, 8),
@@ -128,6 +138,9 @@ def test_every_editor_reads_the_project_on_one_time(projet, etapes, attendu):
             _, nom, secondes = etape
             erreurs[nom] -= secondes
             editeurs[nom].avancer(-secondes)
+        elif etape[0] == "ecrire":
+            _, nom, texte_etat = etape
+            assert editeurs[nom].ordre({"ecrire": texte_etat}) == {"fait": True}
         elif etape[0] == "suivre":
             vues = {(suivi["etat_code"], suivi["progression_pct"], suivi["etat"])
                     for suivi in (editeurs[nom].appeler("suivi()") for nom in etape[1:])}

@@ -281,7 +281,7 @@ AVANCES_GARDEES = 16
 # A lead beyond this is no clock's: it is not passed on.
 AVANCE_LUE_MAX_S = 366 * 86400.0
 
-# The anchor's value on this editor's clock, per state file, as it last read or wrote it.
+# The anchor's value on this editor's clock, per state file and anchor, as it last read or wrote it.
 _ancres = {}
 # The states whose wrong clock this process has logged: once each is enough.
 _horloges_fausses_dites = set()
@@ -400,7 +400,11 @@ class Etat:
         self._a_accorder = False
         present = horloge.maintenant()
         projet = _horloge_du_projet(self.d)
-        ancre, connue = horloge.instant_lu(projet.get("ancre")), _ancres.get(self.chemin)
+        # A state made anew, or another project's copied in, has an anchor of its own: the one
+        # remembered says nothing of it.
+        ancre_id = projet.get("ancre_id") if isinstance(projet.get("ancre_id"), str) else None
+        ancre = horloge.instant_lu(projet.get("ancre")) if ancre_id is not None else None
+        connue = _ancres.get((self.chemin, ancre_id))
         avance = _avance_lue(projet["avances"].pop(ID_PROCESSUS, None))
         if connue is not None and avance is not None:
             connue += avance
@@ -412,7 +416,7 @@ class Etat:
         if ecart:
             formes.decaler(self.d, ecart)
         if ancre is None:
-            projet["ancre"] = present
+            projet.update(ancre=present, ancre_id=secrets.token_hex(8))
         vu, auteur = _instant_vu(self.d), projet.get("auteur")
         plus_loin = formes.redater(self.d, present, AVANCE_MAX_S)
         if plus_loin:
@@ -426,7 +430,7 @@ class Etat:
                     for ancienne in list(projet["avances"])[:-AVANCES_GARDEES]:
                         del projet["avances"][ancienne]
                 projet["auteur"] = ID_PROCESSUS
-        _ancres[self.chemin] = projet["ancre"]
+        _ancres[(self.chemin, projet["ancre_id"])] = projet["ancre"]
 
     def _noter_instant(self):
         instant = horloge.maintenant()
