@@ -81,6 +81,16 @@ def _etat_refait():
             {"du_cents": 40})
 
 
+def _bancs_gratuits_sur_deux_jours():
+    # Two editors whose clocks fall on two calendar days take turns at the free benchmarks: the
+    # day's two are used whichever editor counts them.
+    etapes = [("ouvrir", "R", 0), ("ouvrir", "A", 10 * HEURE)] + [(nom, "entete()") for nom in "RARA"]
+    for rang in range(4):
+        nom = "RA"[rang % 2]
+        etapes += [(nom, "lancer_benchmark()"), ("avancer", 61), (nom, "etat_benchmark()")]
+    return etapes, {"refus": "Today's free benchmarks are used."}
+
+
 CAS = {
     "set_back_90s_mid_render": (
         [("ouvrir", "R", 0)] + _rendu() + [("avancer", 80), ("suivre", "R"), ("reculer", "R", 90), ("suivre", "R"),
@@ -93,6 +103,22 @@ CAS = {
     "session_reserved_10min_behind": _session(10 * MINUTE),
     "session_reserved_1h_behind": _session(HEURE),
     "state_made_anew_while_an_editor_behind_remembers_the_old_one": _etat_refait(),
+    "right_editor_opens_after_one_joined_1h_ahead": (
+        [("ouvrir", "R", 0), ("R", "reserver_session('rtx4090', 1, 180, 0, 1)"), ("avancer", 10 * MINUTE),
+         ("ouvrir", "A", HEURE), ("A", "session()"), ("ouvrir", "N", 0), ("N", "session()"), ("avancer", MINUTE),
+         ("N", "fermer_session()")],
+        {"du_cents": 44}),
+    "one_of_two_set_back_an_hour_after_90s_idle": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", 0), ("B", "entete()")] + _rendu()
+        + [("avancer", 30), ("suivre", "R", "B"), ("avancer", 90), ("reculer", "B", HEURE), ("B", "entete()"),
+           ("suivre", "R"), ("suivre", "B"), ("suivre", "R")],
+        {"progression": [0.0833, 0.8333, 0.8333, 0.8333]}),
+    "starting_state_asked_by_an_editor_joining_1h_behind": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -HEURE, ("disponibilite-faible", "session_active")),
+         ("B", "session()"), ("avancer", 10 * MINUTE), ("R", "fermer_session()")],
+        # The starting session's four cards have run 11 minutes since its preparation.
+        {"du_cents": 184}),
+    "free_benchmarks_two_editors_on_two_days": _bancs_gratuits_sur_deux_jours(),
     "two_editors_2min_apart_take_turns": (
         [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -2 * MINUTE), ("B", "entete()")] + _rendu()
         + _suivre_le_rendu("BR", 20, 8),
@@ -127,9 +153,9 @@ def test_every_editor_reads_the_project_on_one_time(projet, etapes, attendu):
     progressions, refus, reponse = [], [], {}
     for etape in etapes:
         if etape[0] == "ouvrir":
-            _, nom, erreur = etape
+            nom, erreur, scenarios = etape[1], etape[2], (etape[3:] or [("disponibilite-faible",)])[0]
             erreurs[nom] = erreur
-            editeurs[nom] = Editeur(saved, ("disponibilite-faible",), horloge=temps[0] + erreur)
+            editeurs[nom] = Editeur(saved, scenarios, horloge=temps[0] + erreur)
         elif etape[0] == "avancer":
             temps[0] += etape[1]
             for nom, editeur in editeurs.items():

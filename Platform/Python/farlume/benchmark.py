@@ -77,10 +77,9 @@ def lancer_benchmark(etat, payant):
         return etat_benchmark(etat)
     maintenant = horloge.maintenant()
     gratuits = etat.d["bancs_gratuits"]
-    if gratuits["jour"] != horloge.jour(maintenant):
-        gratuits.update(jour=horloge.jour(maintenant), nombre=0)
+    lances = _gratuits_du_jour(gratuits, maintenant)
     if not payant:
-        if gratuits["nombre"] >= BANCS_GRATUITS_PAR_JOUR:
+        if len(lances) >= BANCS_GRATUITS_PAR_JOUR:
             return {"erreur": texte("Today's free benchmarks are used.", "Les benchmarks gratuits du jour sont utilisés.",
                                     es="Los benchmarks gratuitos de hoy ya se han usado.",
                                     de="Die kostenlosen Benchmarks für heute sind aufgebraucht.",
@@ -88,7 +87,8 @@ def lancer_benchmark(etat, payant):
                                     zh="今日的免费基准测试已用完。",
                                     ko="오늘의 무료 벤치마크를 모두 사용했습니다."),
                     "banc_payant": {"prix_cents": PRIX_LOT_BANC_CENTS, "lots": _lots(choisis)}}
-        gratuits["nombre"] += 1
+        lances.append(maintenant)
+        gratuits.update(jour=horloge.jour(maintenant), nombre=len(lances), a=lances)
     else:
         cout = PRIX_LOT_BANC_CENTS * _lots(choisis)
         if etat.disponible_cents() < cout:
@@ -109,6 +109,20 @@ def lancer_benchmark(etat, payant):
                            "plans": ["%s %s" % (job["nom"], p["id"]) for job in choisis for p in job["plans"]],
                            "payant_cents": cout if payant else 0, "echoue_a": DUREE_BENCHMARK / 2 if echecs else None, "echoue_sur": ""}
     return etat_benchmark(etat)
+
+
+def _gratuits_du_jour(gratuits, maintenant):
+    """When today's free benchmarks started, today being this editor's local day. Kept as
+    instants, which every editor reads on its own clock, and not as a date, which two editors
+    whose clocks fall on two days would each take for a new day. A state of an earlier release
+    kept the date and a count."""
+    debut = horloge.debut_du_jour(maintenant)
+    if isinstance(gratuits.get("a"), list):
+        return [a for a in gratuits["a"] if horloge.instant_lu(a) is not None and a >= debut]
+    nombre = horloge.instant_lu(gratuits.get("nombre"))
+    if gratuits.get("jour") != horloge.jour(maintenant) or nombre is None:
+        return []
+    return [debut] * int(min(BANCS_GRATUITS_PAR_JOUR, max(0, nombre)))
 
 
 def avancer(etat, maintenant):

@@ -293,12 +293,15 @@ def _instant_vu(donnees):
 
 def _horloge_du_projet(donnees):
     """The state's record of the editors' clocks: its anchor, the process that wrote the
-    latest instant seen, and the leads found for other processes."""
+    latest instant seen, the latest instant an editor already measured wrote, the editors
+    yet to be measured and the leads found for other processes."""
     enregistrement = donnees.get("horloge")
     if not isinstance(enregistrement, dict):
         enregistrement = donnees["horloge"] = {}
     if not isinstance(enregistrement.get("avances"), dict):
         enregistrement["avances"] = {}
+    if not isinstance(enregistrement.get("a_mesurer"), list):
+        enregistrement["a_mesurer"] = []
     return enregistrement
 
 
@@ -315,7 +318,7 @@ def _avec_instants_vus(donnees, ecrites):
         resultat["session"] = dict(session, vue_vivante_a=ecrite["vue_vivante_a"])
     horloge_d, horloge_e = donnees.get("horloge"), ecrites.get("horloge")
     if isinstance(horloge_d, dict) and isinstance(horloge_e, dict):
-        resultat["horloge"] = dict(horloge_d, auteur=horloge_e.get("auteur"))
+        resultat["horloge"] = dict(horloge_d, auteur=horloge_e.get("auteur"), vu_sur=horloge_e.get("vu_sur"))
     return resultat
 
 
@@ -390,16 +393,22 @@ class Etat:
         The state holds the instants on the clock of the editor that wrote it last. Its anchor,
         an instant moved only when the whole state is, tells how far that clock is from this
         one: every instant is moved by the difference. A state this process has not read yet
-        is moved only when its latest instant lies ahead of this clock, by that much (its
-        writer was at least that far ahead). Then an instant of something that happened that
-        still lies ahead comes from a clock this could not tell: it is put back to this present,
-        and when it is the latest instant, the lead is left in the state for the editor that
-        wrote it, which moves its anchor by it at its next read."""
+        is moved only when the latest instant an editor already measured wrote lies ahead of
+        this clock, by that much (its writer was at least that far ahead); otherwise this editor
+        is yet to be measured by the next one that reads what it writes.
+
+        Then this present catches up with the latest instant written when it lies a little
+        ahead, or, written by an editor already measured, as far as this clock was set back and
+        has not caught up yet (the time it stood back was lost here, not gained there). An instant of something that happened that still
+        lies ahead comes from a clock this could not tell: it is put back to this present, and
+        when it is the latest instant, the lead is left in the state for the editor that wrote
+        it, which moves its anchor by it at its next read."""
         if not self._a_accorder:
             return
         self._a_accorder = False
         present = horloge.maintenant()
         projet = _horloge_du_projet(self.d)
+        a_mesurer = projet["a_mesurer"]
         # A state made anew, or another project's copied in, has an anchor of its own: the one
         # remembered says nothing of it.
         ancre_id = projet.get("ancre_id") if isinstance(projet.get("ancre_id"), str) else None
@@ -411,13 +420,25 @@ class Etat:
         if ancre is not None and connue is not None:
             ecart = connue - ancre
         else:
-            vu = _instant_vu(self.d)
-            ecart = min(0.0, present - vu) if vu is not None else 0.0
+            reference = horloge.instant_lu(projet.get("vu_sur"))
+            reference = _instant_vu(self.d) if reference is None else reference
+            ecart = min(0.0, present - reference) if reference is not None else 0.0
+            if not ecart and reference is not None and ID_PROCESSUS not in a_mesurer:
+                a_mesurer.append(ID_PROCESSUS)
+                del a_mesurer[:-AVANCES_GARDEES]
         if ecart:
             formes.decaler(self.d, ecart)
         if ancre is None:
             projet.update(ancre=present, ancre_id=secrets.token_hex(8))
         vu, auteur = _instant_vu(self.d), projet.get("auteur")
+        mesure = isinstance(auteur, str) and auteur not in a_mesurer
+        if vu is not None and vu > present:
+            if vu - present <= AVANCE_MAX_S + (horloge.recul_en_attente() if mesure else 0.0):
+                horloge.rattraper(vu - present)
+                present = vu
+        if isinstance(auteur, str) and auteur != ID_PROCESSUS and auteur in a_mesurer:
+            # Read here, its instants are measured: within a minute, or put right by its lead.
+            a_mesurer.remove(auteur)
         plus_loin = formes.redater(self.d, present, AVANCE_MAX_S)
         if plus_loin:
             if self.chemin not in _horloges_fausses_dites:
@@ -435,9 +456,13 @@ class Etat:
     def _noter_instant(self):
         instant = horloge.maintenant()
         vu = _instant_vu(self.d)
+        projet = _horloge_du_projet(self.d)
         if vu is None or instant > vu:
             self.d["instant_vu"] = instant
-            _horloge_du_projet(self.d)["auteur"] = ID_PROCESSUS
+            projet["auteur"] = ID_PROCESSUS
+        sur = horloge.instant_lu(projet.get("vu_sur"))
+        if ID_PROCESSUS not in projet["a_mesurer"] and (sur is None or instant > sur):
+            projet["vu_sur"] = instant
 
     def _change(self):
         """Whether the data differ from those last read or written. The instant seen moving on

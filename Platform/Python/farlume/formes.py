@@ -295,6 +295,7 @@ ETAT = {
     "compte": {"mouvements": [{"a": INSTANT, "genre": TEXTE, "cents": NOMBRE, "ref": TEXTE}]},
     "achats": [{"a": INSTANT, "cents": NOMBRE, "credite": BOOLEEN}],
     "codes_utilises": [TEXTE],
+    "bancs_gratuits": {"a": Facultatif(Libre([INSTANT]))},
     "scolaire": {"expire_a": Echeance(), "classes": [CLASSE], "ecoles_demandees": [{"a": Facultatif(Libre(INSTANT))}],
                  "code_expire_a": Facultatif(Libre(Echeance())),
                  "role_demande": Facultatif(TEXTE), "adresse_demandee": Facultatif(TEXTE)},
@@ -317,5 +318,5 @@ ETAT = {
     # The latest instant an editor of the project saw, and what tells each editor's clock from
     # the others' (see etat): an anchor instant, moved only with the whole state.
     "instant_vu": Facultatif(Libre(INSTANT)),
-    "horloge": Facultatif(Libre({"ancre": Echeance()})),
+    "horloge": Facultatif(Libre({"ancre": Echeance(), "vu_sur": INSTANT})),
 }

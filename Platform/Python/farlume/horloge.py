@@ -17,9 +17,13 @@ except ImportError:
     _editeur = None
 
 
-# What this process adds to its editor's clock: the jumps back it has seen.
+# What this process adds to its editor's clock: the jumps back it has seen, and the lag behind
+# the project's time it caught up.
 _decalage = 0.0
 _dernier = None
+# The jumps back seen and not caught up with yet: the time this editor may have lost while its
+# clock stood back, which the project's time written by the others can give back.
+_recul_en_attente = 0.0
 
 
 def horloge_editeur():
@@ -38,13 +42,27 @@ def instant_lu(valeur):
 
 def maintenant():
     """This editor's present: its clock plus the jumps back seen, so never before the last one."""
-    global _decalage, _dernier
+    global _decalage, _dernier, _recul_en_attente
     instant = horloge_editeur() + _decalage
     if _dernier is not None and instant < _dernier:
         _decalage += _dernier - instant
+        _recul_en_attente += _dernier - instant
         instant = _dernier
     _dernier = instant
     return instant
+
+
+def recul_en_attente():
+    return _recul_en_attente
+
+
+def rattraper(ecart):
+    """Moves this editor's present on by `ecart` seconds: it lagged behind the project's time."""
+    global _decalage, _dernier, _recul_en_attente
+    _decalage += ecart
+    _recul_en_attente = max(0.0, _recul_en_attente - ecart)
+    if _dernier is not None:
+        _dernier += ecart
 
 
 def heure(instant):
@@ -67,6 +85,12 @@ def date_heure(instant):
 def jour(instant):
     """The local calendar day, for counters that reset every day."""
     return date(instant)
+
+
+def debut_du_jour(instant):
+    """The instant the local calendar day of this one began."""
+    local = datetime.datetime.fromtimestamp(instant)
+    return local.replace(hour=0, minute=0, second=0, microsecond=0).timestamp()
 
 
 def prochaine_heure_creuse(instant, debut=22, fin=6):

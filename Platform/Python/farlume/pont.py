@@ -27,12 +27,15 @@ _etat = None
 
 
 def etat_courant():
-    """The state of the project whose Saved folder the host gave, as its file holds it now:
-    loaded once, and again whenever another service wrote the file. Called under the lock."""
+    """The state of the project whose Saved folder the host gave, as its file holds it now, read
+    on this editor's clock: loaded once, and again whenever another service wrote the file.
+    Called under the lock."""
     global _etat
     chemin = etat_service.chemin_etat()
     if _etat is None or _etat.chemin != chemin or _etat.signature != fichiers.signature_fichier(chemin):
         _etat = etat_service.Etat.charger(chemin)
+        # The starting states asked for are dated on this editor's clock: read the state on it first.
+        _etat.accorder_horloge()
         scenarios.appliquer_demandes(_etat)
     return _etat
 
@@ -86,7 +89,6 @@ def _executer(fonction, arguments):
     """The call on the project's state, under its lock."""
     try:
         etat = etat_courant()
-        etat.accorder_horloge()
         _avancer(etat)
         reponse = fonction(etat, *arguments)
     except etat_service.EtatIllisible as panne:

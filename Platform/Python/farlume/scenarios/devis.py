@@ -34,4 +34,5 @@ def benchmark_echec(donnees, maintenant):
 
 @scenario("benchmark-payant", "Today's free benchmarks are used: the quote page offers a paid benchmark")
 def benchmark_payant(donnees, maintenant):
-    donnees["bancs_gratuits"] = {"jour": horloge.jour(maintenant), "nombre": benchmark.BANCS_GRATUITS_PAR_JOUR}
+    donnees["bancs_gratuits"] = {"jour": horloge.jour(maintenant), "nombre": benchmark.BANCS_GRATUITS_PAR_JOUR,
+                                 "a": [maintenant] * benchmark.BANCS_GRATUITS_PAR_JOUR}
