@@ -9,7 +9,7 @@ import pytest
 from conftest import DEBUT, b64
 from test_editeurs import Editeur
 
-MINUTE, HEURE = 60, 3600
+MINUTE, HEURE, ANNEE = 60, 3600, 365 * 86400
 
 CODE_FAUX = "appliquer_code('%s')"
 TROP_DE_CODES_FAUX = "Too many wrong codes: try again in 60 min."
@@ -74,11 +74,45 @@ def _courriels_puis_retard():
 
 def _etat_refait():
     # The state file is replaced by one that cannot be used, so the right editor starts a fresh
-    # state, with an anchor of its own, while the editor behind remembers the old one.
+    # state, with a time of its own, while the editor behind remembers how far it was from the old one.
     return ([("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -10 * MINUTE), ("B", "entete()"), ("avancer", HEURE),
              ("ecrire", "R", "{"), ("R", "entete()"), ("B", "reserver_session('rtx4090', 1, 60, 0, 1)"),
              ("avancer", 10 * MINUTE), ("R", "fermer_session()")],
             {"du_cents": 40})
+
+
+def _ouvertures_en_tour(fois):
+    # Editors 30 s behind and 30 s ahead open one after the other while a session runs 10 minutes:
+    # the project's time does not creep ahead of the right clock.
+    etapes = [("ouvrir", "R", 0), ("R", "reserver_session('rtx4090', 1, 60, 0, 1)")]
+    for rang in range(fois):
+        etapes += [("R", "session()"), ("ouvrir", "B%d" % rang, -30), ("B%d" % rang, "session()"), ("ouvrir", "A%d" % rang, 30),
+                   ("A%d" % rang, "session()"), ("R", "session()"), ("avancer", 10 * MINUTE // fois)]
+    return etapes + [("R", "fermer_session()")], {"du_cents": 40}
+
+
+def _limite_puis_avance(essai, nombre, avance_s, refus):
+    # The right editor uses up a limit; an editor ahead joins and tries once; the right editor's
+    # next two tries are refused: the tries the one ahead found old still count.
+    etapes = [("ouvrir", "R", 0)]
+    for rang in range(nombre):
+        etapes += essai("R", rang)
+    etapes += [("ouvrir", "A", avance_s)] + essai("A", nombre)
+    for rang in range(nombre + 1, nombre + 3):
+        etapes += essai("R", rang)
+    return etapes, {"refus": refus}
+
+
+def _code_faux(nom, rang):
+    return [(nom, CODE_FAUX % b64("FL-GUES-SING-%04d" % rang))]
+
+
+def _demande_de_code(nom, rang):
+    return [(nom, _courriel(rang))]
+
+
+def _banc_gratuit(nom, _rang):
+    return [(nom, "lancer_benchmark()"), ("avancer", 61), (nom, "etat_benchmark()")]
 
 
 def _bancs_gratuits_sur_deux_jours():
@@ -103,11 +137,32 @@ CAS = {
     "session_reserved_10min_behind": _session(10 * MINUTE),
     "session_reserved_1h_behind": _session(HEURE),
     "state_made_anew_while_an_editor_behind_remembers_the_old_one": _etat_refait(),
-    "right_editor_opens_after_one_joined_1h_ahead": (
-        [("ouvrir", "R", 0), ("R", "reserver_session('rtx4090', 1, 180, 0, 1)"), ("avancer", 10 * MINUTE),
-         ("ouvrir", "A", HEURE), ("A", "session()"), ("ouvrir", "N", 0), ("N", "session()"), ("avancer", MINUTE),
-         ("N", "fermer_session()")],
-        {"du_cents": 44}),
+    "right_editor_opens_after_one_1h_behind_wrote": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -HEURE), ("B", "entete()"),
+         ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("avancer", 5 * MINUTE), ("B", "session()"), ("ouvrir", "N", 0),
+         ("N", "session()"), ("avancer", 5 * MINUTE), ("R", "fermer_session()")],
+        {"du_cents": 40}),
+    "right_editor_opens_mid_render_after_one_1h_behind_wrote": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -HEURE), ("B", "entete()")] + _rendu()
+        + [("avancer", 30), ("suivre", "R", "B"), ("ouvrir", "N", 0), ("suivre", "N", "R", "B")],
+        {"progression": [0.0833, 0.0833]}),
+    "editor_opening_after_idle_works_then_one_1h_behind_joins": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("avancer", 2 * HEURE), ("ouvrir", "N", 0),
+         ("N", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("avancer", 10 * MINUTE), ("N", "session()"), ("ouvrir", "B", -HEURE),
+         ("B", "session()"), ("N", "fermer_session()")],
+        {"du_cents": 40}),
+    "editor_opening_after_idle_renders_then_one_2min_behind_follows": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("avancer", HEURE), ("ouvrir", "N", 0), ("N", "estimer()"), ("N", "accepter(1)"),
+         ("avancer", 40), ("suivre", "N"), ("ouvrir", "B", -2 * MINUTE), ("suivre", "B", "N")],
+        {"progression": [0.1667, 0.1667]}),
+    "editors_30s_behind_and_ahead_open_in_turn": _ouvertures_en_tour(5),
+    "session_reserved_after_one_joined_2_years_ahead": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "A", 2 * ANNEE), ("A", "entete()"), ("R", "entete()"), ("A", "entete()"),
+         ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("avancer", 10 * MINUTE), ("A", "session()"), ("R", "fermer_session()")],
+        {"du_cents": 40}),
+    "wrong_codes_then_one_joins_1h_ahead": _limite_puis_avance(_code_faux, 10, HEURE, TROP_DE_CODES_FAUX),
+    "email_codes_then_one_joins_1h_ahead": _limite_puis_avance(_demande_de_code, 10, HEURE, TROP_DE_CODES_DEMANDES),
+    "free_benchmarks_then_one_joins_a_day_ahead": _limite_puis_avance(_banc_gratuit, 2, 24 * HEURE, "Today's free benchmarks are used."),
     "one_of_two_set_back_an_hour_after_90s_idle": (
         [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", 0), ("B", "entete()")] + _rendu()
         + [("avancer", 30), ("suivre", "R", "B"), ("avancer", 90), ("reculer", "B", HEURE), ("B", "entete()"),

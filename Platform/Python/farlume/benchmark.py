@@ -88,7 +88,10 @@ def lancer_benchmark(etat, payant):
                                     ko="오늘의 무료 벤치마크를 모두 사용했습니다."),
                     "banc_payant": {"prix_cents": PRIX_LOT_BANC_CENTS, "lots": _lots(choisis)}}
         lances.append(maintenant)
-        gratuits.update(jour=horloge.jour(maintenant), nombre=len(lances), a=lances)
+        # The latest ones are kept however old this clock finds them: an editor whose clock is
+        # ahead must not take today's from the others.
+        gardes = sorted(set(_instants_gratuits(gratuits)) | set(lances))[-BANCS_GRATUITS_PAR_JOUR:]
+        gratuits.update(jour=horloge.jour(maintenant), nombre=len(lances), a=gardes)
     else:
         cout = PRIX_LOT_BANC_CENTS * _lots(choisis)
         if etat.disponible_cents() < cout:
@@ -111,6 +114,10 @@ def lancer_benchmark(etat, payant):
     return etat_benchmark(etat)
 
 
+def _instants_gratuits(gratuits):
+    return [a for a in gratuits.get("a", []) if horloge.instant_lu(a) is not None] if isinstance(gratuits.get("a"), list) else []
+
+
 def _gratuits_du_jour(gratuits, maintenant):
     """When today's free benchmarks started, today being this editor's local day. Kept as
     instants, which every editor reads on its own clock, and not as a date, which two editors
@@ -118,7 +125,7 @@ def _gratuits_du_jour(gratuits, maintenant):
     kept the date and a count."""
     debut = horloge.debut_du_jour(maintenant)
     if isinstance(gratuits.get("a"), list):
-        return [a for a in gratuits["a"] if horloge.instant_lu(a) is not None and a >= debut]
+        return [a for a in _instants_gratuits(gratuits) if a >= debut]
     nombre = horloge.instant_lu(gratuits.get("nombre"))
     if gratuits.get("jour") != horloge.jour(maintenant) or nombre is None:
         return []

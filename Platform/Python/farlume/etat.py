@@ -276,13 +276,12 @@ INSTANT_A_ECRIRE_S = 1.0
 AVANCE_MAX_S = 60.0
 # This editor process, as the state names the one that wrote the latest instant seen.
 ID_PROCESSUS = secrets.token_hex(8)
-# The leads the state keeps for editors that have not read them yet.
-AVANCES_GARDEES = 16
-# A lead beyond this is no clock's: it is not passed on.
-AVANCE_LUE_MAX_S = 366 * 86400.0
+# The editors the state keeps leads for, or keeps as yet to be measured.
+EDITEURS_GARDES = 16
 
-# The anchor's value on this editor's clock, per state file and anchor, as it last read or wrote it.
-_ancres = {}
+# How far this editor's present is ahead of each state's project time, per state file and time
+# base, as this process last reckoned it.
+_ecarts = {}
 # The states whose wrong clock this process has logged: once each is enough.
 _horloges_fausses_dites = set()
 
@@ -292,22 +291,34 @@ def _instant_vu(donnees):
 
 
 def _horloge_du_projet(donnees):
-    """The state's record of the editors' clocks: its anchor, the process that wrote the
-    latest instant seen, the latest instant an editor already measured wrote, the editors
-    yet to be measured and the leads found for other processes."""
+    """The state's record of the editors' clocks: its time base (the project's time it holds its
+    instants on), the process that wrote the latest instant seen, the editors yet to be measured
+    in the order they came, and the leads found for editors whose clocks were ahead."""
     enregistrement = donnees.get("horloge")
     if not isinstance(enregistrement, dict):
         enregistrement = donnees["horloge"] = {}
     if not isinstance(enregistrement.get("avances"), dict):
         enregistrement["avances"] = {}
-    if not isinstance(enregistrement.get("a_mesurer"), list):
-        enregistrement["a_mesurer"] = []
+    a_mesurer = enregistrement.get("a_mesurer")
+    enregistrement["a_mesurer"] = [e for e in a_mesurer if isinstance(e, str)] if isinstance(a_mesurer, list) else []
     return enregistrement
+
+
+def _texte_lu(valeur):
+    return valeur if isinstance(valeur, str) else None
 
 
 def _avance_lue(valeur):
     avance = horloge.instant_lu(valeur)
-    return avance if avance is not None and 0 < avance <= AVANCE_LUE_MAX_S else None
+    return avance if avance is not None and avance > 0 else None
+
+
+def _garder_les_derniers(liste_ou_dict):
+    for ancien in list(liste_ou_dict)[:-EDITEURS_GARDES]:
+        if isinstance(liste_ou_dict, dict):
+            del liste_ou_dict[ancien]
+        else:
+            liste_ou_dict.remove(ancien)
 
 
 def _avec_instants_vus(donnees, ecrites):
@@ -318,7 +329,7 @@ def _avec_instants_vus(donnees, ecrites):
         resultat["session"] = dict(session, vue_vivante_a=ecrite["vue_vivante_a"])
     horloge_d, horloge_e = donnees.get("horloge"), ecrites.get("horloge")
     if isinstance(horloge_d, dict) and isinstance(horloge_e, dict):
-        resultat["horloge"] = dict(horloge_d, auteur=horloge_e.get("auteur"), vu_sur=horloge_e.get("vu_sur"))
+        resultat["horloge"] = dict(horloge_d, auteur=horloge_e.get("auteur"))
     return resultat
 
 
@@ -337,8 +348,10 @@ class Etat:
         # The file as this service last read or wrote it: another signature means another
         # service wrote it since.
         self.signature = fichiers.signature_fichier(chemin)
-        # Whether the data are still on the clock of the editor that wrote them.
+        # Whether this editor is yet to reckon its clock against the project's time of these
+        # data, and how far ahead of it its present is.
         self._a_accorder = True
+        self.ecart = 0.0
         # Why the last write failed, while writes fail; None once one succeeds.
         self.panne_ecriture = None
         # An unusable file that could not be moved aside must not be written over.
@@ -387,58 +400,63 @@ class Etat:
         self._cliche = _copie(self.d)
 
     def accorder_horloge(self):
-        """Reads the state just loaded on this editor's clock, so that every editor of the
-        project computes the same progress, charges and limits from it.
+        """Reckons how far this editor's present is from the project's time the state holds its
+        instants on, so that every editor of the project computes the same progress, charges
+        and limits from it; done when the state was just loaded, then kept for each call.
 
-        The state holds the instants on the clock of the editor that wrote it last. Its anchor,
-        an instant moved only when the whole state is, tells how far that clock is from this
-        one: every instant is moved by the difference. A state this process has not read yet
-        is moved only when the latest instant an editor already measured wrote lies ahead of
-        this clock, by that much (its writer was at least that far ahead); otherwise this editor
-        is yet to be measured by the next one that reads what it writes.
-
-        Then this present catches up with the latest instant written when it lies a little
+        An editor that reads the state for the first time is behind the project's time by as much
+        as the latest instant written lies ahead of its present; otherwise it takes its present
+        for the project's and is yet to be measured: an editor already measured, or that came
+        before it, measures it when it reads what it wrote, and leaves it its lead when it was
+        ahead. This editor catches up with the latest instant written when it lies a little
         ahead, or, written by an editor already measured, as far as this clock was set back and
-        has not caught up yet (the time it stood back was lost here, not gained there). An instant of something that happened that still
-        lies ahead comes from a clock this could not tell: it is put back to this present, and
-        when it is the latest instant, the lead is left in the state for the editor that wrote
-        it, which moves its anchor by it at its next read."""
+        has not caught up yet (the time it stood back was lost here). An instant of something
+        that happened that still lies more than a minute ahead comes from a clock this could not
+        tell: it is put back to the present, once, in the state."""
         if not self._a_accorder:
+            horloge.fixer_ecart(self.ecart)
             return
         self._a_accorder = False
-        present = horloge.maintenant()
         projet = _horloge_du_projet(self.d)
-        a_mesurer = projet["a_mesurer"]
-        # A state made anew, or another project's copied in, has an anchor of its own: the one
-        # remembered says nothing of it.
-        ancre_id = projet.get("ancre_id") if isinstance(projet.get("ancre_id"), str) else None
-        ancre = horloge.instant_lu(projet.get("ancre")) if ancre_id is not None else None
-        connue = _ancres.get((self.chemin, ancre_id))
-        avance = _avance_lue(projet["avances"].pop(ID_PROCESSUS, None))
-        if connue is not None and avance is not None:
-            connue += avance
-        if ancre is not None and connue is not None:
-            ecart = connue - ancre
-        else:
-            reference = horloge.instant_lu(projet.get("vu_sur"))
-            reference = _instant_vu(self.d) if reference is None else reference
-            ecart = min(0.0, present - reference) if reference is not None else 0.0
-            if not ecart and reference is not None and ID_PROCESSUS not in a_mesurer:
+        a_mesurer, avances = projet["a_mesurer"], projet["avances"]
+        # A state made anew, or another project's copied in, has a time of its own: what this
+        # editor reckoned of another says nothing of it.
+        base = _texte_lu(projet.get("id"))
+        ecart = _ecarts.get((self.chemin, base)) if base is not None else None
+        avance = _avance_lue(avances.pop(ID_PROCESSUS, None))
+        vu, auteur = _instant_vu(self.d), _texte_lu(projet.get("auteur"))
+        propre = horloge.maintenant() + horloge.ecart()
+        if base is None:
+            projet["id"] = secrets.token_hex(8)
+        if ecart is not None:
+            ecart += avance or 0.0
+        elif vu is not None and vu > propre:
+            ecart = propre - vu
+            if auteur in a_mesurer:
                 a_mesurer.append(ID_PROCESSUS)
-                del a_mesurer[:-AVANCES_GARDEES]
-        if ecart:
-            formes.decaler(self.d, ecart)
-        if ancre is None:
-            projet.update(ancre=present, ancre_id=secrets.token_hex(8))
-        vu, auteur = _instant_vu(self.d), projet.get("auteur")
-        mesure = isinstance(auteur, str) and auteur not in a_mesurer
-        if vu is not None and vu > present:
-            if vu - present <= AVANCE_MAX_S + (horloge.recul_en_attente() if mesure else 0.0):
-                horloge.rattraper(vu - present)
-                present = vu
-        if isinstance(auteur, str) and auteur != ID_PROCESSUS and auteur in a_mesurer:
-            # Read here, its instants are measured: within a minute, or put right by its lead.
-            a_mesurer.remove(auteur)
+        else:
+            ecart = 0.0
+            if vu is not None:
+                a_mesurer.append(ID_PROCESSUS)
+        _garder_les_derniers(a_mesurer)
+        horloge.fixer_ecart(ecart)
+        present = horloge.maintenant()
+        if auteur is not None and auteur != ID_PROCESSUS and vu is not None:
+            if auteur in a_mesurer and (ID_PROCESSUS not in a_mesurer or a_mesurer.index(auteur) > a_mesurer.index(ID_PROCESSUS)):
+                # Read here, its instants are measured: within the tolerance, or put right by its lead.
+                a_mesurer.remove(auteur)
+                if vu > present:
+                    avances[auteur] = vu - present
+                    _garder_les_derniers(avances)
+            elif vu > present:
+                mesure = auteur not in a_mesurer
+                if vu - present <= AVANCE_MAX_S + (horloge.recul_en_attente() if mesure else 0.0):
+                    ecart -= vu - present
+                    horloge.rattrape(vu - present)
+                    horloge.fixer_ecart(ecart)
+                    present = horloge.maintenant()
+                    if mesure and ID_PROCESSUS in a_mesurer:
+                        a_mesurer.remove(ID_PROCESSUS)
         plus_loin = formes.redater(self.d, present, AVANCE_MAX_S)
         if plus_loin:
             if self.chemin not in _horloges_fausses_dites:
@@ -446,23 +464,16 @@ class Etat:
                 _dire("instants of %s lay up to %d s ahead of this editor's present: a wrong clock dated them, they are put back to it"
                       % (self.chemin, plus_loin))
             if vu is not None and _instant_vu(self.d) != vu:
-                if isinstance(auteur, str) and auteur != ID_PROCESSUS:
-                    projet["avances"][auteur] = vu - present
-                    for ancienne in list(projet["avances"])[:-AVANCES_GARDEES]:
-                        del projet["avances"][ancienne]
                 projet["auteur"] = ID_PROCESSUS
-        _ancres[(self.chemin, projet["ancre_id"])] = projet["ancre"]
+        self.ecart = ecart
+        _ecarts[(self.chemin, projet["id"])] = ecart
 
     def _noter_instant(self):
         instant = horloge.maintenant()
         vu = _instant_vu(self.d)
-        projet = _horloge_du_projet(self.d)
         if vu is None or instant > vu:
             self.d["instant_vu"] = instant
-            projet["auteur"] = ID_PROCESSUS
-        sur = horloge.instant_lu(projet.get("vu_sur"))
-        if ID_PROCESSUS not in projet["a_mesurer"] and (sur is None or instant > sur):
-            projet["vu_sur"] = instant
+            _horloge_du_projet(self.d)["auteur"] = ID_PROCESSUS
 
     def _change(self):
         """Whether the data differ from those last read or written. The instant seen moving on

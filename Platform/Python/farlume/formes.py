@@ -19,8 +19,8 @@ incidents...) and the values the service looks things up by. A shape is:
 - Libre(shape): values their module reads leniently (dropping what it cannot read): not checked
   here, only walked for their instants.
 
-The instants ("instant" and Echeance) are what `decaler` moves when the state is read on another
-editor's clock, and what `redater` puts back to the present when a wrong clock dated them ahead.
+The instants ("instant" and Echeance) are what `redater` puts back to the present when a wrong
+clock dated them ahead.
 """
 
 import math
@@ -192,15 +192,6 @@ def parcourir_instants(valeur, forme, visiter):
         visiter(valeur, instants)
 
 
-def decaler(donnees, ecart):
-    """Moves every instant of the state by `ecart` seconds: the state read on another clock."""
-    def visiter(conteneur, instants):
-        for cle in instants:
-            # Kept where the calendar can show it, or the next load would refuse the state.
-            conteneur[cle] = min(INSTANT_MAX, max(INSTANT_MIN, conteneur[cle] + ecart))
-    parcourir_instants(donnees, ETAT, visiter)
-
-
 def redater(donnees, present, marge):
     """Puts back to `present` every instant of something that happened and lies more than `marge`
     ahead of it (a wrong clock dated it), with the deadlines counted from it; a deadline is never
@@ -315,8 +306,6 @@ ETAT = {
     "createur": Facultatif(OuRien({"createur": BOOLEEN, "codes": [CODE_CREATEUR]})),
     "courriel": {"code_expire_a": Facultatif(Libre(Echeance())), "attentes": Facultatif(Libre([{"code_expire_a": Echeance()}]))},
     "limites": Facultatif(Libre({DEMANDES: [{"a": INSTANT}], CODES_FAUX: [{"a": INSTANT}]})),
-    # The latest instant an editor of the project saw, and what tells each editor's clock from
-    # the others' (see etat): an anchor instant, moved only with the whole state.
+    # The latest instant an editor of the project saw.
     "instant_vu": Facultatif(Libre(INSTANT)),
-    "horloge": Facultatif(Libre({"ancre": Echeance(), "vu_sur": INSTANT})),
 }

@@ -4,8 +4,12 @@ that its progress moves with the editor's virtual time; the wall clock elsewhere
 
 Within one editor the present never goes back: a clock set back (by hand, by the network's time)
 adds its jump to this process's offset, and time goes on at the clock's pace from where it was,
-so that a render's progress never falls back. How each editor of a project reads the instants
-another one stored is the state's business (see etat)."""
+so that a render's progress never falls back.
+
+Several editors on one project each have their own clock; the state holds its instants on the
+project's time, and each editor knows how far its own present is from it (`fixer_ecart`, see
+etat). `maintenant` is the project's present; the times of day shown to the user, and the local
+days and off-peak hours, are those of this editor's own clock."""
 
 import datetime
 import math
@@ -17,13 +21,14 @@ except ImportError:
     _editeur = None
 
 
-# What this process adds to its editor's clock: the jumps back it has seen, and the lag behind
-# the project's time it caught up.
+# What this process adds to its editor's clock: the jumps back it has seen.
 _decalage = 0.0
 _dernier = None
 # The jumps back seen and not caught up with yet: the time this editor may have lost while its
 # clock stood back, which the project's time written by the others can give back.
 _recul_en_attente = 0.0
+# How far this editor's present is ahead of the project's time, for the project being called.
+_ecart = 0.0
 
 
 def horloge_editeur():
@@ -40,8 +45,8 @@ def instant_lu(valeur):
     return None
 
 
-def maintenant():
-    """This editor's present: its clock plus the jumps back seen, so never before the last one."""
+def present_propre():
+    """This editor's present on its own clock, plus the jumps back seen: never before the last."""
     global _decalage, _dernier, _recul_en_attente
     instant = horloge_editeur() + _decalage
     if _dernier is not None and instant < _dernier:
@@ -52,34 +57,52 @@ def maintenant():
     return instant
 
 
+def fixer_ecart(ecart):
+    """How far this editor's own present is ahead of the project's time (behind when negative)."""
+    global _ecart
+    _ecart = ecart
+
+
+def ecart():
+    return _ecart
+
+
+def maintenant():
+    """The project's present, as this editor reckons it."""
+    return present_propre() - _ecart
+
+
 def recul_en_attente():
     return _recul_en_attente
 
 
-def rattraper(ecart):
-    """Moves this editor's present on by `ecart` seconds: it lagged behind the project's time."""
-    global _decalage, _dernier, _recul_en_attente
-    _decalage += ecart
+def rattrape(ecart):
+    """This editor lagged `ecart` seconds behind the project's time, and caught up with it: that
+    much of the time its clock stood back is found again."""
+    global _recul_en_attente
     _recul_en_attente = max(0.0, _recul_en_attente - ecart)
-    if _dernier is not None:
-        _dernier += ecart
+
+
+def _local(instant):
+    """The editor's local time of an instant of the project's time."""
+    return time.localtime(instant + _ecart)
 
 
 def heure(instant):
     """Local time of day of a Unix instant, as the user reads it."""
-    return time.strftime("%H:%M", time.localtime(instant))
+    return time.strftime("%H:%M", _local(instant))
 
 
 def heure_secondes(instant):
-    return time.strftime("%H:%M:%S", time.localtime(instant))
+    return time.strftime("%H:%M:%S", _local(instant))
 
 
 def date(instant):
-    return time.strftime("%Y-%m-%d", time.localtime(instant))
+    return time.strftime("%Y-%m-%d", _local(instant))
 
 
 def date_heure(instant):
-    return time.strftime("%Y-%m-%d %H:%M", time.localtime(instant))
+    return time.strftime("%Y-%m-%d %H:%M", _local(instant))
 
 
 def jour(instant):
@@ -88,14 +111,15 @@ def jour(instant):
 
 
 def debut_du_jour(instant):
-    """The instant the local calendar day of this one began."""
-    local = datetime.datetime.fromtimestamp(instant)
-    return local.replace(hour=0, minute=0, second=0, microsecond=0).timestamp()
+    """The instant the editor's local calendar day of this one began."""
+    local = datetime.datetime.fromtimestamp(instant + _ecart)
+    return local.replace(hour=0, minute=0, second=0, microsecond=0).timestamp() - _ecart
 
 
 def prochaine_heure_creuse(instant, debut=22, fin=6):
-    """Start of the next off-peak period, or the instant itself inside one."""
-    local = datetime.datetime.fromtimestamp(instant)
+    """Start of the next off-peak period of the editor's local time, or the instant itself
+    inside one."""
+    local = datetime.datetime.fromtimestamp(instant + _ecart)
     if local.hour >= debut or local.hour < fin:
         return instant
-    return local.replace(hour=debut, minute=0, second=0, microsecond=0).timestamp()
+    return local.replace(hour=debut, minute=0, second=0, microsecond=0).timestamp() - _ecart

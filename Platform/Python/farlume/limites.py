@@ -21,18 +21,28 @@ def _instant(entree):
     return horloge.instant_lu(entree.get("a")) if isinstance(entree, dict) else None
 
 
-def _recentes(etat, nom):
-    """The entries of the last hour, oldest first; the older ones are dropped from the state,
-    and so is anything the service cannot read there. An entry dated ahead stays counted: a
-    clock behind must not free the tries that a clock ahead made."""
+# The entries kept whatever their age: an editor whose clock is ahead counts the others' as
+# old, but must not take them from the editors that count them as recent.
+ENTREES_GARDEES = max(CODES_PAR_COMPTE, CODES_FAUX_PAR_COMPTE)
+
+
+def _entrees(etat, nom):
+    """The entries kept in the state, oldest first: those of the last hour, and the latest few
+    however old; anything the service cannot read there is dropped."""
     limites = etat.d.get("limites")
     if not isinstance(limites, dict):
         limites = etat.d["limites"] = {}
-    maintenant = horloge.maintenant()
-    entrees = limites.get(nom) if isinstance(limites.get(nom), list) else []
-    recentes = sorted((e for e in entrees if _instant(e) is not None and maintenant - FENETRE_S < _instant(e)), key=_instant)
-    limites[nom] = recentes
-    return recentes
+    debut = horloge.maintenant() - FENETRE_S
+    entrees = sorted((e for e in limites.get(nom) if _instant(e) is not None), key=_instant) if isinstance(limites.get(nom), list) else []
+    limites[nom] = [e for rang, e in enumerate(entrees) if _instant(e) > debut or rang >= len(entrees) - ENTREES_GARDEES]
+    return limites[nom]
+
+
+def _recentes(etat, nom):
+    """The entries of the last hour, oldest first. An entry dated ahead stays counted: a clock
+    behind must not free the tries that a clock ahead made."""
+    debut = horloge.maintenant() - FENETRE_S
+    return [e for e in _entrees(etat, nom) if _instant(e) > debut]
 
 
 def _attente(entrees, maximum):
@@ -65,7 +75,7 @@ def refus_demande_code(etat, adresse):
 
 
 def noter_demande_code(etat, adresse):
-    _recentes(etat, DEMANDES).append({"a": horloge.maintenant(), "adresse": adresse.lower()})
+    _entrees(etat, DEMANDES).append({"a": horloge.maintenant(), "adresse": adresse.lower()})
 
 
 def refus_code_faux(etat):
@@ -85,4 +95,4 @@ def refus_code_faux(etat):
 
 
 def noter_code_faux(etat):
-    _recentes(etat, CODES_FAUX).append({"a": horloge.maintenant()})
+    _entrees(etat, CODES_FAUX).append({"a": horloge.maintenant()})

@@ -32,10 +32,12 @@ def etat_courant():
     Called under the lock."""
     global _etat
     chemin = etat_service.chemin_etat()
-    if _etat is None or _etat.chemin != chemin or _etat.signature != fichiers.signature_fichier(chemin):
+    charge = _etat is None or _etat.chemin != chemin or _etat.signature != fichiers.signature_fichier(chemin)
+    if charge:
         _etat = etat_service.Etat.charger(chemin)
-        # The starting states asked for are dated on this editor's clock: read the state on it first.
-        _etat.accorder_horloge()
+    _etat.accorder_horloge()
+    if charge:
+        # Dated on the project's time, which this editor has just reckoned.
         scenarios.appliquer_demandes(_etat)
     return _etat
 
