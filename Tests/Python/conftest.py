@@ -64,7 +64,8 @@ class Service:
         self.farlume = farlume
         self.saved = saved
         self.instant = DEBUT
-        importlib.import_module("farlume.horloge").maintenant = lambda: self.instant
+        # The editor's own present, set freely (back too) by the tests.
+        importlib.import_module("farlume.horloge").present_propre = lambda: self.instant
         self.pont = importlib.import_module("farlume.pont")
         self.langues = importlib.import_module("farlume.langues")
         self.etat = importlib.import_module("farlume.etat")

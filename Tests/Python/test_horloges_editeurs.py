@@ -72,12 +72,12 @@ def _courriels_puis_retard():
     return etapes, {"refus": TROP_DE_CODES_DEMANDES}
 
 
-def _etat_refait():
-    # The state file is replaced by one that cannot be used, so the right editor starts a fresh
-    # state, with a time of its own, while the editor behind remembers how far it was from the old one.
+def _etat_refait(refait_par):
+    # The state file is replaced by one that cannot be used, so one editor starts a fresh state,
+    # with a time of its own, while each remembers how far it was from the old one's.
     return ([("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -10 * MINUTE), ("B", "entete()"), ("avancer", HEURE),
-             ("ecrire", "R", "{"), ("R", "entete()"), ("B", "reserver_session('rtx4090', 1, 60, 0, 1)"),
-             ("avancer", 10 * MINUTE), ("R", "fermer_session()")],
+             ("ecrire", refait_par, "{"), (refait_par, "entete()"), ("B", "reserver_session('rtx4090', 1, 60, 0, 1)"),
+             ("avancer", 10 * MINUTE), ("R", "session()"), ("R", "fermer_session()")],
             {"du_cents": 40})
 
 
@@ -136,7 +136,23 @@ CAS = {
     "session_reserved_61s_behind": _session(61),
     "session_reserved_10min_behind": _session(10 * MINUTE),
     "session_reserved_1h_behind": _session(HEURE),
-    "state_made_anew_while_an_editor_behind_remembers_the_old_one": _etat_refait(),
+    "state_made_anew_by_the_right_editor": _etat_refait("R"),
+    "state_made_anew_by_the_editor_behind": _etat_refait("B"),
+    "session_end_reminder_made_by_an_editor_1h_behind": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -HEURE), ("B", "entete()"),
+         ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("avancer", 51 * MINUTE), ("B", "session()"), ("R", "session()")],
+        # The reminder names the end as each editor's own page shows it.
+        {"rappel": "R"}),
+    "account_read_without_the_lock_by_an_editor_1h_behind": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -HEURE)],
+        # Its first call refused for want of the lock, the account page shows dates on its clock.
+        {"compte_sans_verrou": "B"}),
+    "editor_50s_ahead_joins_and_takes_turns": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", 0), ("B", "entete()"), ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"),
+         ("ouvrir", "A", 50), ("A", "session()")]
+        + [etape for _ in range(10) for etape in (("B", "session()"), ("R", "session()"), ("A", "session()"), ("avancer", MINUTE))]
+        + [("R", "fermer_session()")],
+        {"du_cents": 40}),
     "right_editor_opens_after_one_1h_behind_wrote": (
         [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -HEURE), ("B", "entete()"),
          ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("avancer", 5 * MINUTE), ("B", "session()"), ("ouvrir", "N", 0),
@@ -243,6 +259,18 @@ def test_every_editor_reads_the_project_on_one_time(projet, etapes, attendu):
         # Whichever editor reads it, the session cost the time its cards ran.
         for editeur in editeurs.values():
             assert editeur.appeler("session()")["session"]["du_cents"] == attendu["du_cents"]
+    if "compte_sans_verrou" in attendu:
+        editeur, verrou = editeurs[attendu["compte_sans_verrou"]], saved / "Farlume" / "service.json.verrou"
+        verrou.unlink()
+        verrou.mkdir()
+        refuse = editeur.appeler("compte()")
+        verrou.rmdir()
+        assert "erreur" in refuse and refuse["mouvements"] == editeur.appeler("compte()")["mouvements"]
+    if "rappel" in attendu:
+        editeur = editeurs[attendu["rappel"]]
+        fin = editeur.appeler("session()")["session"]["fin_texte"]
+        textes = [notification["texte"] for notification in editeur.appeler("verifier_notifications()")["notifications"]]
+        assert "Your cards stop at %s; extend the session if you need more time." % fin in textes, (fin, textes)
     if "facture_cents" in attendu:
         assert reponse["etat_code"] == "annule" and reponse["prix_cents"] == 288
         assert reponse["etat_detail"] == "US$0.96 charged for the delivered shots"

@@ -226,4 +226,4 @@ def avancer(etat, maintenant):
     devis = etat.d["devis"]
     if devis and not devis["accepte"] and not devis["rappel_fait"] and devis["expire_a"] - RAPPEL_DEVIS <= maintenant < devis["expire_a"]:
         devis["rappel_fait"] = True
-        etat.notifier("echeance", "devis_expire", heure=horloge.heure(devis["expire_a"]))
+        etat.notifier("echeance", "devis_expire", heure=horloge.heure(devis["expire_a"]), a=devis["expire_a"])

@@ -181,7 +181,9 @@ def etat_lu_sans_verrou():
         donnees, texte_lu = lire_etat(chemin)
     except (OSError, EtatInutilisable):
         return None
-    return Etat(chemin, donnees, texte_lu)
+    etat = Etat(chemin, donnees, texte_lu)
+    horloge.fixer_ecart(ecart_connu(donnees, chemin))
+    return etat
 
 
 def _genre(valeur):
@@ -280,7 +282,7 @@ ID_PROCESSUS = secrets.token_hex(8)
 EDITEURS_GARDES = 16
 
 # How far this editor's present is ahead of each state's project time, per state file and time
-# base, as this process last reckoned it.
+# base, as this process last reckoned it, and per state file, the last one reckoned.
 _ecarts = {}
 # The states whose wrong clock this process has logged: once each is enough.
 _horloges_fausses_dites = set()
@@ -302,6 +304,22 @@ def _horloge_du_projet(donnees):
     a_mesurer = enregistrement.get("a_mesurer")
     enregistrement["a_mesurer"] = [e for e in a_mesurer if isinstance(e, str)] if isinstance(a_mesurer, list) else []
     return enregistrement
+
+
+def ecart_a_premiere_vue(donnees, propre):
+    """How far an editor whose own present is `propre` is ahead of the project's time of a state
+    it reads for the first time: behind by as much as the latest instant written lies ahead of
+    it; else 0, to be measured."""
+    vu = _instant_vu(donnees)
+    return propre - vu if vu is not None and vu > propre else 0.0
+
+
+def ecart_connu(donnees, chemin):
+    """How far this editor's present is ahead of the project's time of these data, as it
+    reckoned last, or as it would at a first reading; nothing is noted."""
+    base = _texte_lu(donnees["horloge"].get("id")) if isinstance(donnees.get("horloge"), dict) else None
+    ecart = _ecarts.get((chemin, base)) if base is not None else None
+    return ecart_a_premiere_vue(donnees, horloge.present_propre()) if ecart is None else ecart
 
 
 def _texte_lu(valeur):
@@ -425,18 +443,18 @@ class Etat:
         ecart = _ecarts.get((self.chemin, base)) if base is not None else None
         avance = _avance_lue(avances.pop(ID_PROCESSUS, None))
         vu, auteur = _instant_vu(self.d), _texte_lu(projet.get("auteur"))
-        propre = horloge.maintenant() + horloge.ecart()
+        propre = horloge.present_propre()
         if base is None:
             projet["id"] = secrets.token_hex(8)
         if ecart is not None:
             ecart += avance or 0.0
-        elif vu is not None and vu > propre:
-            ecart = propre - vu
-            if auteur in a_mesurer:
-                a_mesurer.append(ID_PROCESSUS)
+        elif vu is None:
+            # A state made here from nothing: on the project's time this editor already knew for
+            # the file, else on its own clock.
+            ecart = _ecarts.get(self.chemin, 0.0)
         else:
-            ecart = 0.0
-            if vu is not None:
+            ecart = ecart_a_premiere_vue(self.d, propre)
+            if ecart == 0 or auteur in a_mesurer:
                 a_mesurer.append(ID_PROCESSUS)
         _garder_les_derniers(a_mesurer)
         horloge.fixer_ecart(ecart)
@@ -448,7 +466,8 @@ class Etat:
                 if vu > present:
                     avances[auteur] = vu - present
                     _garder_les_derniers(avances)
-            elif vu > present:
+            elif vu > present and auteur not in avances:
+                # (An editor left its lead is put right by it, not followed.)
                 mesure = auteur not in a_mesurer
                 if vu - present <= AVANCE_MAX_S + (horloge.recul_en_attente() if mesure else 0.0):
                     ecart -= vu - present
@@ -466,7 +485,7 @@ class Etat:
             if vu is not None and _instant_vu(self.d) != vu:
                 projet["auteur"] = ID_PROCESSUS
         self.ecart = ecart
-        _ecarts[(self.chemin, projet["id"])] = ecart
+        _ecarts[(self.chemin, projet["id"])] = _ecarts[self.chemin] = ecart
 
     def _noter_instant(self):
         instant = horloge.maintenant()

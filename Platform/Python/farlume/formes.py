@@ -256,8 +256,8 @@ SESSION = {
 # The values each kind of notification is worded with.
 NOTIFICATION = Selon("sujet", {"type": TEXTE, "sujet": TEXTE, "valeurs": OBJET}, {
     "bienvenue": {"valeurs": {"cents": NOMBRE}},
-    "devis_expire": {"valeurs": {"heure": TEXTE}},
-    "session_fin": {"valeurs": {"heure": TEXTE}},
+    "devis_expire": {"valeurs": {"heure": TEXTE, "a": Facultatif(Echeance())}},
+    "session_fin": {"valeurs": {"heure": TEXTE, "a": Facultatif(Echeance())}},
     "rendu_fini": {"valeurs": {"commande": TEXTE}},
     "rendu_echec": {"valeurs": {"commande": TEXTE}},
     "livre": {"valeurs": {"commande": TEXTE, "images": TEXTE, "rejetees": Facultatif(NOMBRE), "dossier": Facultatif(TEXTE)}},

@@ -1,6 +1,7 @@
 """The service's clock: the editor's own when the service runs inside the stand-in editor, so
 that its progress moves with the editor's virtual time; the wall clock elsewhere. Tests replace
-`horloge_editeur` (or `maintenant` itself) to move time without sleeping.
+`horloge_editeur` (or `present_propre`, to set the present back as well) to move time without
+sleeping.
 
 Within one editor the present never goes back: a clock set back (by hand, by the network's time)
 adds its jump to this process's offset, and time goes on at the clock's pace from where it was,

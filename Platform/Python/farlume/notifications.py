@@ -1,7 +1,14 @@
 """Pending notifications, each handed out once, worded in the reply language."""
 
-from . import formats
+from . import formats, horloge
 from .langues import quantite, texte
+
+
+def _heure(valeurs):
+    """The time of day a notification names, on the clock of the editor that shows it; a state of
+    an earlier release kept only the text."""
+    instant = horloge.instant_lu(valeurs.get("a"))
+    return valeurs["heure"] if instant is None else horloge.heure(instant)
 
 
 def _rediger(notification):
@@ -45,7 +52,7 @@ def _rediger(notification):
                       de="Ihr Angebot gilt bis %s.",
                       ja="見積もりの有効期限は %s です。",
                       zh="您的报价有效期至 %s。",
-                      ko="견적은 %s까지 유효합니다.") % valeurs["heure"])
+                      ko="견적은 %s까지 유효합니다.") % _heure(valeurs))
     if sujet == "session_fin":
         return (texte("GPU session ending", "Fin de session GPU",
                       es="La sesión de GPU termina pronto",
@@ -58,7 +65,7 @@ def _rediger(notification):
                       de="Ihre Karten stoppen um %s; verlängern Sie die Sitzung, wenn Sie mehr Zeit brauchen.",
                       ja="予約したカードは %s に停止します。時間が足りない場合はセッションを延長してください。",
                       zh="您预留的显卡将于 %s 停止；如需更多时间，请延长会话。",
-                      ko="예약한 카드는 %s에 중지됩니다. 시간이 더 필요하면 세션을 연장하세요.") % valeurs["heure"])
+                      ko="예약한 카드는 %s에 중지됩니다. 시간이 더 필요하면 세션을 연장하세요.") % _heure(valeurs))
     if sujet == "rendu_fini":
         return (texte("Render %s done", "Rendu %s terminé",
                       es="Render %s terminado",

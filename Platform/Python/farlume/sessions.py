@@ -241,4 +241,4 @@ def avancer(etat, maintenant, rendu_a):
     courante["vue_vivante_a"] = max(_vue_vivante_a(courante), maintenant)
     if not courante["rappel_fait"] and courante["fin_a"] - maintenant <= RAPPEL_FIN_S:
         courante["rappel_fait"] = True
-        etat.notifier("echeance", "session_fin", heure=horloge.heure(courante["fin_a"]))
+        etat.notifier("echeance", "session_fin", heure=horloge.heure(courante["fin_a"]), a=courante["fin_a"])
