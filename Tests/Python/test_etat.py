@@ -11,7 +11,7 @@ import stat
 
 import pytest
 
-from conftest import decoder
+from conftest import SERVICE, Service, decoder
 
 SOLDE_NEUF_CENTS = 5000
 
@@ -343,3 +343,28 @@ def test_every_state_the_service_writes_or_starts_from_passes_its_own_check(serv
         donnees = service.etat.etat_initial(service.instant)
         appliquer(donnees, service.instant)
         service.etat.verifier_etat(json.loads(json.dumps(donnees)))
+
+
+@pytest.mark.parametrize("changement", [
+    lambda donnees, moi: donnees.update(instant_vu=1e15),
+    lambda donnees, moi: donnees.update(instant_vu=-1e15),
+    lambda donnees, moi: donnees["horloge"]["avances"].update({moi: 1e300}),
+    lambda donnees, moi: donnees["horloge"]["avances"].update({moi: -5.0}),
+    lambda donnees, moi: donnees["horloge"].update(a_mesurer=[1, None, moi], auteur=["x"], avances=[]),
+    lambda donnees, moi: donnees.update(horloge="x"),
+], ids=["latest_instant_beyond_the_calendar", "latest_instant_before_it", "lead_beyond_the_calendar", "lead_backwards",
+        "records_of_the_wrong_kind", "no_record"])
+def test_what_the_state_says_of_the_editors_clocks_never_dates_it_out_of_the_calendar(service, charger_farlume, changement):
+    service.appeler("entete()")
+    donnees = json.loads(service.fichier_etat().read_text(encoding="utf-8"))
+    changement(donnees, service.etat.ID_PROCESSUS)
+    ecrire(service, en_json(donnees))
+    # This editor, and another one that reads the state for the first time.
+    autre = Service(charger_farlume(SERVICE), service.saved)
+    for editeur, appel in [(autre, "entete()"), (service, "entete()"), (service, "acheter_credits('10')"),
+                           (autre, "reserver_session('rtx4090', 1, 60, 0, 1)"), (service, "entete()")]:
+        assert "erreur" not in editeur.appeler(appel)
+    # Read again from the file: it was neither set aside nor written with an instant out of range.
+    service.pont.oublier_etat()
+    assert service.appeler("entete()")["solde_cents"] > 0
+    assert not list(service.fichier_etat().parent.glob("service.json.illisible*"))

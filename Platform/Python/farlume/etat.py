@@ -289,7 +289,14 @@ _horloges_fausses_dites = set()
 
 
 def _instant_vu(donnees):
-    return horloge.instant_lu(donnees.get("instant_vu"))
+    vu = horloge.instant_lu(donnees.get("instant_vu"))
+    return vu if vu is not None and formes.INSTANT_MIN <= vu <= formes.INSTANT_MAX else None
+
+
+def _ecart_borne(ecart, propre):
+    """The reckoning, kept such that the project's present is an instant the calendar can show:
+    a lead read from the state must not date what this editor writes out of it."""
+    return min(max(ecart, propre - formes.INSTANT_MAX), propre - formes.INSTANT_MIN)
 
 
 def _horloge_du_projet(donnees):
@@ -457,6 +464,7 @@ class Etat:
             if ecart == 0 or auteur in a_mesurer:
                 a_mesurer.append(ID_PROCESSUS)
         _garder_les_derniers(a_mesurer)
+        ecart = _ecart_borne(ecart, propre)
         horloge.fixer_ecart(ecart)
         present = horloge.maintenant()
         if auteur is not None and auteur != ID_PROCESSUS and vu is not None:
