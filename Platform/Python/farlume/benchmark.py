@@ -77,7 +77,8 @@ def lancer_benchmark(etat, payant):
         return etat_benchmark(etat)
     maintenant = horloge.maintenant()
     gratuits = etat.d["bancs_gratuits"]
-    lances = _gratuits_du_jour(gratuits, maintenant)
+    tous = _gratuits_enregistres(gratuits, maintenant)
+    lances = [a for a in tous if a >= horloge.debut_du_jour(maintenant)]
     if not payant:
         if len(lances) >= BANCS_GRATUITS_PAR_JOUR:
             return {"erreur": texte("Today's free benchmarks are used.", "Les benchmarks gratuits du jour sont utilisés.",
@@ -87,11 +88,10 @@ def lancer_benchmark(etat, payant):
                                     zh="今日的免费基准测试已用完。",
                                     ko="오늘의 무료 벤치마크를 모두 사용했습니다."),
                     "banc_payant": {"prix_cents": PRIX_LOT_BANC_CENTS, "lots": _lots(choisis)}}
-        lances.append(maintenant)
         # The latest ones are kept however old this clock finds them: an editor whose clock is
         # ahead must not take today's from the others.
-        gardes = sorted(set(_instants_gratuits(gratuits)) | set(lances))[-BANCS_GRATUITS_PAR_JOUR:]
-        gratuits.update(jour=horloge.jour(maintenant), nombre=len(lances), a=gardes)
+        gratuits.update(jour=horloge.jour(maintenant), nombre=len(lances) + 1,
+                        a=sorted(tous + [maintenant])[-BANCS_GRATUITS_PAR_JOUR:])
     else:
         cout = PRIX_LOT_BANC_CENTS * _lots(choisis)
         if etat.disponible_cents() < cout:
@@ -114,22 +114,17 @@ def lancer_benchmark(etat, payant):
     return etat_benchmark(etat)
 
 
-def _instants_gratuits(gratuits):
-    return [a for a in gratuits.get("a", []) if horloge.instant_lu(a) is not None] if isinstance(gratuits.get("a"), list) else []
-
-
-def _gratuits_du_jour(gratuits, maintenant):
-    """When today's free benchmarks started, today being this editor's local day. Kept as
-    instants, which every editor reads on its own clock, and not as a date, which two editors
-    whose clocks fall on two days would each take for a new day. A state of an earlier release
-    kept the date and a count."""
-    debut = horloge.debut_du_jour(maintenant)
+def _gratuits_enregistres(gratuits, maintenant):
+    """When the latest free benchmarks started. Kept as instants, which every editor reads on its
+    own clock, and not as a date, which two editors whose clocks fall on two days would each take
+    for a new day. A state of an earlier release kept the date and a count: those of today
+    started at its beginning."""
     if isinstance(gratuits.get("a"), list):
-        return [a for a in _instants_gratuits(gratuits) if a >= debut]
+        return [a for a in gratuits["a"] if horloge.instant_lu(a) is not None]
     nombre = horloge.instant_lu(gratuits.get("nombre"))
     if gratuits.get("jour") != horloge.jour(maintenant) or nombre is None:
         return []
-    return [debut] * int(min(BANCS_GRATUITS_PAR_JOUR, max(0, nombre)))
+    return [horloge.debut_du_jour(maintenant)] * int(min(BANCS_GRATUITS_PAR_JOUR, max(0, nombre)))
 
 
 def avancer(etat, maintenant):

@@ -542,7 +542,9 @@ def basculer_auto_recup(etat):
 
 def _dossier_commande(etat, commande):
     if commande is not None and len(commande["jobs"]) == 1:
-        return etat_service.dossier_sortie(etat.d["jobs"], commande["jobs"][0]["nom"])
+        nom = commande["jobs"][0]["nom"]
+        # An order's job is the project's, unless the list changed since: then it comes last.
+        return etat_service.dossiers_sortie(etat.d["jobs"] + [{"nom": nom}])[nom]
     return os.path.join(etat_service.dossier_saved(), "MovieRenders")
 
 

@@ -50,12 +50,12 @@ def dossier_projet():
     return os.path.dirname(dossier_saved())
 
 
-def dossier_sortie(jobs, nom):
-    """Where the frames of a render job land: a folder of its own inside the output folder,
-    whatever the job's name holds, and never one Windows takes for another job's (names equal
-    but for letter case). The jobs take their folders in the order of the project's list, where
-    a job is only ever added at the end: a job keeps its folder when others come after it."""
-    return fichiers.dossier_dans(os.path.join(dossier_saved(), "MovieRenders"), nom, [job["nom"] for job in jobs])
+def dossiers_sortie(jobs):
+    """Where the frames of each render job land, by name: a folder of its own inside the output
+    folder, whatever the job's name holds, and never one Windows takes for another job's (names
+    equal but for letter case). The jobs take their folders in the order of the project's list,
+    where a job is only ever added at the end: a job keeps its folder when others come after it."""
+    return fichiers.dossiers_dans(os.path.join(dossier_saved(), "MovieRenders"), [job["nom"] for job in jobs])
 
 
 def projet_demo():

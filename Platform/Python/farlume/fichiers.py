@@ -89,15 +89,16 @@ def noms_de_dossiers(noms):
     return dossiers
 
 
-def dossier_dans(racine, nom, avant=()):
-    """The folder named after an outside name inside racine, beside the folders of the names
-    `avant`, which came before it (see noms_de_dossiers; it may be among them); ValueError if it
-    were not inside."""
+def dossiers_dans(racine, noms):
+    """The folder named after each of outside names inside racine, by name, beside one another
+    (see noms_de_dossiers); ValueError if one were not inside."""
     racine = os.path.normpath(racine)
-    dossier = os.path.normpath(os.path.join(racine, noms_de_dossiers([*avant, nom])[nom]))
-    if os.path.dirname(dossier) != racine:
-        raise ValueError("the folder made from %r is not inside %s" % (nom, racine))
-    return dossier
+    dossiers = {}
+    for nom, nom_dossier in noms_de_dossiers(noms).items():
+        dossiers[nom] = os.path.normpath(os.path.join(racine, nom_dossier))
+        if os.path.dirname(dossiers[nom]) != racine:
+            raise ValueError("the folder made from %r is not inside %s" % (nom, racine))
+    return dossiers
 
 
 # The temporary files of ecrire_atomique: "." + the file's name + random letters + ".tmp".

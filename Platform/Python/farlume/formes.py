@@ -164,8 +164,8 @@ def _formes_d_objet(valeur, forme):
         yield forme
 
 
-def parcourir_instants(valeur, forme, visiter):
-    """Calls visiter(container, {key: instant shape}) for each object or list of the value that
+def instants(valeur, forme):
+    """Yields (container, {key: instant shape}) for each object or list of the value that
     directly holds instants, once each. What does not have its shape is passed over: the lenient
     records too are walked. 0 stands for "none" in a few records and is no instant."""
     forme = _sans_enveloppe(forme)
@@ -181,35 +181,32 @@ def parcourir_instants(valeur, forme, visiter):
         elements = list(enumerate(forme))
     else:
         return
-    instants = {}
+    feuilles = {}
     for cle, sous in elements:
         feuille = _instant_feuille(sous)
         if feuille is None:
-            parcourir_instants(valeur[cle], sous, visiter)
+            yield from instants(valeur[cle], sous)
         elif _nombre(valeur[cle]) and valeur[cle] != 0 and math.isfinite(valeur[cle]):
-            instants[cle] = feuille
-    if instants:
-        visiter(valeur, instants)
+            feuilles[cle] = feuille
+    if feuilles:
+        yield valeur, feuilles
 
 
 def redater(donnees, present, marge):
     """Puts back to `present` every instant of something that happened and lies more than `marge`
     ahead of it (a wrong clock dated it), with the deadlines counted from it; a deadline is never
     moved alone. Returns how far ahead the furthest one lay, 0 when none did."""
-    plus_loin = [0.0]
-
-    def visiter(conteneur, instants):
-        ecarts = {}
-        for cle, feuille in instants.items():
-            if feuille == "instant" and conteneur[cle] - present > marge:
-                ecarts[cle] = conteneur[cle] - present
+    plus_loin = 0.0
+    for conteneur, feuilles in instants(donnees, ETAT):
+        ecarts = {cle: conteneur[cle] - present for cle, feuille in feuilles.items()
+                  if feuille == "instant" and conteneur[cle] - present > marge}
+        for cle, feuille in feuilles.items():
+            if cle in ecarts:
                 conteneur[cle] = present
-                plus_loin[0] = max(plus_loin[0], ecarts[cle])
-        for cle, feuille in instants.items():
-            if isinstance(feuille, Echeance) and feuille.base in ecarts:
+            elif isinstance(feuille, Echeance) and feuille.base in ecarts:
                 conteneur[cle] -= ecarts[feuille.base]
-    parcourir_instants(donnees, ETAT, visiter)
-    return plus_loin[0]
+        plus_loin = max([plus_loin, *ecarts.values()])
+    return plus_loin
 
 
 NOMBRE, ENTIER, INSTANT, TEXTE, BOOLEEN, OBJET = "nombre", "entier", "instant", "texte", "booleen", "objet"

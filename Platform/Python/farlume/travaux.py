@@ -98,6 +98,7 @@ def _etat_job(etat, job, maintenant):
 
 def jobs(etat):
     maintenant = horloge.maintenant()
+    dossiers = etat_service.dossiers_sortie(etat.d["jobs"])
     liste = []
     for index, job in enumerate(etat.d["jobs"]):
         couleur, etat_texte = _etat_job(etat, job, maintenant)
@@ -110,7 +111,7 @@ def jobs(etat):
                             ja="%s · %s · %s · マップ %s", zh="%s · %s · %s · 地图 %s", ko="%s · %s · %s · 맵 %s")
             % (job["sequence"], quantite(nombre, "%d shot|%d shots", "%d plan|%d plans", es="%d plano|%d planos", de="%d Shot|%d Shots",
                                          ja="%d ショット", zh="%d 个镜头", ko="샷 %d개"), job["resolution"], job["carte"]),
-            "dossier_sortie": etat_service.dossier_sortie(etat.d["jobs"], job["nom"]),
+            "dossier_sortie": dossiers[job["nom"]],
             "couleur": couleur,
             "etat": etat_texte,
             "plans": [{"id": p["id"], "coche": p["coche"], "images": str(p["images"])} for p in job["plans"]],
