@@ -41,6 +41,14 @@ def _session(retard_s):
             {"du_cents": 40})
 
 
+def _session_en_avance(avance_s):
+    # The mirror: an editor ahead, once the right one has read what it wrote, reserves; the right
+    # editor ends the session 10 minutes later.
+    return ([("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "A", avance_s), ("A", "entete()"), ("R", "entete()"),
+             ("A", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("avancer", 10 * MINUTE), ("R", "fermer_session()")],
+            {"du_cents": 40})
+
+
 def _session_vue_en_avance(avance_s):
     # An editor ahead opens "Reserved cards" once in a long session, just before the right editor
     # ends it when its cards have run 5 minutes: 300 s at 250 cents an hour.
@@ -136,6 +144,13 @@ CAS = {
     "session_reserved_61s_behind": _session(61),
     "session_reserved_10min_behind": _session(10 * MINUTE),
     "session_reserved_1h_behind": _session(HEURE),
+    "session_reserved_61s_ahead": _session_en_avance(61),
+    "session_reserved_10min_ahead": _session_en_avance(10 * MINUTE),
+    "session_reserved_1h_ahead": _session_en_avance(HEURE),
+    "two_editors_2min_apart_take_turns_the_one_ahead_opening_second": (
+        [("ouvrir", "B", -2 * MINUTE), ("B", "entete()"), ("ouvrir", "R", 0), ("R", "entete()"), ("B", "entete()")] + _rendu()
+        + _suivre_le_rendu("BR", 20, 8),
+        {"progression": [0.0, 0.1667, 0.3333, 0.5, 0.6667, 0.8333, 1.0, 1.0]}),
     "state_made_anew_by_the_right_editor": _etat_refait("R"),
     "state_made_anew_by_the_editor_behind": _etat_refait("B"),
     "session_end_reminder_made_by_an_editor_1h_behind": (
