@@ -67,6 +67,19 @@ def _session_suivie_en_avance():
     return etapes + [("R", "fermer_session()")], {"du_cents": 40}
 
 
+def _recul_remis(recule):
+    # A 60-min session on one card reserved by the right editor; 61 s in, one editor's clock is
+    # set back 2 h for one call and put right 5 s later; the right editor ends the session at 10
+    # min: its cards ran 570 s whichever editor's clock stood back.
+    etapes = [("ouvrir", "R", 0), ("R", "entete()")]
+    if recule != "R":
+        etapes += [("ouvrir", recule, 0), (recule, "entete()")]
+    etapes += [("R", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("avancer", 61), ("reculer", recule, 2 * HEURE),
+               (recule, "session()"), ("avancer", 5), ("remettre", recule, 2 * HEURE), (recule, "session()"),
+               ("avancer", 10 * MINUTE - 66), ("R", "fermer_session()")]
+    return etapes, {"du_cents": 40}
+
+
 def _codes_faux_puis_retard():
     etapes = [("ouvrir", "R", 0)] + [("R", CODE_FAUX % b64("FL-GUES-SING-%04d" % rang)) for rang in range(11)]
     etapes += [("ouvrir", "B", -61), ("B", "appliquer_code('%s')" % b64("BIENVENUE")),
@@ -215,6 +228,34 @@ CAS = {
     "reserved_cards_seen_once_1h_ahead": _session_vue_en_avance(HEURE),
     "reserved_cards_seen_once_10h_ahead": _session_vue_en_avance(10 * HEURE),
     "joins_1h_ahead_and_polls_a_session": _session_suivie_en_avance(),
+    "session_one_editor_set_back_2h_for_one_call_then_put_right": _recul_remis("R"),
+    "session_second_editor_set_back_2h_for_one_call_then_put_right": _recul_remis("B"),
+    "render_followed_set_back_2h_for_one_poll_then_put_right_then_cancelled": (
+        [("ouvrir", "R", 0)] + _rendu() + [("avancer", 15), ("reculer", "R", 2 * HEURE), ("suivre", "R"), ("avancer", 5),
+                                            ("remettre", "R", 2 * HEURE)] + _suivre_le_rendu("R", 20, 4) + [("R", "annuler()")],
+        # Two of the three shots delivered when it is cancelled, as on a right clock.
+        {"progression": [0.0, 0.1667, 0.3333, 0.5, 0.6667], "facture_cents": 173}),
+    # Caught up with the project's time while its clock stood back, then put right: that time is
+    # not given back twice.
+    "one_of_two_set_back_an_hour_after_90s_idle_then_put_right": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", 0), ("B", "entete()")] + _rendu()
+        + [("avancer", 30), ("suivre", "R", "B"), ("avancer", 90), ("reculer", "B", HEURE), ("B", "entete()"),
+           ("suivre", "R"), ("suivre", "B"), ("suivre", "R"), ("avancer", 5), ("remettre", "B", HEURE)]
+        + _suivre_le_rendu("BR", 5, 2),
+        {"progression": [0.0833, 0.8333, 0.8333, 0.8333, 0.9167, 0.9583]}),
+    "session_set_back_an_hour_after_90s_idle_then_put_right": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", 0), ("B", "entete()"), ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"),
+         ("avancer", 30), ("B", "session()"), ("avancer", 90), ("reculer", "B", HEURE), ("R", "session()"), ("B", "session()"),
+         ("avancer", 5), ("remettre", "B", HEURE), ("B", "session()"), ("avancer", 10 * MINUTE - 125), ("B", "fermer_session()")],
+        {"du_cents": 40}),
+    # Set back and never put right, then called again only after longer than its set-back: it
+    # cannot tell that from a clock put right, and catches up with the project's time the right
+    # editor writes; the session ended at 30 min is charged 30 min.
+    "five_min_set_back_never_put_right_called_again_10min_later": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", 0), ("B", "entete()"), ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"),
+         ("avancer", 61), ("reculer", "B", 5 * MINUTE), ("B", "session()"), ("avancer", 10 * MINUTE), ("B", "session()"),
+         ("avancer", 10 * MINUTE), ("R", "session()"), ("B", "session()"), ("avancer", 10 * MINUTE - 61), ("B", "fermer_session()")],
+        {"du_cents": 123}),
     "three_editors_0_behind_ahead_follow_one_render": (
         [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -10 * MINUTE), ("B", "entete()"),
          ("ouvrir", "A", 10 * MINUTE), ("A", "entete()")] + _rendu() + _suivre_le_rendu("ABR", 25, 7),
@@ -246,10 +287,12 @@ def test_every_editor_reads_the_project_on_one_time(projet, etapes, attendu):
             temps[0] += etape[1]
             for nom, editeur in editeurs.items():
                 editeur.avancer(temps[0] + erreurs[nom] - editeur.horloge)
-        elif etape[0] == "reculer":
+        elif etape[0] in ("reculer", "remettre"):
+            # One editor's clock set back, or put right again.
             _, nom, secondes = etape
-            erreurs[nom] -= secondes
-            editeurs[nom].avancer(-secondes)
+            saut = -secondes if etape[0] == "reculer" else secondes
+            erreurs[nom] += saut
+            editeurs[nom].avancer(saut)
         elif etape[0] == "ecrire":
             _, nom, texte_etat = etape
             assert editeurs[nom].ordre({"ecrire": texte_etat}) == {"fait": True}
@@ -288,7 +331,7 @@ def test_every_editor_reads_the_project_on_one_time(projet, etapes, attendu):
         assert "Your cards stop at %s; extend the session if you need more time." % fin in textes, (fin, textes)
     if "facture_cents" in attendu:
         assert reponse["etat_code"] == "annule" and reponse["prix_cents"] == 288
-        assert reponse["etat_detail"] == "US$0.96 charged for the delivered shots"
+        assert reponse["etat_detail"] == "US$%d.%02d charged for the delivered shots" % divmod(attendu["facture_cents"], 100)
     if "refus" in attendu:
         assert refus[-2:] == [attendu["refus"]] * 2
     else:

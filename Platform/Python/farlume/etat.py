@@ -478,8 +478,7 @@ class Etat:
                 # (An editor left its lead is put right by it, not followed.)
                 mesure = auteur not in a_mesurer
                 if vu - present <= AVANCE_MAX_S + (horloge.recul_en_attente() if mesure else 0.0):
-                    ecart -= vu - present
-                    horloge.rattrape(vu - present)
+                    ecart -= horloge.rattrape(vu - present)
                     horloge.fixer_ecart(ecart)
                     present = horloge.maintenant()
                     if mesure and ID_PROCESSUS in a_mesurer:

@@ -5,7 +5,8 @@ sleeping.
 
 Within one editor the present never goes back: a clock set back (by hand, by the network's time)
 adds its jump to this process's offset, and time goes on at the clock's pace from where it was,
-so that a render's progress never falls back.
+so that a render's progress never falls back; once the clock reads that present again (put
+right), the offset is dropped and the present follows the clock again.
 
 Several editors on one project each have their own clock; the state holds its instants on the
 project's time, and each editor knows how far its own present is from it (`fixer_ecart`, see
@@ -22,7 +23,8 @@ except ImportError:
     _editeur = None
 
 
-# What this process adds to its editor's clock: the jumps back it has seen.
+# What this process adds to its editor's clock while the clock stands back: the jumps back seen
+# since it last read the present, and what was caught up meanwhile.
 _decalage = 0.0
 _dernier = None
 # The jumps back seen and not caught up with yet: the time this editor may have lost while its
@@ -47,9 +49,16 @@ def instant_lu(valeur):
 
 
 def present_propre():
-    """This editor's present on its own clock, plus the jumps back seen: never before the last."""
+    """This editor's present on its own clock, plus the jumps back seen: never before the last.
+    The set-back ends once the clock reads that present again (put right, or run past it): from
+    then on the present follows the clock. What it dropped may have been lost here, if the clock
+    was never put right: the project's time written by the others can still give it back."""
     global _decalage, _dernier, _recul_en_attente
-    instant = horloge_editeur() + _decalage
+    propre = horloge_editeur()
+    if _decalage and propre >= _dernier:
+        _recul_en_attente += _decalage
+        _decalage = 0.0
+    instant = propre + _decalage
     if _dernier is not None and instant < _dernier:
         _decalage += _dernier - instant
         _recul_en_attente += _dernier - instant
@@ -77,11 +86,18 @@ def recul_en_attente():
     return _recul_en_attente
 
 
-def rattrape(ecart):
-    """This editor lagged `ecart` seconds behind the project's time, and caught up with it: that
-    much of the time its clock stood back is found again."""
-    global _recul_en_attente
-    _recul_en_attente = max(0.0, _recul_en_attente - ecart)
+def rattrape(retard):
+    """This editor lagged `retard` seconds behind the project's time, and caught up with it: that
+    much of the time its clock stood back is found again. While the clock stands back, the
+    present itself moves on, so that putting the clock right, which ends the set-back, does not
+    give that time back twice; else it is the reckoning against the project's time that moves.
+    Returns what the reckoning must take."""
+    global _recul_en_attente, _decalage
+    _recul_en_attente = max(0.0, _recul_en_attente - retard)
+    if _decalage:
+        _decalage += retard
+        return 0.0
+    return retard
 
 
 def _local(instant):
