@@ -3,6 +3,7 @@
 import hashlib
 import json
 import os
+import stat
 
 import pytest
 
@@ -50,6 +51,7 @@ VERROUS_INUTILISABLES = {
     "a folder": os.mkdir,
     "a dangling link": lambda chemin: os.symlink(chemin + ".absent", chemin),
     "a named pipe": os.mkfifo,
+    "a socket": lambda chemin: os.mknod(chemin, stat.S_IFSOCK | 0o644),
 }
 
 

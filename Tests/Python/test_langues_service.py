@@ -10,6 +10,7 @@ import importlib
 import os
 import pathlib
 import re
+import stat
 import threading
 
 import pytest
@@ -339,27 +340,29 @@ def test_a_reworded_text_reads_the_same_in_the_module_and_the_service(ancien, no
         assert nouveau in _textes_sources(lieu), (lieu, nouveau)
 
 
-# A lock file that is a named pipe: opened without waiting for a writer, and named by its kind,
-# not as a folder.
+# A lock file that is a named pipe (opened without waiting for a writer) or a socket (which no
+# open reaches): named by its kind, not as a folder nor by an error code.
 PAS_UN_FICHIER = {
     "fr": "pas un fichier ordinaire", "en": "not a regular file", "es": "no es un archivo normal",
     "de": "keine normale Datei", "ja": "通常のファイルではありません", "zh": "不是普通文件", "ko": "일반 파일이 아님",
 }
 
 
-def test_a_lock_file_that_is_a_named_pipe_is_refused_as_not_a_regular_file(service):
+@pytest.mark.parametrize("faire", [os.mkfifo, lambda chemin: os.mknod(chemin, stat.S_IFSOCK | 0o644)],
+                         ids=["named_pipe", "socket"])
+def test_a_lock_file_that_is_not_a_regular_file_is_refused_as_such(service, faire):
     service.appeler("entete()")
     verrou = service.fichier_etat().parent / "service.json.verrou"
     verrou.unlink()
-    os.mkfifo(verrou)
+    faire(verrou)
     reponses = {}
     appels = threading.Thread(target=lambda: reponses.update(
         (langue, service.appeler("entete()", langue)["erreur"]) for langue in PAS_UN_FICHIER), daemon=True)
     appels.start()
     appels.join(30)
-    assert not appels.is_alive(), "a call waits on the named pipe"
+    assert not appels.is_alive(), "a call waits on the lock file"
     for langue, cause in PAS_UN_FICHIER.items():
         texte = reponses[langue]
         assert str(verrou) in texte and cause in texte, texte
-        assert not re.search("dossier|folder|carpeta|Ordner|フォルダー|文件夹|폴더", texte), texte
+        assert not re.search("dossier|folder|carpeta|Ordner|フォルダー|文件夹|폴더|ENXIO", texte), texte
         assert langue in ("fr", "en") or not _mots_anglais(langue, texte), texte

@@ -237,7 +237,7 @@ def signature_fichier(chemin):
 
 
 class VerrouIndisponible(OSError):
-    """The lock file cannot be used (a folder, a link, a file nobody may open)."""
+    """The lock file cannot be used (a folder, a link, a socket, a file nobody may open)."""
 
 
 class VerrouPasUnFichier(VerrouIndisponible, PasUnFichier):
@@ -261,6 +261,9 @@ def _ouvrir_verrou(chemin):
     try:
         return os.open(chemin, os.O_RDONLY | drapeaux)
     except OSError as panne:
+        if panne.errno == errno.ENXIO:
+            # A socket, or a device with nothing behind it: it cannot be opened, its kind is the cause.
+            raise VerrouPasUnFichier(None, "not a regular file", chemin) from None
         raise VerrouIndisponible(panne.errno, panne.strerror, chemin) from None
 
 
