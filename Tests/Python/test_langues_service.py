@@ -316,6 +316,10 @@ REFORMULATIONS = [
     ("2대의 컴퓨터에서", "두 컴퓨터의 프로젝트가 같습니다.", ("service",)),
     ("받은 카드에 대해", "확보된 카드에 대해", ("module", "service")),
     ("학교 주소를 확인하세요", "학교 이메일 주소를 인증하세요", ("service",)),
+    ("학교 주소", "학교 이메일 주소 인증은 아직", ("service",)),
+    ("교사 주소", "교사의 학교 이메일 주소가 인증되었습니다", ("service",)),
+    ("학교 주소", "학교 이메일 주소로 보냈습니다", ("module",)),
+    ("학교 주소", "| 학교 이메일 주소 |", ("module",)),
     ("已达到：", "达到上限时：", ("module",)),
     ("Alcanzado: ", "Al alcanzarlo: ", ("module",)),
     ("Erreicht: ", "Bei Erreichen: ", ("module",)),
@@ -326,9 +330,7 @@ REFORMULATIONS = [
     (": kleiner Agent", ": ein kleiner Agent, der", ("module",)),
     ("está confirmada", "está verificada", ("service",)),
     ("Dirección confirmada", "Dirección verificada: los avisos", ("service",)),
-    ("pendiente de confirmación", "Dirección verificada: %s", ("module",)),
     ("邮箱已确认", "邮箱已验证：通知", ("service",)),
-    ("邮箱待确认", "已验证的邮箱：%s", ("module",)),
 ]
 
 

@@ -44,7 +44,7 @@ def _pas_ouvert():
                             de="Die Prüfung von Hochschuladressen ist noch nicht freigeschaltet.",
                             ja="学校のアドレスの確認はまだ開始していません。",
                             zh="学校邮箱验证尚未开放。",
-                            ko="학교 주소 확인은 아직 시작되지 않았습니다.")}
+                            ko="학교 이메일 주소 인증은 아직 시작되지 않았습니다.")}
 
 
 def scolaire(etat):
@@ -61,7 +61,7 @@ def scolaire(etat):
                        de="Lehrkraft-Adresse bestätigt (%s): Unser Team gibt Lehrkraft-Konten innerhalb von 2 Werktagen frei.",
                        ja="教員のアドレスを確認しました（%s）。教員アカウントは 2 営業日以内にチームが承認します。",
                        zh="教师邮箱已验证（%s）：我们的团队将在 2 个工作日内审核教师账户。",
-                       ko="교사 주소가 확인되었습니다(%s). 교사 계정은 영업일 기준 2일 안에 팀이 승인합니다.") % s["adresse"]
+                       ko="교사의 학교 이메일 주소가 인증되었습니다(%s). 교사 계정은 영업일 기준 2일 안에 팀이 승인합니다.") % s["adresse"]
     elif actif:
         statut = (texte("Teacher pricing active until %s (%s).", "Tarif enseignant actif jusqu'au %s (%s).",
                         es="Tarifa de docente activa hasta el %s (%s).",
@@ -131,7 +131,7 @@ def demander_scolaire(etat, adresse, role, code_classe):
                                 de="Diese Hochschuladresse scheint nicht zu stimmen.",
                                 ja="この学校のアドレスは正しくないようです。",
                                 zh="此学校邮箱似乎不正确。",
-                                ko="이 학교 주소가 올바르지 않은 것 같습니다.")}
+                                ko="이 학교 이메일 주소가 올바르지 않은 것 같습니다.")}
     domaine = adresse.rpartition("@")[2].lower()
     if not _ecole_connue(domaine):
         return {"erreur": texte("This school is not in our list yet.", "Cet établissement n'est pas encore dans notre liste.",

@@ -57,10 +57,10 @@ namespace
 		}
 		return BlocTexte(TexteLangueFormat(TEXT("Adresse en attente de confirmation : %s — entrez le code reçu"),
 			TEXT("Address waiting for confirmation: %s — enter the code you received"),
-			TEXT("Dirección pendiente de verificación: %s — introduzca el código recibido"),
+			TEXT("Dirección pendiente de confirmación: %s — introduzca el código recibido"),
 			TEXT("Adresse wartet auf Bestätigung: %s — geben Sie den erhaltenen Code ein"),
 			TEXT("確認待ちのアドレス: %s — 受け取ったコードを入力してください"),
-			TEXT("邮箱待验证：%s — 请输入收到的验证码"),
+			TEXT("邮箱待确认：%s — 请输入收到的验证码"),
 			TEXT("확인 대기 중인 주소: %s — 받은 코드를 입력하세요"), *Etat.Adresse), 10, CouleurSecondaire, false);
 		// clang-format on
 	}

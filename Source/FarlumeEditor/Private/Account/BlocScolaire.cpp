@@ -83,7 +83,7 @@ namespace
 				TEXT("Verlängerungscode an Ihre Hochschuladresse gesendet: Geben Sie ihn unten ein"),
 				TEXT("更新コードを学校のアドレスに送信しました。下に入力してください"),
 				TEXT("续期验证码已发送到您的学校邮箱：请在下方输入"),
-				TEXT("갱신 코드를 학교 주소로 보냈습니다. 아래에 입력하세요"))
+				TEXT("갱신 코드를 학교 이메일 주소로 보냈습니다. 아래에 입력하세요"))
 			: TexteChamp(Fenetre.ReponseScolaire, TEXT("texte_echeance"), TexteChamp(Fenetre.ReponseScolaire, TEXT("texte"), FString()));
 		const FString Renouveler = TexteLangue(
 			TEXT("Renouveler"), TEXT("Renew"), TEXT("Renovar"), TEXT("Verlängern"), TEXT("更新"), TEXT("续期"), TEXT("갱신"));
@@ -94,7 +94,7 @@ namespace
 			TEXT("Sendet einen Code an dieselbe Hochschuladresse; nach der Bestätigung verlängert sich der Rabatt um ein Jahr"),
 			TEXT("同じ学校のアドレスにコードを送ります。確認すると割引が 1 年延長されます"),
 			TEXT("向同一学校邮箱发送验证码；确认后折扣延长一年"),
-			TEXT("같은 학교 주소로 코드를 보냅니다. 확인하면 할인이 1년 연장됩니다"));
+			TEXT("같은 학교 이메일 주소로 코드를 보냅니다. 확인하면 할인이 1년 연장됩니다"));
 
 		const TSharedRef<SButton> Bouton = BoutonAction(Renouveler, FOnClicked::CreateSP(&Fenetre, &SFarlumeFenetre::RenouvelerScolaire), EStyleBouton::Principal);
 		Bouton->SetToolTipText(FText::FromString(InfoBulle));
@@ -308,7 +308,7 @@ TSharedRef<SWidget> ConstruireBlocScolaire(SFarlumeFenetre& Fenetre, bool bConne
 				TEXT("Demnächst: Die Prüfung Ihrer Hochschuladresse wird in Kürze freigeschaltet."),
 				TEXT("近日公開：学校のアドレスの確認はまもなく開始します。"),
 				TEXT("即将推出：学校邮箱验证即将开放。"),
-				TEXT("준비 중: 학교 주소 확인이 곧 시작됩니다.")), 10, CouleurSecondaire, false)
+				TEXT("준비 중: 학교 이메일 주소 인증이 곧 시작됩니다.")), 10, CouleurSecondaire, false)
 		];
 		return Carte(Contenu, CouleurCadre);
 	}

@@ -90,7 +90,7 @@ TSharedRef<SWidget> ConstruireCarteClasses(SFarlumeFenetre& Fenetre)
 		TEXT("Meine Kurse — geben Sie den Code an Ihre Studierenden weiter (gleiche Hochschuladresse)"),
 		TEXT("マイクラス — 学生にコードを伝えてください（同じ学校のアドレス）"),
 		TEXT("我的班级 — 将代码发给您的学生（同一学校邮箱）"),
-		TEXT("담당 클래스 — 학생에게 코드를 알려 주세요(같은 학교 주소)"));
+		TEXT("담당 클래스 — 학생에게 코드를 알려 주세요(같은 학교의 이메일 주소)"));
 	const FString AucuneClasse = TexteLangue(
 		TEXT("Aucune classe pour l'instant."), TEXT("No class yet."), TEXT("Aún no hay clases."), TEXT("Noch keine Kurse."),
 		TEXT("クラスはまだありません。"), TEXT("暂无班级。"), TEXT("아직 클래스가 없습니다."));

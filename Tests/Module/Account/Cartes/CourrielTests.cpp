@@ -74,10 +74,10 @@ namespace
 		const TCHAR* const EnAttente[] = {
 			TEXT("Adresse en attente de confirmation : a@b.example — entrez le code reçu"),
 			TEXT("Address waiting for confirmation: a@b.example — enter the code you received"),
-			TEXT("Dirección pendiente de verificación: a@b.example — introduzca el código recibido"),
+			TEXT("Dirección pendiente de confirmación: a@b.example — introduzca el código recibido"),
 			TEXT("Adresse wartet auf Bestätigung: a@b.example — geben Sie den erhaltenen Code ein"),
 			TEXT("確認待ちのアドレス: a@b.example — 受け取ったコードを入力してください"),
-			TEXT("邮箱待验证：a@b.example — 请输入收到的验证码"),
+			TEXT("邮箱待确认：a@b.example — 请输入收到的验证码"),
 			TEXT("확인 대기 중인 주소: a@b.example — 받은 코드를 입력하세요")};
 		for (int32 Langue = 0; Langue < 7; ++Langue)
 		{
