@@ -256,6 +256,21 @@ CAS = {
          ("avancer", 61), ("reculer", "B", 5 * MINUTE), ("B", "session()"), ("avancer", 10 * MINUTE), ("B", "session()"),
          ("avancer", 10 * MINUTE), ("R", "session()"), ("B", "session()"), ("avancer", 10 * MINUTE - 61), ("B", "fermer_session()")],
         {"du_cents": 123}),
+    # An editor whose clock stood back measures a newcomer: what it may have lost is its own lag,
+    # not a lead of the newcomer's.
+    "set_back_5min_then_reads_a_newcomer_mid_render": (
+        [("ouvrir", "R", 0)] + _rendu() + [("ouvrir", "B", 0), ("avancer", 25), ("B", "entete()"), ("reculer", "R", 5 * MINUTE)]
+        + _suivre_le_rendu("RB", 0, 2),
+        {"progression": [0.0417, 0.0417]}),
+    "set_back_1h_then_a_newcomer_joins_a_session": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("avancer", MINUTE), ("R", "session()"),
+         ("reculer", "R", HEURE), ("avancer", 20 * MINUTE), ("ouvrir", "B", 0), ("B", "session()"), ("R", "session()"), ("B", "session()"),
+         ("avancer", 10 * MINUTE), ("R", "session()"), ("B", "fermer_session()")],
+        {"du_cents": 128}),
+    "set_back_20min_called_again_later_then_a_newcomer_ends_the_session": (
+        [("ouvrir", "R", 0), ("ouvrir", "A", 0), ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("reculer", "R", 20 * MINUTE),
+         ("R", "session()"), ("avancer", 20 * MINUTE + 23), ("A", "session()"), ("R", "session()"), ("A", "fermer_session()")],
+        {"du_cents": 83}),
     "three_editors_0_behind_ahead_follow_one_render": (
         [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -10 * MINUTE), ("B", "entete()"),
          ("ouvrir", "A", 10 * MINUTE), ("A", "entete()")] + _rendu() + _suivre_le_rendu("ABR", 25, 7),

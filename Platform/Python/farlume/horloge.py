@@ -92,10 +92,11 @@ def rattrape(retard):
     present itself moves on, so that putting the clock right, which ends the set-back, does not
     give that time back twice; else it is the reckoning against the project's time that moves.
     Returns what the reckoning must take."""
-    global _recul_en_attente, _decalage
+    global _recul_en_attente, _decalage, _dernier
     _recul_en_attente = max(0.0, _recul_en_attente - retard)
     if _decalage:
         _decalage += retard
+        _dernier += retard
         return 0.0
     return retard
 
