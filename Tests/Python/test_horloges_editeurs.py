@@ -267,10 +267,14 @@ CAS = {
          ("reculer", "R", HEURE), ("avancer", 20 * MINUTE), ("ouvrir", "B", 0), ("B", "session()"), ("R", "session()"), ("B", "session()"),
          ("avancer", 10 * MINUTE), ("R", "session()"), ("B", "fermer_session()")],
         {"du_cents": 128}),
-    "set_back_20min_called_again_later_then_a_newcomer_ends_the_session": (
-        [("ouvrir", "R", 0), ("ouvrir", "A", 0), ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("reculer", "R", 20 * MINUTE),
-         ("R", "session()"), ("avancer", 20 * MINUTE + 23), ("A", "session()"), ("R", "session()"), ("A", "fermer_session()")],
-        {"du_cents": 83}),
+    # The mirror: once its clock is put right, what it stood back is no lag of its own, and a
+    # newcomer ahead is left its lead.
+    "set_back_1h_put_right_then_a_newcomer_joins_10min_ahead": (
+        [("ouvrir", "R", 0), ("R", "entete()"), ("R", "reserver_session('rtx4090', 1, 60, 0, 1)"), ("avancer", MINUTE),
+         ("reculer", "R", HEURE), ("R", "session()"), ("avancer", 5), ("remettre", "R", HEURE), ("R", "session()"),
+         ("ouvrir", "A", 10 * MINUTE), ("A", "session()"), ("R", "session()"), ("A", "session()"), ("avancer", 9 * MINUTE - 5),
+         ("A", "session()"), ("R", "fermer_session()")],
+        {"du_cents": 40}),
     "three_editors_0_behind_ahead_follow_one_render": (
         [("ouvrir", "R", 0), ("R", "entete()"), ("ouvrir", "B", -10 * MINUTE), ("B", "entete()"),
          ("ouvrir", "A", 10 * MINUTE), ("A", "entete()")] + _rendu() + _suivre_le_rendu("ABR", 25, 7),

@@ -433,12 +433,12 @@ class Etat:
         as the latest instant written lies ahead of its present; otherwise it takes its present
         for the project's and is yet to be measured: an editor already measured, or that came
         before it, measures it when it reads what it wrote, and leaves it its lead when it was
-        ahead beyond what this clock may have lost standing back. This editor catches up with the
-        latest instant written when it lies a little ahead, or, written by an editor already
-        measured, as far as this clock was set back and has not caught up yet (the time it stood
-        back was lost here). An instant of something that happened that still lies more than a
-        minute ahead comes from a clock this could not tell: it is put back to the present, once,
-        in the state."""
+        ahead beyond what this clock may have lost while it stands back. This editor catches up
+        with the latest instant written when it lies a little ahead, or, written by an editor
+        already measured, as far as this clock was set back and has not caught up yet (the time
+        it stood back was lost here). An instant of something that happened that still lies more
+        than a minute ahead comes from a clock this could not tell: it is put back to the present,
+        once, in the state."""
         if not self._a_accorder:
             horloge.fixer_ecart(self.ecart)
             return
@@ -471,11 +471,11 @@ class Etat:
         if auteur is not None and auteur != ID_PROCESSUS and vu is not None:
             if auteur in a_mesurer and (ID_PROCESSUS not in a_mesurer or a_mesurer.index(auteur) > a_mesurer.index(ID_PROCESSUS)):
                 # Read here, its instants are measured: within the tolerance, or put right by its lead.
-                # What this clock may have lost standing back is this editor's lag, not a lead of
-                # the other's.
+                # What this clock may have lost while it stands back is this editor's lag, not a
+                # lead of the other's.
                 a_mesurer.remove(auteur)
                 if vu > present:
-                    perdu = min(vu - present, horloge.recul_en_attente())
+                    perdu = min(vu - present, horloge.recul_en_cours())
                     ecart -= horloge.rattrape(perdu)
                     horloge.fixer_ecart(ecart)
                     avance, present = vu - present - perdu, horloge.maintenant()

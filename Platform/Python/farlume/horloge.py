@@ -86,6 +86,12 @@ def recul_en_attente():
     return _recul_en_attente
 
 
+def recul_en_cours():
+    """What this editor may have lost while its clock stands back now; nothing once the set-back
+    has ended, when what it stood back is no longer a lag of this clock's."""
+    return _recul_en_attente if _decalage else 0.0
+
+
 def rattrape(retard):
     """This editor lagged `retard` seconds behind the project's time, and caught up with it: that
     much of the time its clock stood back is found again. While the clock stands back, the
