@@ -475,9 +475,10 @@ class Etat:
                 # lead of the other's.
                 a_mesurer.remove(auteur)
                 if vu > present:
+                    # Found again in this editor's present, which stands back: the reckoning
+                    # against the project's time does not move.
                     perdu = min(vu - present, horloge.recul_en_cours())
-                    ecart -= horloge.rattrape(perdu)
-                    horloge.fixer_ecart(ecart)
+                    horloge.rattrape(perdu)
                     avance, present = vu - present - perdu, horloge.maintenant()
                     if avance > 0:
                         avances[auteur] = avance
